@@ -1,0 +1,13 @@
+# The app's read-only data is the folder data/ beside bin/: a link to each entry of assets/, plus generated files.
+set(PLINKARY_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+file(MAKE_DIRECTORY ${PLINKARY_DATA_DIR})
+
+file(GLOB assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+foreach(asset IN LISTS assets)
+  get_filename_component(name ${asset} NAME)
+  file(RELATIVE_PATH target ${PLINKARY_DATA_DIR} ${asset})
+  file(CREATE_LINK ${target} ${PLINKARY_DATA_DIR}/${name} SYMBOLIC)
+endforeach()
+
+# Steps that generate data add themselves as dependencies of this target.
+add_custom_target(data)
