@@ -1,0 +1,276 @@
+#include "foundation/json/Serializer.h"
+
+#include "foundation/collections/OrderedMap.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/JsonExtensions.h"
+#include "foundation/math/Vector.h"
+#include "support/TestLog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace plinkary {
+namespace {
+
+enum class Rarity { Common, Rare = 3 };
+PV_ENUM(Rarity, Common, Rare)
+
+struct Asset {
+    virtual ~Asset() = default;
+    std::string name;
+
+    PV_RECORD(Asset, (), name)
+    PV_RECORD_TRAITS(DataAsset)
+};
+
+struct Mode : Asset {
+    bool enable = false;
+
+    static void RegisterSubtypes();
+    PV_RECORD(Mode, (Asset), enable)
+    PV_RECORD_TRAITS(NullWhenUnreadable)
+};
+
+struct Ticking {
+    virtual ~Ticking() = default;
+    int elapsed = 0;
+};
+
+// Its record base is not its first base, so a wrong pointer cast would show.
+struct ComboMode : Ticking, Mode {
+    int points = 0;
+
+    PV_RECORD(ComboMode, (Mode), points)
+};
+
+void Mode::RegisterSubtypes() {
+    RegisterSubtype<ComboMode>("Game.Core.ComboMode");
+}
+
+struct Visual {
+    virtual ~Visual() = default;
+
+    static void RegisterSubtypes();
+    PV_RECORD(Visual, ())
+    PV_RECORD_TRAITS(AlwaysTagged)
+};
+
+struct Picture : Visual {
+    std::string url;
+
+    PV_RECORD(Picture, (Visual), url)
+};
+
+void Visual::RegisterSubtypes() {
+    RegisterSubtype<Picture>("Game.Picture");
+}
+
+using Modes = std::vector<std::shared_ptr<Mode>>;
+
+class Match {
+public:
+    std::string id;
+    int rounds = 5;
+    Rarity rarity = Rarity::Common;
+    std::optional<float> ratio;
+    DateTime updated;
+    Vector2 spot;
+    std::set<int> seen;
+    OrderedMap<std::string, std::int64_t> scores;
+    Modes modes;
+
+    bool Resigned() const { return !_resign.empty(); }
+
+private:
+    std::string _resign;
+
+    PV_RECORD(Match, (), id, rounds, rarity, ratio, (updated, "updatedTime", AsTicks), spot, seen, scores, modes,
+              (_resign, "resign"), Resigned)
+};
+
+constexpr std::string_view MatchText =
+    R"({"id":"é","rounds":2,"rarity":3,"ratio":0.1,"updatedTime":638400000000000001,"spot":{"x":1.0,"y":2.5},)"
+    R"("seen":[1,2],"scores":{"z":9007199254740993,"a":-1},"modes":[{"$type":"Game.Core.ComboMode, PlinkaryVorn",)"
+    R"("name":"combo","enable":true,"points":7},{"name":"","enable":false},null],"resign":"me","Resigned":true})";
+
+template <class T>
+std::string ErrorOf(std::string_view text, const JsonOptions& options = {}) {
+    try {
+        Deserialize<T>(text, options);
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Serializer, KeepsOrderTypesAndExactValues) {
+    const auto match = Deserialize<Match>(MatchText);
+    EXPECT_EQ(match.scores.at("z"), 9007199254740993);
+    EXPECT_EQ(dynamic_cast<ComboMode&>(*match.modes[0]).points, 7);
+    EXPECT_EQ(Serialize(match), MatchText);
+    EXPECT_EQ(Serialize(FromJsonValue<Match>(ToJsonValue(match))), MatchText);
+}
+
+TEST(Serializer, EnumsAreNumbersUnlessAskedForAndKeysByName) {
+    EXPECT_EQ(Serialize(Rarity::Rare, {.enumsAsNames = true}), R"("Rare")");
+    EXPECT_EQ(Deserialize<Rarity>(R"("rare")"), Rarity::Rare);
+    using Table = std::map<Rarity, std::map<int, bool>>;
+    EXPECT_EQ(Serialize(Deserialize<Table>(R"({"3":{"-4":true}})")), R"({"Rare":{"-4":true}})");
+}
+
+TEST(Serializer, LoadsWhatMatchesFromOtherShapes) {
+    const auto match = Deserialize<Match>(R"({"ID":12,"rounds":"3","seen":null,"extra":[{}],"Resigned":true})");
+    EXPECT_EQ(match.id, "12");
+    EXPECT_EQ(match.rounds, 3);
+    EXPECT_FALSE(match.Resigned());
+}
+
+TEST(Serializer, ErrorsNameTheKeyPath) {
+    const JsonOptions strict{.strict = true};
+    EXPECT_EQ(ErrorOf<Match>(R"({"seen":[1,2147483648]})"), "seen[1]: the number is out of range");
+    EXPECT_EQ(ErrorOf<Match>(R"({"rarity":"Epic"})"), "rarity: unknown name");
+    EXPECT_EQ(ErrorOf<Match>(R"({"scores":{"a":1e300}})"), "scores.a: expected a whole number");
+    EXPECT_EQ(ErrorOf<Match>("[]"), "JSON: expected an object");
+    EXPECT_EQ(ErrorOf<Match>(R"({"rounds":"3"})", strict), "rounds: expected a whole number");
+    EXPECT_EQ(ErrorOf<Match>(R"({"modes":[{"type":"ComboMode","pionts":1}]})", strict),
+              "modes[0].pionts: ComboMode has no such member");
+    EXPECT_EQ(ErrorOf<Match>(MatchText, strict), "no error");
+}
+
+TEST(Serializer, PopulateReplacesOnlyWhatIsGiven) {
+    auto match = Deserialize<Match>(MatchText);
+    Populate(match, R"({"seen":[9],"spot":{"x":4}})");
+    EXPECT_EQ(match.seen, std::set<int>{9});
+    EXPECT_EQ(match.spot, (Vector2{4, 0}));
+    EXPECT_EQ(match.rounds, 2);
+
+    EXPECT_THROW(Populate(match, R"({"seen":[1,{}]})"), JsonError);
+    EXPECT_EQ(match.seen, std::set<int>{9});
+
+    Populate(*match.modes[0], R"({"points":8})");
+    EXPECT_EQ(Serialize(match.modes[0]), R"({"name":"combo","enable":true,"points":8})");
+}
+
+TEST(Serializer, TagsResolveOnlyAmongSubtypesOfTheDeclaredType) {
+    const auto picture = Deserialize<std::shared_ptr<Visual>>(R"({"type":"Game.Picture","url":"u"})");
+    EXPECT_EQ(Serialize(picture), R"({"$type":"Game.Picture","url":"u"})");
+
+    const auto modes = Deserialize<Modes>(R"([{"$type":"Game.Picture"},{"type":"Nope"},7,{"type":"ComboMode"}])");
+    ASSERT_EQ(modes.size(), 4u);
+    EXPECT_FALSE(modes[0] || modes[1] || modes[2]);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ComboMode>(modes[3]));
+    EXPECT_THROW(Deserialize<std::shared_ptr<Visual>>(R"({"$type":"Game.Core.ComboMode"})"), JsonError);
+}
+
+TEST(Serializer, ReferencesGiveTheSameObjectAndAreTypeChecked) {
+    JsonReferences references;
+    const JsonOptions shared{.references = &references};
+    const auto modes =
+        Deserialize<Modes>(R"([{"$id":"a","type":"ComboMode"},{"$ref":"a"},{"$ref":"b","type":"ComboMode"}])", shared);
+    EXPECT_EQ(modes[0], modes[1]);
+    EXPECT_TRUE(modes[2] && modes[2] != modes[0]);
+    EXPECT_EQ(Deserialize<std::shared_ptr<Asset>>(R"({"$ref":"a"})", shared), modes[0]);
+    EXPECT_THROW(Deserialize<std::shared_ptr<Visual>>(R"({"$ref":"a"})", shared), JsonError);
+
+    const Modes copies = DeepCopy(modes);
+    EXPECT_EQ(copies[0], copies[1]);
+    EXPECT_NE(copies[0], modes[0]);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ComboMode>(DeepCopy(modes[0])));
+}
+
+struct Link {
+    std::shared_ptr<Link> next;
+
+    PV_RECORD(Link, (), next)
+};
+
+TEST(Serializer, RefusesCyclesAndUnregisteredSubtypes) {
+    const auto link = std::make_shared<Link>();
+    link->next = link;
+    EXPECT_THROW(Serialize(link), JsonError);
+    link->next.reset();
+
+    struct Unlisted : Mode {};
+    EXPECT_THROW(Serialize(Modes{std::make_shared<Unlisted>()}), JsonError);
+}
+
+struct Saved {
+    virtual ~Saved() = default;
+
+    PV_RECORD(Saved, ())
+    PV_RECORD_TRAITS(ProfileRecord)
+};
+
+struct Identity : Saved {
+    std::optional<std::string> nick;
+    int level = 1;
+
+    PV_RECORD(Identity, (Saved), nick, level)
+    PV_RECORD_TRAITS(PlayerSummaryCloudData)
+};
+
+struct Cache : Saved {
+    PV_RECORD(Cache, (Saved))
+    PV_RECORD_TRAITS(IgnoreProfileData)
+};
+
+struct Play : Saved {
+    Modes modes{std::make_shared<ComboMode>()};
+
+    PV_RECORD(Play, (Saved), modes)
+};
+
+struct Player {
+    RecordSlots records{{SlotOf<Identity>("identity"), SlotOf<Cache>("cache"), SlotOf<Play>("play")}};
+    std::string name = "default";
+
+    PV_RECORD(Player, (), records, name)
+};
+
+TEST(Serializer, CloudCopiesFilterTheRecordsOfAnAggregate) {
+    Player player;
+    EXPECT_EQ(JsonExtensions::ToJson(player), R"({"identity":null,"play":null,"name":"default"})");
+    for (std::size_t index = 0; index < player.records.Size(); ++index) {
+        player.records.Create(index);
+    }
+    const std::string profile = JsonExtensions::ToJson(player);
+    EXPECT_EQ(profile, R"({"identity":{"nick":null,"level":1},"play":{"modes":[{"@type@":)"
+                       R"("Game.Core.ComboMode, PlinkaryVorn","enable":false,"points":0}]},"name":"default"})");
+    EXPECT_EQ(JsonExtensions::ToJson(player, JsonExtensions::updateSummaryJsonSetting),
+              R"({"identity":{"level":1},"name":"default"})");
+    EXPECT_EQ(JsonExtensions::ToJson(JsonExtensions::JsonTo<Player>(profile)), profile);
+    EXPECT_FALSE(JsonExtensions::JsonTo<Player>(R"({"cache":{}})")->records.Get<Cache>());
+}
+
+TEST(Serializer, OneSlotIsReadPopulatedAndWrittenByItself) {
+    RecordSlots records = Player().records;
+    records.Read(0, R"({"nick":"Ann"})");
+    const auto identity = records.Get<Identity>();
+    records.Populate(0, R"({"level":4})");
+    EXPECT_EQ(identity->level, 4);
+    EXPECT_EQ(records.Write(0), R"({"nick":"Ann","level":4})");
+    EXPECT_EQ(Serialize(*records.As<Saved>(0)), records.Write(0));
+    EXPECT_FALSE(records.As<Cache>(0));
+    EXPECT_THROW(records.Populate(1, "{}"), JsonError);
+}
+
+TEST(JsonExtensions, ReplacesWholeTokensOnly) {
+    const std::vector<std::string> texts{"$id", "a $id"};
+    EXPECT_EQ(JsonExtensions::ToJson(texts), R"(["@id@","a $id"])");
+    EXPECT_EQ(JsonExtensions::JsonTo<std::vector<std::string>>(R"(["@id@","a $id"])"), texts);
+}
+
+TEST(Json, RefusesBadTextWithoutRepeatingIt) {
+    for (const std::string& text : {std::string(R"({"token":"secret)"), std::string("\"secret\xFF\""), std::string(),
+                                    std::string("1e999"), std::string("{} secret"), std::string(100'000, '[')}) {
+        const std::string error = ErrorOf<Json>(text);
+        EXPECT_NE(error, "no error");
+        EXPECT_EQ(error.find("secret"), std::string::npos);
+    }
+    EXPECT_EQ(DumpJson(ParseJson("\xEF\xBB\xBF{\"b\":1, /* note */ \"a\":[{}],\"b\":2}")), R"({"b":2,"a":[{}]})");
+    EXPECT_EQ(DumpJson("a\xFF"), "\"a\uFFFD\"");
+}
+
+} // namespace
+} // namespace plinkary
