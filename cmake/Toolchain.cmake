@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # -fPIC and -pthread go everywhere so that one precompiled header suits every target.
 add_compile_options(-fPIC -pthread -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Werror)
+# std::stable_sort of Debian 12's library calls one of its own deprecated functions.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold)
 
 option(PLINKARY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,0 +1,144 @@
+#include "engine/Engine.h"
+
+#include "engine/injection/Container.h"
+#include "engine/qt/Application.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/NodeStore.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+
+#include <utility>
+
+namespace plinkary {
+
+namespace {
+
+Engine* current = nullptr;
+
+/// A stall must not make animations jump.
+constexpr Seconds longestFrame{1.0 / 3};
+constexpr Seconds usualFrame{1.0 / 60};
+
+} // namespace
+
+Engine::Engine() {
+    if (current) {
+        throw std::logic_error("An engine is already running");
+    }
+    EnsureApplication();
+    current = this;
+    _scheduler = std::make_unique<Scheduler>();
+    _containers = std::make_unique<ContainerRoot>();
+    _templates = std::make_unique<Templates>();
+    _nodes = std::make_unique<NodeStore>();
+    _scenes = std::make_unique<SceneManager>(_nodes->Canvas());
+}
+
+Engine::~Engine() {
+    _nodes->Notify(&Component::OnApplicationQuit);
+    onQuit.Emit();
+
+    _scheduler->StopAll();
+    _scenes->Clear();
+    _containers->Clear();
+    while (!_processWide.empty()) {
+        const auto last = std::move(_processWide.back());
+        _processWide.pop_back();
+        _processWideByType.erase(last.first);
+    }
+    _scheduler->StopAll();
+    _posted.clear();
+    _scenes.reset();
+    _nodes->Clear();
+    _nodes.reset();
+    _templates.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!current) {
+        throw std::logic_error("No engine is running");
+    }
+    return *current;
+}
+
+Engine* Engine::TryGet() {
+    return current;
+}
+
+void Engine::Step(Seconds elapsed) {
+    clock.realtime += elapsed;
+    if (_suspended) {
+        return;
+    }
+    clock.unscaledDelta = std::min(elapsed, std::exchange(_justResumed, false) ? usualFrame : longestFrame);
+    clock.delta = clock.unscaledDelta * clock.timeScale;
+    clock.gameTime += clock.delta;
+    ++clock.frame;
+
+    RunPosted();
+    onFrameStart.Emit();
+    _nodes->Run(&Component::Update);
+    _scheduler->Run(FramePhase::Update);
+    onAnimate.Emit();
+    _nodes->Run(&Component::LateUpdate);
+    _scheduler->Run(FramePhase::EndOfFrame);
+    _nodes->Run(&Component::OnEndOfFrame);
+    onFrameEnd.Emit();
+    _nodes->DestroyPending();
+    _scenes->ApplyPending();
+}
+
+void Engine::Suspend() {
+    SetPaused(true);
+}
+
+void Engine::Resume() {
+    SetPaused(false);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (_suspended == paused) {
+        return;
+    }
+    _suspended = paused;
+    _justResumed = !paused;
+    _nodes->NotifyPause(paused);
+    onPause.Emit(paused);
+}
+
+void Engine::Post(Callback<> function) {
+    const std::lock_guard lock(_postedMutex);
+    _posted.push_back(std::move(function));
+}
+
+void Engine::RunPosted() {
+    std::vector<Callback<>> posted;
+    {
+        const std::lock_guard lock(_postedMutex);
+        posted.swap(_posted);
+    }
+    for (const auto& function : posted) {
+        function();
+    }
+}
+
+std::shared_ptr<void> Engine::BeginRealWork() {
+    return _realWork;
+}
+
+Node& Engine::Canvas() {
+    return _nodes->Canvas();
+}
+
+void* Engine::FindOrMake(TypeKey key, std::shared_ptr<void> (*make)()) {
+    if (const auto found = _processWideByType.find(key); found != _processWideByType.end()) {
+        return found->second;
+    }
+    auto instance = make();
+    _processWide.emplace_back(key, instance);
+    return _processWideByType[key] = instance.get();
+}
+
+} // namespace plinkary

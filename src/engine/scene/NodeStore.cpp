@@ -1,0 +1,230 @@
+#include "engine/scene/NodeStore.h"
+
+#include "engine/scene/Child.h"
+#include "engine/scene/Templates.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace plinkary {
+
+namespace {
+
+constexpr QSizeF designSize{1080, 1920};
+
+template <class... Args>
+void CallGuarded(Component& component, void (Component::*hook)(Args...), Args... args) {
+    try {
+        (component.*hook)(args...);
+    } catch (...) {
+        Log::CurrentException();
+    }
+}
+
+} // namespace
+
+NodeStore::NodeStore() : _receiver(std::make_unique<QObject>()) {
+    auto* const item = new QQuickItem;
+    item->setSize(designSize);
+    _canvas = &NodeOf(*item);
+}
+
+NodeStore::~NodeStore() = default;
+
+Node& NodeStore::NodeOf(QQuickItem& item) {
+    std::unique_ptr<Node>& slot = _nodes[&item];
+    if (!slot) {
+        slot.reset(new Node(item));
+        Node* const node = slot.get();
+        QObject::connect(&item, &QQuickItem::visibleChanged, _receiver.get(), [node] {
+            for (Component* component : std::vector(node->_components)) {
+                RefreshRunning(*component);
+            }
+        });
+        QObject::connect(&item, &QObject::destroyed, _receiver.get(), [this, node] { OnItemLost(*node); });
+    }
+    return *slot;
+}
+
+/// A template can delete its own items (a Repeater does) while their components are running. The node gets a blank
+/// item to stand on until the end of the frame.
+void NodeStore::OnItemLost(Node& node) {
+    auto entry = _nodes.extract(node._item);
+    node._item = new QQuickItem;
+    node._transform = nullptr;
+    entry.key() = node._item;
+    _nodes.insert(std::move(entry));
+    for (Component* component : node._components) {
+        component->_enabled = false;
+    }
+    Destroy(node);
+}
+
+std::vector<Node*> NodeStore::NodesUnder(QQuickItem& item) const {
+    std::vector<Node*> nodes;
+    const auto collect = [&](const auto& self, QQuickItem& current) -> void {
+        if (const auto found = _nodes.find(&current); found != _nodes.end()) {
+            nodes.push_back(found->second.get());
+        }
+        for (QQuickItem* child : current.childItems()) {
+            self(self, *child);
+        }
+    };
+    collect(collect, item);
+    return nodes;
+}
+
+Component& NodeStore::Attach(Node& node, std::unique_ptr<Component> owned, std::string_view typeName) {
+    Component& component = *_components.emplace_back(std::move(owned));
+    component._node = &node;
+    node._components.push_back(&component);
+    node.GetContainer().Inject(component);
+    try {
+        for (ChildBinding* binding : component._bindings) {
+            binding->Bind(node);
+        }
+        component.Awake();
+    } catch (const std::exception& error) {
+        std::erase(node._components, &component);
+        component.EndLifetime();
+        throw std::runtime_error(fmt::format("{}: {}", typeName, error.what()));
+    }
+    component._awake = true;
+    RefreshRunning(component);
+    return component;
+}
+
+void NodeStore::RefreshRunning(Component& component) {
+    const bool running = component._awake && component._enabled && component._node->IsActiveInHierarchy();
+    if (running != component._running) {
+        component._running = running;
+        CallGuarded(component, running ? &Component::OnEnable : &Component::OnDisable);
+    }
+}
+
+// The loops below go by index: callbacks add components, but none is removed before the end of the frame.
+
+void NodeStore::StartPending() {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (Component& component = *_components[i]; component._running && !component._started) {
+            component._started = true;
+            CallGuarded(component, &Component::Start);
+        }
+    }
+}
+
+void NodeStore::Run(Hook hook) {
+    StartPending();
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (Component& component = *_components[i]; component._running && component._started) {
+            CallGuarded(component, hook);
+        }
+    }
+}
+
+void NodeStore::Notify(Hook hook) {
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+        if (_components[i]->_awake) {
+            CallGuarded(*_components[i], hook);
+        }
+    }
+}
+
+void NodeStore::NotifyPause(bool paused) {
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+        if (_components[i]->_running) {
+            CallGuarded(*_components[i], &Component::OnApplicationPause, paused);
+        }
+    }
+}
+
+void NodeStore::Destroy(Node& node) {
+    node._doomed = true;
+    _doomedNodes.emplace_back(&node);
+}
+
+void NodeStore::Destroy(Component& component) {
+    _doomedComponents.emplace_back(&component);
+}
+
+void NodeStore::DestroyPending() {
+    std::vector<Node*> nodes;
+    std::vector<Component*> components;
+    const auto doom = [&components](Component* component) {
+        if (!std::exchange(component->_doomed, true)) {
+            components.push_back(component);
+        }
+    };
+
+    // OnDestroy may destroy more, or add components to what is going; nothing is deleted until all have heard.
+    for (std::size_t told = 0; !_doomedNodes.empty() || !_doomedComponents.empty();) {
+        for (const Handle<Component>& component : std::exchange(_doomedComponents, {})) {
+            if (component) {
+                doom(component.Get());
+            }
+        }
+        for (const Handle<Node>& root : std::exchange(_doomedNodes, {})) {
+            if (!root) {
+                continue;
+            }
+            for (Node* node : NodesUnder(*root->_item)) {
+                node->_doomed = true;
+                nodes.push_back(node);
+                std::ranges::for_each(node->_components, doom);
+            }
+            if (told < components.size()) {
+                _doomedNodes.push_back(root);
+            }
+        }
+        for (; told < components.size(); ++told) {
+            components[told]->SetEnabled(false);
+            CallGuarded(*components[told], &Component::OnDestroy);
+        }
+    }
+
+    DeleteComponents(components);
+    DeleteNodes(nodes);
+}
+
+void NodeStore::DeleteComponents(const std::vector<Component*>& components) {
+    for (Component* component : components) {
+        component->StopAllCoroutines();
+    }
+    for (Component* component : components) {
+        component->_awake = false;
+        component->EndLifetime();
+        std::erase(component->_node->_components, component);
+    }
+
+    // Those whose Awake failed go here too. Destructors run once the list is whole again.
+    std::vector<std::unique_ptr<Component>> ended;
+    for (std::unique_ptr<Component>& component : _components) {
+        if (!component->_awake) {
+            ended.push_back(std::move(component));
+        }
+    }
+    std::erase(_components, nullptr);
+}
+
+void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
+    std::vector<std::unique_ptr<Node>> ended;
+    std::vector<QPointer<QQuickItem>> items;
+    for (Node* node : nodes) {
+        if (auto entry = _nodes.extract(node->_item)) {
+            node->EndLifetime();
+            node->_item->disconnect(_receiver.get());
+            items.emplace_back(node->_item);
+            ended.push_back(std::move(entry.mapped()));
+        }
+    }
+    for (const QPointer<QQuickItem>& item : items) {
+        Templates::Get().DeleteItem(item);
+    }
+}
+
+void NodeStore::Clear() {
+    Destroy(*_canvas);
+    DestroyPending();
+}
+
+} // namespace plinkary

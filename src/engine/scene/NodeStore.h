@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <unordered_map>
+
+class QObject;
+
+namespace plinkary {
+
+/// Owns every node and component, calls the components back, and destroys both at the end of a frame.
+class NodeStore {
+public:
+    using Hook = void (Component::*)();
+
+    NodeStore();
+    ~NodeStore();
+
+    Node& Canvas() { return *_canvas; }
+    /// Items get their node when code first asks for it.
+    Node& NodeOf(QQuickItem& item);
+    /// The existing nodes of the item and its descendants, parents first.
+    std::vector<Node*> NodesUnder(QQuickItem& item) const;
+
+    Component& Attach(Node& node, std::unique_ptr<Component> component, std::string_view typeName);
+    /// Calls OnEnable or OnDisable if the component's state has changed.
+    static void RefreshRunning(Component& component);
+
+    /// Starts the components that are due, then calls `hook` on all that are started and running.
+    void Run(Hook hook);
+    /// Calls `hook` on every component, running or not.
+    void Notify(Hook hook);
+    void NotifyPause(bool paused);
+
+    void Destroy(Node& node);
+    void Destroy(Component& component);
+    void DestroyPending();
+    void Clear();
+
+private:
+    void StartPending();
+    void OnItemLost(Node& node);
+    void DeleteComponents(const std::vector<Component*>& components);
+    void DeleteNodes(const std::vector<Node*>& nodes);
+
+    /// The receiver of every connection to an item, so that none outlives the store.
+    std::unique_ptr<QObject> _receiver;
+    std::unordered_map<const QQuickItem*, std::unique_ptr<Node>> _nodes;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Handle<Node>> _doomedNodes;
+    std::vector<Handle<Component>> _doomedComponents;
+    Node* _canvas = nullptr;
+};
+
+} // namespace plinkary

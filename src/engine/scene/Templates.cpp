@@ -1,0 +1,128 @@
+#include "engine/scene/Templates.h"
+
+#include "engine/Engine.h"
+#include "engine/qt/Convert.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace plinkary {
+
+namespace {
+
+/// The resource that holds the template, or nothing. Test programs carry a module of their own beside the game's.
+QString FindResource(std::string_view name) {
+    for (const char* module : {"Plinkary", "PlinkaryTests"}) {
+        const QString path = QStringLiteral(":/qml/%1/%2.qml").arg(module, ToQString(name));
+        if (QFile::exists(path)) {
+            return path;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Templates::Templates() : _qml(std::make_unique<QQmlEngine>()) {
+    _qml->addImportPath(QStringLiteral("qrc:/qml"));
+    _qml->setOutputWarningsToStandardError(false);
+    QObject::connect(_qml.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        if (_deleting) {
+            return;
+        }
+        for (const QQmlError& warning : warnings) {
+            Log::Write(LogType::Exception, warning.toString().toStdString());
+        }
+    });
+}
+
+Templates::~Templates() {
+    _deleting = true;
+    _loaded.clear();
+    _qml.reset();
+}
+
+Templates& Templates::Get() {
+    return Engine::Get().GetTemplates();
+}
+
+bool Templates::Exists(std::string_view name) const {
+    return !FindResource(name).isEmpty();
+}
+
+QQmlComponent& Templates::Load(std::string_view name) {
+    if (const auto found = _loaded.find(name); found != _loaded.end()) {
+        return *found->second;
+    }
+    const QString resource = FindResource(name);
+    if (resource.isEmpty()) {
+        throw std::runtime_error(fmt::format("There is no template {}.qml", name));
+    }
+    auto component = std::make_unique<QQmlComponent>(_qml.get(), QUrl("qrc" + resource));
+    if (!component->isReady()) {
+        throw std::runtime_error(component->errorString().toStdString());
+    }
+    return *_loaded.emplace(name, std::move(component)).first->second;
+}
+
+Node& Templates::Instantiate(std::string_view name, Node& parent, const std::function<void(Node&)>& attach) {
+    QQmlComponent& component = Load(name);
+    QObject* const object = component.beginCreate(_qml->rootContext());
+    auto* const item = qobject_cast<QQuickItem*>(object);
+    if (item) {
+        // Before the bindings run, so that they find their parent.
+        item->setParent(&parent.Item());
+        item->setParentItem(&parent.Item());
+    }
+    if (object) {
+        component.completeCreate();
+    }
+    if (!item) {
+        delete object;
+        throw std::runtime_error(
+            fmt::format("The template {}.qml makes no item. {}", name, component.errorString().toStdString()));
+    }
+
+    Node& node = Node::Of(*item);
+    if (item->objectName().isEmpty()) {
+        node.SetName(name);
+    }
+    try {
+        AttachBehaviours(*item);
+        if (attach) {
+            attach(node);
+        }
+    } catch (...) {
+        node.SetActive(false);
+        node.Destroy();
+        throw;
+    }
+    return node;
+}
+
+void Templates::AttachBehaviours(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) {
+        AttachBehaviours(*child);
+    }
+    if (item.metaObject()->indexOfProperty("behaviours") < 0) {
+        return;
+    }
+    Node& node = Node::Of(item);
+    for (const std::string name : node.Get<Json>("behaviours")) {
+        const auto found = _behaviours.find(name);
+        if (found == _behaviours.end()) {
+            throw std::runtime_error(fmt::format("{} asks for the unknown behaviour {}", node.Path(), name));
+        }
+        found->second(node);
+    }
+}
+
+void Templates::DeleteItem(QQuickItem* item) {
+    const bool wasDeleting = std::exchange(_deleting, true);
+    delete item;
+    _deleting = wasDeleting;
+}
+
+} // namespace plinkary

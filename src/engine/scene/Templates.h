@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QQmlComponent;
+class QQmlEngine;
+
+namespace plinkary {
+
+/// Makes nodes from the QML files that are compiled into the program. A template's name is its file's, without ".qml".
+class Templates {
+public:
+    Templates();
+    ~Templates();
+
+    static Templates& Get();
+
+    bool Exists(std::string_view name) const;
+
+    /// A new copy as the last child of `parent`, with `attach` run on it. Throws when the template is missing or
+    /// faulty, or when `attach` throws; nothing is left behind then.
+    Node& Instantiate(std::string_view name, Node& parent, const std::function<void(Node&)>& attach = {});
+
+    /// Lets any item of a template carry a `T` by listing its class name: `property var behaviours: ["T"]`.
+    template <class T>
+    void RegisterBehaviour() {
+        _behaviours[std::string(TypeName<T>())] = [](Node& node) { node.GetOrAddComponent<T>(); };
+    }
+
+    /// For engine code only.
+    QQmlEngine& Qml() { return *_qml; }
+    /// Deletes an item without reporting the bindings that lose their parent on the way.
+    void DeleteItem(QQuickItem* item);
+
+private:
+    QQmlComponent& Load(std::string_view name);
+    void AttachBehaviours(QQuickItem& item);
+
+    std::unique_ptr<QQmlEngine> _qml;
+    std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loaded;
+    std::map<std::string, void (*)(Node&), std::less<>> _behaviours;
+    bool _deleting = false;
+};
+
+/// A copy of a template with a `T` on its root. By default the template is named like the class.
+template <class T>
+T& Instantiate(Node& parent, std::string_view name = TypeName<T>()) {
+    T* component = nullptr;
+    Templates::Get().Instantiate(name, parent, [&](Node& node) { component = &node.GetOrAddComponent<T>(); });
+    return *component;
+}
+
+} // namespace plinkary

@@ -1,0 +1,155 @@
+#include "engine/Engine.h"
+#include "engine/scene/Child.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "foundation/json/Json.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Diary {
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+    std::vector<std::string> lines;
+};
+
+class Witness final : public Component {
+public:
+    Inject<Diary> diary{this};
+
+private:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const char* line) { diary->lines.push_back(line); }
+};
+
+struct Sample final : Component {
+    Child<Node> title{this, "title"};
+    OptionalChild<Node> absent{this, "absent"};
+};
+
+struct Demanding final : Component {
+    Child<Node> absent{this, "absent"};
+};
+
+class SceneTest : public testing::Test {
+protected:
+    void Frame() { engine.Step(Seconds(1.0 / 60)); }
+
+    Engine engine;
+    std::shared_ptr<Diary> diary = std::make_shared<Diary>();
+    Diary& bound = Container::Global().Bind<Diary>(diary);
+};
+
+TEST_F(SceneTest, ComponentHearsItsLifeInOrder) {
+    Node& parent = Node::Create("parent");
+    const Handle<Witness> witness = &Node::Create("child", &parent).AddComponent<Witness>();
+    EXPECT_THAT(diary->Take(), ElementsAre("awake", "enable"));
+
+    Frame();
+    engine.Resume();
+    engine.Suspend();
+    engine.Resume();
+    EXPECT_THAT(diary->Take(), ElementsAre("start", "update", "late", "pause", "resume"));
+
+    parent.SetActive(false);
+    Frame();
+    EXPECT_TRUE(witness->GetNode().IsActiveSelf());
+    parent.SetActive(true);
+    EXPECT_THAT(diary->Take(), ElementsAre("disable", "enable"));
+
+    parent.Destroy();
+    EXPECT_TRUE(witness);
+    Frame();
+    EXPECT_THAT(diary->Take(), ElementsAre("update", "late", "disable", "destroy"));
+    EXPECT_FALSE(witness);
+}
+
+TEST_F(SceneTest, RestartLeavesOldObjectsTheirServicesUntilTheyAreGone) {
+    SceneManager& scenes = engine.Scenes();
+    scenes.Register("Boot", [](Scene&) {});
+    scenes.Register("Play", [](Scene& scene) { scene.Root().AddComponent<Witness>(); });
+    scenes.LoadScene("Play", LoadSceneMode::Additive);
+    Frame();
+    const Handle<Node> survivor = &Node::Create("survivor");
+    survivor->DontDestroyOnLoad();
+    diary->Take();
+
+    Container::UnbindAll();
+    const SceneOperation load = scenes.LoadScene(0);
+    EXPECT_EQ(Container::Global().TryResolve<Diary>(), nullptr);
+    Frame();
+
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_THAT(diary->Take(), ElementsAre("start", "update", "late", "disable", "destroy"));
+    EXPECT_EQ(diary.use_count(), 1);
+    EXPECT_TRUE(survivor);
+    EXPECT_EQ(scenes.FindLoaded("Play"), nullptr);
+}
+
+TEST_F(SceneTest, ChildContainerHidesItsParentUntilItGoes) {
+    Witness& witness = Node::Create("node").AddComponent<Witness>();
+    {
+        Container round(&Container::Global());
+        round.Inject(witness.GetNode());
+        EXPECT_EQ(witness.diary.TryGet(), diary.get());
+        const Diary& own = round.BindNew<Diary>();
+        EXPECT_EQ(witness.diary.TryGet(), &own);
+    }
+    EXPECT_EQ(witness.diary.TryGet(), diary.get());
+    EXPECT_THAT([] { Container::Global().Resolve<Demanding>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("Demanding")));
+}
+
+TEST_F(SceneTest, TemplateFaultsFailByNameAndLeaveNothing) {
+    Node& parent = Node::Create("parent");
+    EXPECT_THAT([&] { Instantiate<Demanding>(parent, "NodeSample"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("no child named \"absent\"")));
+    EXPECT_THAT([&] { Instantiate<Demanding>(parent, "Nowhere"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Nowhere.qml")));
+    Frame();
+    EXPECT_THAT(parent.Children(), ElementsAre());
+}
+
+TEST_F(SceneTest, TemplateTalksThroughPropertiesAndSignals) {
+    auto& sample = Instantiate<Sample>(engine.Canvas(), "NodeSample");
+    Node& node = sample.GetNode();
+    Json heard;
+    node.On("picked", {&sample, [&](const Json& arguments) { heard = arguments; }});
+    node.Call("pick");
+    EXPECT_EQ(heard, Json::array({2, "pear"}));
+    EXPECT_FALSE(sample.absent);
+    EXPECT_THROW(node.Set("unknown", 1), std::runtime_error);
+
+    node.Set("names", Json::array({"apple"}));
+    const Handle<Witness> row = &node.Require("rows/apple").AddComponent<Witness>();
+    node.Set("names", Json::array());
+    node.Destroy();
+    Frame();
+    Frame();
+    EXPECT_FALSE(row);
+}
+
+TEST_F(SceneTest, PositionsPointUpAndAddToTheLayout) {
+    Node& title = *Instantiate<Sample>(engine.Canvas(), "NodeSample").title;
+    EXPECT_EQ(title.WorldPosition(), (Vector2{150, 1845}));
+
+    title.Parent()->SetScale(2);
+    title.SetWorldPosition({300, 1770});
+    EXPECT_EQ(title.WorldPosition(), (Vector2{300, 1770}));
+    EXPECT_EQ(title.LocalPosition(), (Vector2{100, -50}));
+}
+
+} // namespace
+} // namespace plinkary
