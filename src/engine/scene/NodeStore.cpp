@@ -3,6 +3,7 @@
 #include "engine/scene/Child.h"
 #include "engine/scene/Templates.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -148,6 +149,9 @@ void NodeStore::Destroy(Component& component) {
 }
 
 void NodeStore::DestroyPending() {
+    // Items that templates have dropped go now too, whether or not Qt's event loop is running.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     std::vector<Node*> nodes;
     std::vector<Component*> components;
     const auto doom = [&components](Component* component) {
