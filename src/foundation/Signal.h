@@ -74,6 +74,16 @@ public:
         }
     }
 
+    /// A listener's exception skips the others and reaches the caller.
+    void EmitUnguarded(Args... args) const {
+        const auto listeners = _listeners;
+        for (const auto& listener : listeners) {
+            if (listener->connected) {
+                listener->callback.CallUnguarded(args...);
+            }
+        }
+    }
+
 private:
     struct Listener {
         Callback<Args...> callback;

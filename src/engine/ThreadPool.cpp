@@ -1,0 +1,49 @@
+#include "engine/ThreadPool.h"
+
+#include "engine/Engine.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+namespace plinkary {
+namespace {
+
+struct Workers final : Owner {
+    // Work under way may read services, so it ends before they do.
+    Workers() {
+        Engine::Get().onQuit.Connect(this, [this] { pool.waitForDone(); });
+    }
+
+    QThreadPool pool;
+};
+
+bool TryRun(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        Log::CurrentException();
+        return false;
+    }
+}
+
+} // namespace
+
+void ThreadPool::Run(std::function<void()> work, Callback<> onDone) {
+    Engine& engine = Engine::Get();
+    ProcessWide<Workers>().pool.start(
+        [&engine, work = std::move(work), onDone = std::move(onDone), busy = engine.BeginRealWork()]() mutable {
+            const bool succeeded = TryRun(work);
+            engine.Post(Callback<>::Unowned([succeeded, onDone = std::move(onDone)] {
+                if (succeeded) {
+                    onDone();
+                }
+            }));
+        });
+}
+
+bool ThreadPool::IsMainThread() {
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace plinkary

@@ -1,0 +1,48 @@
+#include "engine/storage/Folders.h"
+
+#include "engine/Engine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace plinkary {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DataFolder {
+    fs::path path;
+    std::optional<QTemporaryDir> temporary;
+};
+
+} // namespace
+
+void Folders::SetPersistentData(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, error);
+    }
+    if (const QFileInfo info(folder); error || !info.isDir() || !info.isWritable()) {
+        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
+                                             error ? error.message() : "permission denied"));
+    }
+    ProcessWide<DataFolder>().path = fs::absolute(folder);
+}
+
+fs::path Folders::PersistentData() {
+    auto& folder = ProcessWide<DataFolder>();
+    if (folder.path.empty()) {
+        SetPersistentData(folder.temporary.emplace().path().toStdString());
+    }
+    return folder.path;
+}
+
+fs::path Folders::ReadOnlyData() {
+    return fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "data";
+}
+
+} // namespace plinkary

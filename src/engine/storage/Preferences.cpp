@@ -1,0 +1,156 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/Engine.h"
+#include "engine/storage/Folders.h"
+
+#include <QSaveFile>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace plinkary {
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
+    Load();
+    Engine::Get().onFrameEnd.Connect(this, [this] {
+        if (std::exchange(_saveAtEndOfFrame, false)) {
+            Save();
+        }
+    });
+}
+
+KeyValueStore::~KeyValueStore() {
+    Save();
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    return Read(key, fallback);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    return Read(key, fallback);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Read(key, std::string(fallback));
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Write(key, value);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) {
+        MarkChanged();
+    }
+}
+
+void KeyValueStore::DeleteAll() {
+    _values.clear();
+    MarkChanged();
+}
+
+bool KeyValueStore::Save() {
+    if (!_unsaved) {
+        return true;
+    }
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+    }
+    try {
+        QSaveFile file(QString::fromStdString(_file));
+        if (!file.open(QIODevice::WriteOnly) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            file.write(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str()) < 0 ||
+            !file.commit()) {
+            throw std::runtime_error(file.errorString().toStdString());
+        }
+        _unsaved = false;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save {}: {}", _file.string(), error.what());
+    }
+    return !_unsaved;
+}
+
+template <class T>
+T KeyValueStore::Read(std::string_view key, T fallback) const {
+    const auto found = _values.find(key);
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void KeyValueStore::Write(std::string_view key, Value value) {
+    const auto found = _values.find(key);
+    if (found == _values.end() || found->second != value) {
+        _values.insert_or_assign(std::string(key), std::move(value));
+        MarkChanged();
+    }
+}
+
+void KeyValueStore::MarkChanged() {
+    _unsaved = _saveAtEndOfFrame = true;
+}
+
+void KeyValueStore::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_file, error)) {
+        return;
+    }
+    const auto document = nlohmann::json::parse(std::ifstream(_file), nullptr, false);
+    if (!document.is_object()) {
+        const auto aside = std::filesystem::path(_file).concat(".damaged");
+        std::filesystem::rename(_file, aside, error);
+        Log::Error("Cannot read {}; it is kept as {}", _file.string(), aside.filename().string());
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            _values[key] = value.get<int>();
+        } else if (value.is_number_float()) {
+            _values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            _values[key] = value.get<std::string>();
+        }
+    }
+}
+
+Preferences& Preferences::Get() {
+    return ProcessWide<Preferences>();
+}
+
+Preferences::Preferences() : KeyValueStore(Folders::PersistentData() / "preferences.json") {}
+
+CredentialStore& CredentialStore::Get() {
+    return ProcessWide<CredentialStore>();
+}
+
+CredentialStore::CredentialStore() : KeyValueStore(Folders::PersistentData() / "credentials.json") {}
+
+void CredentialStore::MoveFromPreferences(std::string_view key) {
+    auto& preferences = Preferences::Get();
+    if (!preferences.HasKey(key)) {
+        return;
+    }
+    if (!HasKey(key)) {
+        SetString(key, preferences.GetString(key));
+    }
+    if (Save()) {
+        preferences.DeleteKey(key);
+        preferences.Save();
+    }
+}
+
+} // namespace plinkary
