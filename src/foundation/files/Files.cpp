@@ -1,0 +1,164 @@
+#include "foundation/files/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <utility>
+
+namespace plinkary::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex faultMutex;
+ScopedFault::Predicate fault;
+
+[[noreturn]] void Fail(const char* what, const fs::path& path, int error = errno) {
+    throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+void CheckFault(Operation operation, const fs::path& path) {
+    std::unique_lock lock(faultMutex);
+    const ScopedFault::Predicate shouldFail = fault;
+    lock.unlock();
+    if (shouldFail && shouldFail(operation, path)) {
+        Fail("Injected fault", path, EIO);
+    }
+}
+
+/// An open file, closed on leaving the scope.
+class Descriptor {
+public:
+    Descriptor(int number, const fs::path& path) : _number(number) {
+        if (number < 0) {
+            Fail("Cannot open", path);
+        }
+    }
+    ~Descriptor() { close(_number); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+    CheckFault(Operation::Write, path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            Fail("Cannot write", path);
+        }
+    }
+    CheckFault(Operation::Sync, path);
+    if (fdatasync(file.Number()) != 0) {
+        Fail("Cannot write", path);
+    }
+}
+
+} // namespace
+
+std::string Read(const fs::path& path) {
+    CheckFault(Operation::Read, path);
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC), path);
+    std::string bytes;
+    std::array<char, 64 * 1024> buffer;
+    while (const ssize_t count = read(file.Number(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("Cannot read", path);
+        }
+    }
+    return bytes;
+}
+
+std::optional<std::string> TryRead(const fs::path& path) {
+    try {
+        return Read(path);
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
+void WriteAtomically(const fs::path& path, std::string_view bytes) {
+    CreatePrivateDirectory(path.parent_path());
+    CheckFault(Operation::Open, path);
+    std::string temporary = path.parent_path() / ".partial-XXXXXX";
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
+    try {
+        WriteDurably(file, bytes, path);
+        Move(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    WriteAtomically(to, Read(from));
+}
+
+void Move(const fs::path& from, const fs::path& to) {
+    CreatePrivateDirectory(to.parent_path());
+    CheckFault(Operation::Rename, to);
+    fs::rename(from, to);
+}
+
+bool Remove(const fs::path& path) {
+    CheckFault(Operation::Remove, path);
+    return fs::remove_all(path) > 0;
+}
+
+void CreatePrivateDirectory(const fs::path& path) {
+    if (path.empty() || fs::is_directory(path)) {
+        return;
+    }
+    CreatePrivateDirectory(path.parent_path());
+    CheckFault(Operation::CreateDirectory, path);
+    if (mkdir(path.c_str(), S_IRWXU) != 0) {
+        const int error = errno;
+        if (!fs::is_directory(path)) {
+            Fail("Cannot create the folder", path, error);
+        }
+    }
+}
+
+std::vector<fs::path> List(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (fs::is_directory(folder)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isForbidden = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '/' || c == '\\'; };
+    return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+           std::ranges::none_of(name, isForbidden);
+}
+
+ScopedFault::ScopedFault(Predicate shouldFail) {
+    const std::lock_guard lock(faultMutex);
+    _previous = std::exchange(fault, std::move(shouldFail));
+}
+
+ScopedFault::~ScopedFault() {
+    const std::lock_guard lock(faultMutex);
+    fault = std::move(_previous);
+}
+
+} // namespace plinkary::Files

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file operations. What they create is private to the user; failures throw std::filesystem::filesystem_error.
+namespace plinkary::Files {
+
+std::string Read(const std::filesystem::path& path);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> TryRead(const std::filesystem::path& path);
+
+/// Whatever happens, the file holds either its old bytes or all the new ones. Missing folders are created.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Replaces a file at `to`. Both paths must be on one volume.
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Removes a file, or a folder with its contents. False when there was nothing.
+bool Remove(const std::filesystem::path& path);
+
+/// Creates the folder and its missing parents. Folders that exist keep their permissions.
+void CreatePrivateDirectory(const std::filesystem::path& path);
+/// The files directly in a folder, sorted, without hidden ones. None when the folder is missing.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+/// Whether a name from outside can be used as one path component without leading elsewhere.
+bool IsPlainName(std::string_view name);
+
+enum class Operation { Read, CreateDirectory, Open, Write, Sync, Rename, Remove };
+
+/// For tests: while it exists, every step for which `shouldFail` answers true fails with an I/O error.
+class ScopedFault {
+public:
+    using Predicate = std::function<bool(Operation, const std::filesystem::path&)>;
+
+    explicit ScopedFault(Predicate shouldFail);
+    ~ScopedFault();
+    ScopedFault(const ScopedFault&) = delete;
+    ScopedFault& operator=(const ScopedFault&) = delete;
+
+private:
+    Predicate _previous;
+};
+
+} // namespace plinkary::Files
