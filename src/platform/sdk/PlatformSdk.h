@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Callback.h"
+#include "foundation/text/EnumNames.h"
 #include "platform/sdk/ICrashReporter.h"
 
 namespace plinkary {
@@ -8,6 +9,7 @@ namespace plinkary {
 class IRemoteConfig;
 
 enum class DependencyStatus { Available, UnavailableOther };
+PV_ENUM(DependencyStatus, Available, UnavailableOther)
 
 /// The services of the mobile platform SDK, for the life of the process. They start out as our stand-ins.
 class PlatformSdk final : public Owner {

@@ -1,0 +1,41 @@
+#include "app/ConfigTables.h"
+
+#include "core/config/DatabaseSchema.h"
+#include "core/config/tables/AssetConfig.h"
+#include "core/config/tables/BonusConfig.h"
+#include "core/config/tables/GameDatabaseConfig.h"
+#include "core/config/tables/GameServiceConfig.h"
+#include "core/config/tables/GeneralConfig.h"
+#include "core/config/tables/MultiplayerConfig.h"
+#include "core/config/tables/PlayerSkillsConfig.h"
+#include "core/config/tables/RemoteConfigInfo.h"
+#include "core/localization/LanguageTable.h"
+
+namespace plinkary {
+namespace {
+
+// One table a line: scripts/build_database.py reads the keys from here.
+std::vector<TableDefinition> Tables() {
+    return {
+        BuiltIn<LanguageTable>("languageTable"),
+
+        FromManifest<BonusConfig>("bonusConfigV2"),
+        FromManifest<GeneralConfig>("generalConfig"),
+        FromManifest<GameDatabaseConfig>("gameDatabaseConfig"),
+        FromManifest<AssetConfig>("assetConfig"),
+        FromManifest<GameServiceConfig>("gameService"),
+        FromManifest<MultiplayerConfig>("multiplayerConfig"),
+        FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
+        IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
+        IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
+    };
+}
+
+} // namespace
+
+const DatabaseSchema& GameDatabaseSchema() {
+    static const DatabaseSchema schema{.tables = Tables(), .postProcessors = {}};
+    return schema;
+}
+
+} // namespace plinkary
