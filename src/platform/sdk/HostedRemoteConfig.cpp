@@ -32,7 +32,8 @@ std::optional<IRemoteConfig::Values> ParseValues(std::string_view text) {
 } // namespace
 
 HostedRemoteConfig::HostedRemoteConfig(std::string url, std::filesystem::path cacheFile)
-    : _url(std::move(url)), _cache(std::move(cacheFile)),
+    : _url(std::move(url)),
+      _cache(std::move(cacheFile)),
       _active(ParseValues(_cache.GetString(ActiveKey)).value_or(Values())) {}
 
 void HostedRemoteConfig::Fetch(TimeSpan cacheExpiry, Callback<> onDone) {
