@@ -1,0 +1,6 @@
+import QtQuick
+
+// From invisible to opaque.
+Track {
+    keys: ({ opacity: [0, 1] })
+}
