@@ -1,7 +1,7 @@
 #include "engine/motion/AnimationClip.h"
 
 #include "engine/qt/Convert.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/NodeSetters.h"
 
 #include <QEasingCurve>
 #include <QJSValue>
@@ -59,9 +59,9 @@ struct Channel {
         if (!node) {
             target->setProperty(property, value);
         } else if (property == "dx") {
-            node->SetLocalPosition({number, node->LocalPosition().y});
+            SetLocalPositionX(*node, number);
         } else if (property == "dy") {
-            node->SetLocalPosition({node->LocalPosition().x, -number});
+            SetLocalPositionY(*node, -number);
         } else {
             node->SetScale({property == "scaleY" ? node->Scale().x : number, property == "scaleX" ? node->Scale().y : number});
         }

@@ -54,7 +54,7 @@ std::string Animator::State() const {
 }
 
 bool Animator::IsInState(std::string_view state) const {
-    return !state.empty() && Strings::EqualsIgnoreCase(State(), state);
+    return !state.empty() && EqualsNoCase(State(), state);
 }
 
 Wait Animator::WaitStateFinish(std::string state) const {
@@ -119,7 +119,7 @@ void Animator::Begin(const AnimationClip* clip) {
 }
 
 const AnimationClip* Animator::Find(std::string (AnimationClip::*key)() const, std::string_view value) const {
-    const auto found = std::ranges::find_if(_clips, [&](const AnimationClip& clip) { return Strings::EqualsIgnoreCase((clip.*key)(), value); });
+    const auto found = std::ranges::find_if(_clips, [&](const AnimationClip& clip) { return EqualsNoCase((clip.*key)(), value); });
     return value.empty() || found == _clips.end() ? nullptr : &*found;
 }
 

@@ -40,6 +40,7 @@ void HttpClient::Send(HttpRequest request, HttpCallback onDone, HttpOptions opti
     const auto complete = [onDone](HttpResponse response) {
         OnNextFrame([onDone, response = std::move(response)] { onDone(response); });
     };
+    request.url = Routed(request.url);
     const QUrl url(ToQString(request.url));
     const auto mount = _mounts.find(url.host().toStdString());
 
@@ -75,8 +76,19 @@ void HttpClient::Mount(const std::string& host, HttpHandler handler) {
     }
 }
 
+void HttpClient::Route(const std::string& host, std::string baseUrl) {
+    baseUrl.erase(baseUrl.find_last_not_of('/') + 1);
+    _routes[host] = std::move(baseUrl);
+}
+
 void HttpClient::SetProxy(const std::string& url) {
     Network().SetProxy(QUrl(ToQString(url)));
+}
+
+std::string HttpClient::Routed(const std::string& url) const {
+    const QUrl address(ToQString(url));
+    const auto route = _routes.find(address.host().toStdString());
+    return route == _routes.end() ? url : route->second + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
 }
 
 NetworkTransport& HttpClient::Network() {

@@ -57,13 +57,18 @@ public:
     /// Answers every request for `host` inside this process, without a socket. An empty handler unmounts.
     void Mount(const std::string& host, HttpHandler handler);
 
+    /// Sends every request for `host` to the server at `baseUrl` instead, with the same path and query.
+    void Route(const std::string& host, std::string baseUrl);
+
     /// Such as "http://proxy.example:8080". Empty goes back to the system's setting.
     void SetProxy(const std::string& url);
 
 private:
+    std::string Routed(const std::string& url) const;
     NetworkTransport& Network();
 
     std::map<std::string, HttpHandler> _mounts;
+    std::map<std::string, std::string> _routes;
     std::unique_ptr<NetworkTransport> _network;
 };
 

@@ -1,0 +1,67 @@
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace plinkary {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PreferencesTest : testing::Test {
+    Engine engine;
+    fs::path file = Folders::PersistentData() / "preferences.json";
+};
+
+TEST_F(PreferencesTest, ChangesAreOnDiskByTheEndOfTheFrameWithTheirTypes) {
+    auto& preferences = Preferences::Get();
+    preferences.SetInt("int", -7);
+    preferences.SetFloat("float", 2);
+    preferences.SetString("text", "é\n\"");
+    preferences.SetInt("deleted", 1);
+    preferences.DeleteKey("deleted");
+    engine.Step(16ms);
+
+    const KeyValueStore afterKill(file);
+    EXPECT_EQ(afterKill.GetInt("int"), -7);
+    EXPECT_EQ(afterKill.GetFloat("float"), 2);
+    EXPECT_EQ(afterKill.GetString("text"), "é\n\"");
+    EXPECT_EQ(afterKill.GetInt("text", 5), 5);
+    EXPECT_FALSE(afterKill.HasKey("deleted"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndAFailedSaveIsTriedAgain) {
+    std::ofstream(file) << R"({"half": )";
+    auto& preferences = Preferences::Get();
+    EXPECT_TRUE(fs::exists(fs::path(file).concat(".damaged")));
+
+    preferences.SetInt("kept", 1);
+    fs::create_directory(file);
+    EXPECT_FALSE(preferences.Save());
+    fs::remove(file);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(KeyValueStore(file).GetInt("kept"), 1);
+}
+
+TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {
+    Preferences::Get().SetString("token", "secret");
+    CredentialStore::Get().MoveFromPreferences("token");
+
+    const fs::path credentials = file.parent_path() / "credentials.json";
+    EXPECT_FALSE(KeyValueStore(file).HasKey("token"));
+    EXPECT_EQ(KeyValueStore(credentials).GetString("token"), "secret");
+    EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PreferencesTest, TheDeviceIdOutlastsThePreferences) {
+    const std::string id = Device::Get().UniqueId();
+    Preferences::Get().DeleteAll();
+    EXPECT_EQ(Device().UniqueId(), id);
+}
+
+} // namespace
+} // namespace plinkary
