@@ -13,7 +13,9 @@ public:
     /// Replaces an earlier controller of the same model type.
     template <std::derived_from<Controller> C, std::derived_from<Model> M>
     void Register() {
-        _makers[typeid(M)] = [](Model& model) -> std::unique_ptr<Controller> { return std::make_unique<C>(static_cast<M&>(model)); };
+        _makers[typeid(M)] = [](Model& model) -> std::unique_ptr<Controller> {
+            return std::make_unique<C>(static_cast<M&>(model));
+        };
     }
 
     /// Null when none is registered.

@@ -2,7 +2,6 @@
 
 #include "core/events/GameEventManager.h"
 #include "core/jobs/GroupJob.h"
-#include "core/startup/Runner.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
@@ -57,7 +56,6 @@ void Bootstrap::SetIsReboot(bool isReboot) {
 }
 
 void Bootstrap::Start() {
-    Runner::InitRunner();
     LogMoment("Start");
     Container::Global().Bind<Bootstrap>(this);
     Container::Global().Bind<GameEventManager>(&ProcessWide<GameEventManager>());

@@ -36,7 +36,8 @@ bool IsTrack(const QObject& part) {
 
 QVariant Blend(const QVariant& from, const QVariant& to, double progress) {
     if (to.typeId() == QMetaType::QColor || to.typeId() == QMetaType::QString) {
-        return ToQColor(Lerp(ToColor(from.value<QColor>()), ToColor(to.value<QColor>()), static_cast<float>(std::clamp(progress, 0.0, 1.0))));
+        return ToQColor(Lerp(ToColor(from.value<QColor>()), ToColor(to.value<QColor>()),
+                             static_cast<float>(std::clamp(progress, 0.0, 1.0))));
     }
     return std::lerp(from.toDouble(), to.toDouble(), progress);
 }
@@ -63,7 +64,8 @@ struct Channel {
         } else if (property == "dy") {
             SetLocalPositionY(*node, -number);
         } else {
-            node->SetScale({property == "scaleY" ? node->Scale().x : number, property == "scaleX" ? node->Scale().y : number});
+            node->SetScale(
+                {property == "scaleY" ? node->Scale().x : number, property == "scaleX" ? node->Scale().y : number});
         }
     }
 
@@ -97,10 +99,16 @@ struct Channel {
 void AddChannels(const QObject& track, QObject* target, Seconds at, std::vector<Channel>& channels) {
     const QVariantMap keysByProperty = ScriptValue(track, "keys").toMap();
     for (const auto& [property, keys] : keysByProperty.asKeyValueRange()) {
-        const Channel channel{target, property.toLatin1(), keys.toList(), static_cast<QEasingCurve::Type>(track.property("ease").toInt()), at, TimeOf(track, "duration")};
+        const Channel channel{target,
+                              property.toLatin1(),
+                              keys.toList(),
+                              static_cast<QEasingCurve::Type>(track.property("ease").toInt()),
+                              at,
+                              TimeOf(track, "duration")};
         if (!target || channel.keys.size() < 2 || channel.keys.back().isNull() || !channel.Read().isValid()) {
-            throw std::runtime_error(fmt::format("A track of the clip \"{}\" cannot move \"{}\": check its target, property and values",
-                                                 track.parent()->property("name").toString().toStdString(), property.toStdString()));
+            throw std::runtime_error(
+                fmt::format("A track of the clip \"{}\" cannot move \"{}\": check its target, property and values",
+                            track.parent()->property("name").toString().toStdString(), property.toStdString()));
         }
         channels.push_back(channel);
     }
@@ -149,7 +157,8 @@ void AnimationClip::ShowFirstFrame() const {
     }
 }
 
-std::shared_ptr<SequenceTimeline> AnimationClip::CreateTimeline(const Owner* owner, const std::function<void(const std::string&)>& onCue) const {
+std::shared_ptr<SequenceTimeline>
+AnimationClip::CreateTimeline(const Owner* owner, const std::function<void(const std::string&)>& onCue) const {
     auto timeline = std::make_shared<SequenceTimeline>(owner);
     timeline->loops = Loops() ? Tween::endless : 1;
     timeline->InsertPause(0s, TimeOf(*_clip, "duration"), nullptr);
@@ -165,7 +174,8 @@ std::shared_ptr<SequenceTimeline> AnimationClip::CreateTimeline(const Owner* own
     std::ranges::stable_partition(cues, [](const QObject* cue) { return TimeOf(*cue, "at") >= 0s; });
     for (const QObject* cue : cues) {
         const Seconds at = TimeOf(*cue, "at");
-        timeline->InsertPause(at >= 0s ? at : timeline->PassDuration(), 0s, std::bind_front(onCue, cue->property("name").toString().toStdString()));
+        timeline->InsertPause(at >= 0s ? at : timeline->PassDuration(), 0s,
+                              std::bind_front(onCue, cue->property("name").toString().toStdString()));
     }
     return timeline;
 }

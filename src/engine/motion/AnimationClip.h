@@ -26,7 +26,8 @@ public:
 
     /// Gives every track's target its first value, so that what enters late is not seen before its turn.
     void ShowFirstFrame() const;
-    std::shared_ptr<SequenceTimeline> CreateTimeline(const Owner* owner, const std::function<void(const std::string&)>& onCue) const;
+    std::shared_ptr<SequenceTimeline> CreateTimeline(const Owner* owner,
+                                                     const std::function<void(const std::string&)>& onCue) const;
 
 private:
     AnimationClip(const QObject& animations, QObject& clip) : _animations(&animations), _clip(&clip) {}

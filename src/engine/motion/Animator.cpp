@@ -119,7 +119,8 @@ void Animator::Begin(const AnimationClip* clip) {
 }
 
 const AnimationClip* Animator::Find(std::string (AnimationClip::*key)() const, std::string_view value) const {
-    const auto found = std::ranges::find_if(_clips, [&](const AnimationClip& clip) { return EqualsNoCase((clip.*key)(), value); });
+    const auto found =
+        std::ranges::find_if(_clips, [&](const AnimationClip& clip) { return EqualsNoCase((clip.*key)(), value); });
     return value.empty() || found == _clips.end() ? nullptr : &*found;
 }
 
@@ -128,7 +129,8 @@ const AnimationClip* Animator::FindSuccessor() const {
     if (const AnimationClip* next = Find(&AnimationClip::Name, _current->Next())) {
         return next;
     }
-    const auto found = std::ranges::find_if(_clips, [this](const AnimationClip& clip) { return clip.Loops() && Holds(clip.When()); });
+    const auto found =
+        std::ranges::find_if(_clips, [this](const AnimationClip& clip) { return clip.Loops() && Holds(clip.When()); });
     return found == _clips.end() ? nullptr : &*found;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/NetworkTransport.h"
 #include "engine/qt/Convert.h"
+#include "foundation/net/Url.h"
 
 namespace plinkary {
 namespace {
@@ -50,7 +51,7 @@ void HttpClient::Send(HttpRequest request, HttpCallback onDone, HttpOptions opti
         OnNextFrame([handler = mount->second, request = std::move(request), options, onDone] {
             onDone(AnswerInProcess(handler, request, options));
         });
-    } else if (!NetworkTransport::Allows(url)) {
+    } else if (!Url::IsFetchable(url.toEncoded().toStdString())) {
         complete({.error = "Only https addresses, and http on this machine, are allowed"});
     } else {
         Network().Send(request, options,
@@ -88,7 +89,9 @@ void HttpClient::SetProxy(const std::string& url) {
 std::string HttpClient::Routed(const std::string& url) const {
     const QUrl address(ToQString(url));
     const auto route = _routes.find(address.host().toStdString());
-    return route == _routes.end() ? url : route->second + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
+    return route == _routes.end()
+               ? url
+               : route->second + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority).toStdString();
 }
 
 NetworkTransport& HttpClient::Network() {

@@ -1,8 +1,8 @@
 #include "engine/net/NetworkTransport.h"
 
 #include "engine/storage/Folders.h"
+#include "foundation/net/Url.h"
 
-#include <QHostAddress>
 #include <QNetworkDiskCache>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -76,12 +76,6 @@ NetworkTransport::~NetworkTransport() {
     }
 }
 
-bool NetworkTransport::Allows(const QUrl& url) {
-    const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == "https" || (url.scheme() == "http" && isLoopback));
-}
-
 void NetworkTransport::Send(const HttpRequest& request, const HttpOptions& options,
                             std::function<void(HttpResponse)> onDone) {
     const QNetworkRequest outgoing = ToQt(request, options);
@@ -98,7 +92,8 @@ void NetworkTransport::Send(const HttpRequest& request, const HttpOptions& optio
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [onProgress = options.onProgress](qint64 received, qint64 total) { onProgress(received, total); });
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl& target) {
-        if (Allows(target) && (target.scheme() == "https" || reply->request().url().scheme() == "http")) {
+        if (Url::IsFetchable(target.toEncoded().toStdString()) &&
+            (target.scheme() == "https" || reply->request().url().scheme() == "http")) {
             emit reply->redirectAllowed();
         } else {
             Abort(reply, "Redirected to an address that is not allowed");

@@ -12,9 +12,6 @@ public:
     NetworkTransport();
     ~NetworkTransport();
 
-    /// Whether the address is https, or http to this machine.
-    static bool Allows(const QUrl& url);
-
     void Send(const HttpRequest& request, const HttpOptions& options, std::function<void(HttpResponse)> onDone);
     void SetProxy(const QUrl& url);
 

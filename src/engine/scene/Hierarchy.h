@@ -16,7 +16,9 @@ void SetActiveChildren(const Node& target, std::string_view text, bool active);
 template <class T>
 std::vector<T*> FindComponentsNameContains(const Node& target, std::string_view text) {
     auto components = target.GetComponentsInChildren<T>();
-    std::erase_if(components, [text](const Component* component) { return component->GetNode().Name().find(text) == std::string::npos; });
+    std::erase_if(components, [text](const Component* component) {
+        return component->GetNode().Name().find(text) == std::string::npos;
+    });
     return components;
 }
 

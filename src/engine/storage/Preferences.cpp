@@ -2,11 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Folders.h"
+#include "foundation/files/Files.h"
 
-#include <QSaveFile>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace plinkary {
 
@@ -71,13 +69,7 @@ bool KeyValueStore::Save() {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     try {
-        QSaveFile file(QString::fromStdString(_file));
-        if (!file.open(QIODevice::WriteOnly) ||
-            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            file.write(document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str()) < 0 ||
-            !file.commit()) {
-            throw std::runtime_error(file.errorString().toStdString());
-        }
+        Files::WriteAtomically(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         _unsaved = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", _file.string(), error.what());
@@ -109,7 +101,7 @@ void KeyValueStore::Load() {
     if (!std::filesystem::exists(_file, error)) {
         return;
     }
-    const auto document = nlohmann::json::parse(std::ifstream(_file), nullptr, false);
+    const auto document = nlohmann::json::parse(Files::TryRead(_file).value_or(""), nullptr, false);
     if (!document.is_object()) {
         const auto aside = std::filesystem::path(_file).concat(".damaged");
         std::filesystem::rename(_file, aside, error);

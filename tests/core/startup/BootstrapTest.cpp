@@ -1,10 +1,10 @@
 #include "core/startup/Bootstrap.h"
+#include "app/startup/StartScene.h"
 #include "core/events/GameEventManager.h"
 #include "core/jobs/CoroutineJob.h"
 #include "core/jobs/GroupJob.h"
 #include "core/startup/Runner.h"
 #include "engine/Engine.h"
-#include "engine/scene/SceneManager.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
@@ -37,10 +37,7 @@ private:
 
 struct BootstrapTest : testing::Test, Owner {
     void Launch() {
-        engine.Scenes().Register("Start", [this](Scene& scene) {
-            scene.Root().AddComponent<Bootstrap>(std::make_unique<SlowConfig>(arrivals));
-        });
-        engine.Scenes().LoadScene(0);
+        LoadStartScene([this] { return std::make_unique<SlowConfig>(arrivals); });
     }
 
     void RunFrames(int count) {

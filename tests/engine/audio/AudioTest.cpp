@@ -41,7 +41,8 @@ struct AudioTest : testing::Test {
         const auto samples = AudioOutput::Get().Render(0.1s);
         Levels levels;
         for (std::size_t index = 0; index < samples.size(); ++index) {
-            (index % 2 == 0 ? levels.left : levels.right) += std::abs(samples[index]) * 2 / static_cast<float>(samples.size());
+            (index % 2 == 0 ? levels.left : levels.right) +=
+                std::abs(samples[index]) * 2 / static_cast<float>(samples.size());
         }
         return levels;
     }

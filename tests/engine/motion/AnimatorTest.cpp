@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/motion/Animator.h"
+#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 
 #include <gmock/gmock.h>
@@ -88,7 +88,8 @@ TEST_F(AnimatorTest, ABoolsLoopResumesAfterATriggerAndEndsAtRest) {
 TEST_F(AnimatorTest, ATriggerWaitsWhileDisabledAndAWaitEndsWithTheAnimator) {
     animator.SetEnabled(false);
     animator.SetTrigger("Show");
-    const RoutineHandle waiting = StartRoutine(this, [this]() -> Routine { co_await animator.WaitStateFinish("Show"); });
+    const RoutineHandle waiting =
+        StartRoutine(this, [this]() -> Routine { co_await animator.WaitStateFinish("Show"); });
     RunTenths(10);
     animator.SetEnabled(true);
     RunTenths(3);
@@ -101,7 +102,8 @@ TEST_F(AnimatorTest, ATriggerWaitsWhileDisabledAndAWaitEndsWithTheAnimator) {
 }
 
 TEST_F(AnimatorTest, AMistypedPropertyFailsByName) {
-    EXPECT_THAT([this] { animator.Play("Mistyped"); }, testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("Mistyped.*opcaity")));
+    EXPECT_THAT([this] { animator.Play("Mistyped"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("Mistyped.*opcaity")));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/motion/Tween.h"
+#include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "support/TestLog.h"
 
@@ -13,7 +13,9 @@ using testing::ElementsAre;
 struct TweenTest : testing::Test, Owner {
     /// Takes `value` from where it is to `to`, evenly.
     Tween Count(int& value, int to, Seconds duration) {
-        return Tween::To(this, [&value] { return value; }, [&value](int now) { value = now; }, to, duration).SetEase(Ease::Linear);
+        return Tween::To(
+                   this, [&value] { return value; }, [&value](int now) { value = now; }, to, duration)
+            .SetEase(Ease::Linear);
     }
 
     std::function<void()> Say(char letter) {
@@ -37,7 +39,9 @@ struct TweenTest : testing::Test, Owner {
 };
 
 TEST_F(TweenTest, EasesAreTheCurvesThatTheyName) {
-    const std::tuple<Ease, float> quarterWay[] = {{Ease::Linear, 0.25f}, {Ease::InSine, 0.0761f}, {Ease::OutQuad, 0.4375f}, {Ease::InOutCubic, 0.0625f}, {Ease::InBack, -0.0641f}, {Ease::OutBounce, 0.4727f}};
+    const std::tuple<Ease, float> quarterWay[] = {{Ease::Linear, 0.25f},    {Ease::InSine, 0.0761f},
+                                                  {Ease::OutQuad, 0.4375f}, {Ease::InOutCubic, 0.0625f},
+                                                  {Ease::InBack, -0.0641f}, {Ease::OutBounce, 0.4727f}};
     for (const auto& [ease, expected] : quarterWay) {
         EXPECT_NEAR(Eased(ease, 0.25f), expected, 0.001f) << static_cast<int>(ease);
     }

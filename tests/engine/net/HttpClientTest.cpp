@@ -1,6 +1,6 @@
+#include "engine/net/HttpClient.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
-#include "engine/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <gmock/gmock.h>
@@ -27,10 +27,12 @@ public:
             response.set_header("Cache-Control", "max-age=600");
             response.set_content(std::to_string(++_hits), "text/plain");
         });
-        _server.Get("/go", [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
+        _server.Get("/go",
+                    [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
         _server.Get("/hang", [ended = _end.get_future().share()](const auto&, auto&) { ended.wait(); });
         _server.Get("/cut", [](const auto&, auto& response) {
-            response.set_content_provider(100, "text/plain", [](auto, auto, httplib::DataSink& sink) { return !sink.write("half", 4); });
+            response.set_content_provider(100, "text/plain",
+                                          [](auto, auto, httplib::DataSink& sink) { return !sink.write("half", 4); });
         });
         url = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
@@ -77,7 +79,8 @@ TEST_F(HttpClientTest, CarriesHeadersAndBodiesBothWaysWhateverTheStatus) {
     HttpRequest request{.method = "POST", .url = server.url + "/echo", .body = std::string("a\0b", 3)};
     request.headers.Set("X-Sent", "yes");
     std::int64_t received = 0;
-    const HttpResponse response = Fetch(request, {.onProgress = {this, [&](std::int64_t bytes, std::int64_t) { received = bytes; }}});
+    const HttpResponse response =
+        Fetch(request, {.onProgress = {this, [&](std::int64_t bytes, std::int64_t) { received = bytes; }}});
 
     EXPECT_EQ(response.status, 418);
     EXPECT_EQ(response.body, request.body);
@@ -93,7 +96,9 @@ TEST_F(HttpClientTest, FollowsRedirectsAndUsesTheCacheOnlyWhenAsked) {
 }
 
 TEST_F(HttpClientTest, RefusedAddressesAndBrokenExchangesGiveNoResponse) {
-    for (const std::string& url : std::vector<std::string>{"", "file:///etc/passwd", "qrc:/qml/Plinkary/qmldir", "http://example.invalid/", "http://127.0.0.1:1/", server.url + "/cut", server.url + "/go?to=file:///etc/passwd"}) {
+    for (const std::string& url : std::vector<std::string>{
+             "", "file:///etc/passwd", "qrc:/qml/Plinkary/qmldir", "http://example.invalid/", "http://127.0.0.1:1/",
+             server.url + "/cut", server.url + "/go?to=file:///etc/passwd"}) {
         const HttpResponse response = Fetch({.url = url});
         EXPECT_FALSE(response.Arrived()) << url;
         EXPECT_NE(response.error, "") << url;

@@ -1,5 +1,5 @@
-#include "engine/Engine.h"
 #include "engine/scene/Hierarchy.h"
+#include "engine/Engine.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
+#include "engine/storage/Preferences.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
-#include "engine/storage/Preferences.h"
 
 #include <gmock/gmock.h>
 
