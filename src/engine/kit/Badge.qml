@@ -1,0 +1,7 @@
+import QtQuick
+
+// A count, or a plain dot when it has no text, that calls for attention.
+Pill {
+    size: displayText !== "" ? 30 : 18
+    color: Theme.danger
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary.Native
+
+// A text that wraps to its width and shrinks when that is not enough.
+Item {
+    id: label
+
+    // display, title, number, heading, strong, body or caption
+    property string style: "body"
+    property string text
+    // A localised text; shown instead of `text` when set.
+    property string key
+    property bool markup: false
+    property bool wrap: style !== "number" && style !== "display"
+    property bool centered: (Layout.alignment & Qt.AlignHCenter) !== 0
+    property bool uppercase: false
+    property bool strikeout: false
+    property color color: style === "caption" ? Theme.inkSoft : Theme.ink
+    property int size: ({
+            display: Theme.displaySize,
+            title: Theme.titleSize,
+            number: Theme.numberSize,
+            heading: Theme.headingSize,
+            caption: Theme.captionSize
+        })[style] ?? Theme.bodySize
+    property int weight: ({
+            display: Font.Black,
+            title: Font.Black,
+            number: Font.Black,
+            heading: Font.ExtraBold,
+            strong: Font.Bold
+        })[style] ?? Font.Medium
+    property int horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
+    property int verticalAlignment: Text.AlignVCenter
+
+    readonly property string widget: "Label"
+    readonly property string displayText: key !== "" ? Theme.text(key) : text
+    readonly property bool overflows: width > 0 && (natural.contentWidth > width + 1 || natural.contentHeight > height + 1)
+    readonly property bool cut: overflows && (fitted.truncated || fitted.contentWidth > width + 1 || fitted.contentHeight > height + 8)
+
+    implicitWidth: Math.ceil(natural.implicitWidth)
+    implicitHeight: Math.ceil(natural.implicitHeight)
+    Layout.fillWidth: Theme.isColumn(parent)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: markup ? Kit.plainText(displayText) : displayText
+
+    // Measures the text at full size, apart from the shrunken copy, so that shrinking never feeds back into layout.
+    Text {
+        id: natural
+
+        y: label.verticalAlignment === Text.AlignTop ? 0 : (label.height - height) / (label.verticalAlignment === Text.AlignBottom ? 1 : 2)
+        width: label.width
+        visible: !label.overflows
+        text: label.markup ? Kit.styledText(label.displayText, label.size) : label.displayText
+        textFormat: label.markup ? Text.StyledText : Text.PlainText
+        color: label.color
+        wrapMode: label.wrap ? Text.WordWrap : Text.NoWrap
+        horizontalAlignment: label.horizontalAlignment
+        font.family: Theme.fontFamily
+        font.pixelSize: label.size
+        font.weight: label.weight
+        font.strikeout: label.strikeout
+        font.capitalization: label.uppercase ? Font.AllUppercase : Font.MixedCase
+        font.hintingPreference: Font.PreferNoHinting
+    }
+
+    Text {
+        id: fitted
+
+        anchors.fill: parent
+        visible: label.overflows
+        text: label.overflows ? natural.text : ""
+        textFormat: natural.textFormat
+        color: label.color
+        wrapMode: natural.wrapMode
+        horizontalAlignment: label.horizontalAlignment
+        verticalAlignment: label.verticalAlignment
+        font: natural.font
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.min(22, label.size)
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Plinkary.Native
+
+// An emoji, a file of assets/images named without its extension, or a picture registered at run time.
+Item {
+    id: picture
+
+    property string source
+    property real size: Theme.touch
+    // Multiplies the picture's colours; white leaves them alone.
+    property color color: "white"
+    property bool grey: false
+    // The share that is drawn: horizontal (from the left), vertical (from the bottom) or radial (clockwise).
+    property real fill: 1
+    property string fillMethod: "horizontal"
+    property bool round: false
+    property real radius: round ? Math.min(width, height) / 2 : 0
+    // Covers the whole item instead of fitting inside it.
+    property bool crop: radius > 0
+
+    readonly property string widget: "Picture"
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        anchors.fill: parent
+        opacity: picture.color.a
+        source: picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
+            id: picture.source,
+            width: width,
+            height: height,
+            scale: Kit.pixelScale,
+            tint: picture.color,
+            grey: picture.grey,
+            fill: picture.fill,
+            fillMethod: picture.fillMethod,
+            radius: picture.radius,
+            crop: picture.crop,
+            revision: Kit.pictureRevision
+        }) : ""
+    }
+}

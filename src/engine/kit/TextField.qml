@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A box to type in: one line, or several with `multiline`.
+Rectangle {
+    id: field
+
+    property string text
+    property string placeholder
+    property string placeholderKey
+    property string icon
+    // text, answer (no suggestions from the keyboard), number, email or password
+    property string contentType: "text"
+    property bool multiline: false
+    property bool interactable: true
+    // 0 for no limit.
+    property int characterLimit: 0
+    property int size: 48
+    property int horizontalAlignment: Text.AlignLeft
+
+    readonly property string widget: "TextField"
+    readonly property bool focused: line.activeFocus || lines.activeFocus
+
+    signal edited
+    signal submitted
+
+    function takeFocus() {
+        (multiline ? lines : line).forceActiveFocus()
+    }
+    function releaseFocus() {
+        line.focus = false
+        lines.focus = false
+    }
+    function moveCaretToEnd() {
+        line.cursorPosition = line.length
+        lines.cursorPosition = lines.length
+    }
+    function accept(typed) {
+        if (typed === text)
+            return
+        text = typed
+        edited()
+    }
+
+    implicitWidth: 600
+    implicitHeight: multiline ? 360 : 140
+    radius: 36
+    color: interactable ? Theme.card : Theme.well
+    border.color: focused ? Theme.brand : Theme.line
+    border.width: focused ? 6 : 4
+    Layout.fillWidth: true
+    Accessible.role: Accessible.EditableText
+    Accessible.name: hint.displayText
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: field.takeFocus()
+    }
+
+    Icon {
+        x: 36
+        anchors.verticalCenter: parent.verticalCenter
+        name: field.icon
+        size: 52
+        color: Theme.inkSoft
+    }
+
+    Label {
+        id: hint
+
+        anchors.fill: line
+        visible: field.text === "" && line.preeditText === ""
+        text: field.placeholder
+        key: field.placeholderKey
+        size: field.size
+        color: Theme.inkSoft
+        wrap: field.multiline
+        horizontalAlignment: field.horizontalAlignment
+        verticalAlignment: field.multiline ? Text.AlignTop : Text.AlignVCenter
+    }
+
+    TextInput {
+        id: line
+
+        anchors.fill: parent
+        anchors.margins: field.multiline ? 32 : 8
+        anchors.leftMargin: field.icon !== "" ? 108 : 40
+        anchors.rightMargin: 40
+        visible: !field.multiline
+        enabled: field.interactable
+        clip: true
+        text: field.multiline ? "" : field.text
+        color: Theme.ink
+        selectionColor: Theme.brand
+        font.family: Theme.fontFamily
+        font.pixelSize: field.size
+        font.weight: Font.Bold
+        horizontalAlignment: field.horizontalAlignment
+        verticalAlignment: Text.AlignVCenter
+        maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
+        echoMode: field.contentType === "password" ? TextInput.Password : TextInput.Normal
+        inputMethodHints: ({
+                answer: Qt.ImhNoPredictiveText,
+                number: Qt.ImhFormattedNumbersOnly,
+                email: Qt.ImhEmailCharactersOnly
+            })[field.contentType] ?? Qt.ImhNone
+        cursorDelegate: Rectangle { width: 5; visible: line.activeFocus; color: Theme.brand }
+
+        onTextEdited: field.accept(text)
+        onAccepted: field.submitted()
+    }
+
+    Flickable {
+        id: page
+
+        anchors.fill: line
+        visible: field.multiline
+        clip: true
+        contentHeight: lines.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        TextEdit {
+            id: lines
+
+            width: page.width
+            height: Math.max(implicitHeight, page.height)
+            enabled: field.interactable
+            text: field.multiline ? field.text : ""
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            color: Theme.ink
+            selectionColor: Theme.brand
+            font.family: Theme.fontFamily
+            font.pixelSize: field.size
+
+            onTextChanged: {
+                if (field.characterLimit > 0 && length > field.characterLimit)
+                    remove(field.characterLimit, length)
+                else if (field.multiline)
+                    field.accept(text)
+            }
+            onCursorRectangleChanged: page.contentY = Math.max(cursorRectangle.bottom - page.height, Math.min(page.contentY, cursorRectangle.top))
+        }
+    }
+}
