@@ -4,15 +4,20 @@ import QtQuick
 ScrollView {
     id: list
 
+    // Cells side by side in each row.
+    property int columns: 1
     // The length of all cells together.
     property real extent: 0
+
+    readonly property Item scrollContent: cells
 
     contentWidth: horizontal ? extent : width
     contentHeight: horizontal ? height : extent + Theme.lip
     spacing: 24
 
     Item {
-        objectName: "scrollContent"
+        id: cells
+
         width: list.contentWidth
         height: list.contentHeight
     }

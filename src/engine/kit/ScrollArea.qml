@@ -8,13 +8,14 @@ ScrollView {
     property int columns: 1
     default property alias content: stack.data
 
+    readonly property Item scrollContent: stack
+
     contentWidth: horizontal ? stack.width + 2 * padding : width
     contentHeight: horizontal ? height : stack.height + 2 * padding + Theme.lip
 
     GridLayout {
         id: stack
 
-        objectName: "scrollContent"
         x: area.padding
         y: area.padding
         width: area.horizontal ? implicitWidth : area.width - 2 * area.padding

@@ -8,6 +8,7 @@ Rectangle {
     property var keys: []
     property var options: keys.map(key => Theme.text(key))
     property int currentIndex: 0
+    property bool interactable: true
 
     signal chosen
 

@@ -52,6 +52,11 @@ Rectangle {
     Accessible.role: Accessible.EditableText
     Accessible.name: hint.displayText
 
+    onVisibleChanged: {
+        if (!visible)
+            releaseFocus()
+    }
+
     MouseArea {
         anchors.fill: parent
         onPressed: field.takeFocus()

@@ -1,0 +1,142 @@
+#include "engine/driver/DriverProtocol.h"
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "foundation/json/Json.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+namespace plinkary {
+
+namespace {
+
+constexpr double LargestNumber = 1e7;
+
+std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view text) {
+    const auto space = text.find(' ');
+    return {text.substr(0, space), space == std::string_view::npos ? "" : text.substr(space + 1)};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+template <class Number>
+Number ParseAmount(std::string_view text, std::string_view unit) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !(number >= 0 && number <= LargestNumber)) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a number of {}", text, unit));
+    }
+    return number;
+}
+
+/// `names` are in the order of the enumeration.
+template <class Enum>
+Enum ParseChoice(std::string_view text, std::initializer_list<std::string_view> names) {
+    const auto found = std::ranges::find(names, text);
+    if (found == names.end()) {
+        throw std::runtime_error(fmt::format("\"{}\" is not one of {}", text, fmt::join(names, ", ")));
+    }
+    return static_cast<Enum>(found - names.begin());
+}
+
+void SendDeviceEvent(std::string_view argument) {
+    enum class Event { Offline, Online, Suspend, Resume, Link };
+    const auto [name, url] = SplitFirstWord(argument);
+    switch (ParseChoice<Event>(name, {"offline", "online", "suspend", "resume", "link"})) {
+    case Event::Offline:
+        return Device::Get().SetOnline(false);
+    case Event::Online:
+        return Device::Get().SetOnline(true);
+    case Event::Suspend:
+        return Engine::Get().Suspend();
+    case Event::Resume:
+        return Engine::Get().Resume();
+    case Event::Link:
+        if (url.empty()) {
+            throw std::runtime_error("device link needs a URL");
+        }
+        return Device::Get().ReceiveLink(std::string(Trimmed(url)));
+    }
+}
+
+} // namespace
+
+void DriverProtocol::Serve(std::istream& input, std::ostream& output) {
+    for (std::string line; std::getline(input, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        if (!Trimmed(line).empty()) {
+            output << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        }
+    }
+}
+
+Json DriverProtocol::Answer(std::string_view line) {
+    Json answer = {{"ok", true}};
+    try {
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        const auto [command, argument] = SplitFirstWord(line);
+        // Blanks are part of what is typed.
+        Run(command, command == "type" ? argument : Trimmed(argument), answer);
+    } catch (const std::exception& error) {
+        answer["ok"] = false;
+        answer["error"] = error.what();
+    }
+    return answer;
+}
+
+void DriverProtocol::Run(std::string_view command, std::string_view argument, Json& answer) {
+    if (command == "wait") {
+        _driver.Wait(Seconds(ParseAmount<double>(argument, "seconds")));
+    } else if (command == "look") {
+        Look(answer);
+    } else if (command == "tap") {
+        _driver.Tap(argument);
+    } else if (command == "hold") {
+        Hold(argument);
+    } else if (command == "swipe") {
+        _driver.Swipe(ParseChoice<SwipeDirection>(argument, {"left", "right", "up", "down"}));
+    } else if (command == "type") {
+        _driver.Type(argument);
+    } else if (command == "key") {
+        _driver.Press(ParseChoice<Key>(argument, {"enter", "back", "backspace"}));
+    } else if (command == "shot") {
+        _driver.Shot(argument);
+    } else if (command == "device") {
+        SendDeviceEvent(argument);
+        _driver.RunFrames(1);
+    } else if (command == "monkey") {
+        RunMonkey(argument, answer);
+    } else {
+        throw std::runtime_error(fmt::format("unknown command \"{}\"", command));
+    }
+}
+
+void DriverProtocol::Look(Json& answer) {
+    answer["uis"] = _driver.Uis();
+    answer["items"] = Json::array();
+    for (const ScreenItem& item : _driver.Look()) {
+        answer["items"].push_back({{"name", item.name}, {"text", item.text}, {"tappable", item.tappable}, {"cut", item.cut}});
+    }
+}
+
+void DriverProtocol::Hold(std::string_view argument) {
+    const auto space = argument.rfind(' ');
+    if (space == std::string_view::npos) {
+        throw std::runtime_error("hold needs a name and a number of seconds");
+    }
+    _driver.Hold(Trimmed(argument.substr(0, space)), Seconds(ParseAmount<double>(argument.substr(space + 1), "seconds")));
+}
+
+void DriverProtocol::RunMonkey(std::string_view steps, Json& answer) {
+    _monkey.Run(ParseAmount<int>(steps, "steps"));
+    answer["seen"] = _monkey.Seen();
+}
+
+} // namespace plinkary

@@ -1,0 +1,91 @@
+#include "engine/kit/native/KitBridge.h"
+
+#include "engine/kit/native/PictureProvider.h"
+#include "engine/kit/native/StyledText.h"
+#include "engine/qt/Convert.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Pictures.h"
+#include "engine/widgets/Translations.h"
+#include "engine/window/HitTest.h"
+#include "engine/window/Input.h"
+#include "engine/window/Viewport.h"
+
+#include <QQmlEngine>
+
+namespace plinkary {
+
+namespace {
+
+FillMethod ParseFillMethod(const QString& name) {
+    return name == "radial" ? FillMethod::Radial : name == "vertical" ? FillMethod::Vertical : FillMethod::Horizontal;
+}
+
+} // namespace
+
+void KitBridge::Install(QQmlEngine& qml) {
+    [[maybe_unused]] static const int typeId = qmlRegisterSingletonType<KitBridge>(
+        "Plinkary.Native", 1, 0, "Kit", [](QQmlEngine*, QJSEngine*) { return new KitBridge; });
+    qml.addImageProvider(PictureProvider::Name, new PictureProvider);
+}
+
+KitBridge::KitBridge() : _canvas(&Node::Canvas().Item()) {
+    ReadViewport();
+    Viewport::Get().onChanged.Connect(&_subscriptions, [this] { ReadViewport(); });
+    Translations::Get().onChanged.Connect(&_subscriptions, [this] { setProperty("textRevision", _textRevision + 1); });
+    Pictures::Get().onChanged.Connect(&_subscriptions, [this] { setProperty("pictureRevision", _pictureRevision + 1); });
+}
+
+void KitBridge::ReadViewport() {
+    const Viewport::Metrics& metrics = Viewport::Get().GetMetrics();
+    _windowScale = metrics.windowScale;
+    _pixelScale = metrics.pixelScale;
+    _safeTop = metrics.safeTop;
+    _safeBottom = metrics.safeBottom;
+    _keyboardHeight = metrics.keyboardHeight;
+    Q_EMIT viewportChanged();
+}
+
+QString KitBridge::translate(const QString& key) const {
+    try {
+        return ToQString(Translations::Get().Translate(key.toStdString()));
+    } catch (...) {
+        // An exception must not unwind through the script engine.
+        Log::CurrentException();
+        return key;
+    }
+}
+
+QString KitBridge::styledText(const QString& markup, int pixelSize) const {
+    return ToStyledText(markup, pixelSize, [](const QString& name, int size) {
+        return PictureRequest{.id = name, .size = {size, size}}.ToUrl();
+    });
+}
+
+QString KitBridge::plainText(const QString& markup) const {
+    return WithoutMarkup(markup);
+}
+
+QString KitBridge::pictureUrl(const QVariantMap& picture) const {
+    const auto pixels = [&](const char* length) { return qRound(picture[length].toReal() * picture["scale"].toReal()); };
+    const QString id = picture["id"].toString();
+    return PictureRequest{.id = id,
+                          .size = {pixels("width"), pixels("height")},
+                          .tint = picture["tint"].value<QColor>(),
+                          .grey = picture["grey"].toBool(),
+                          .fill = picture["fill"].toReal(),
+                          .fillMethod = ParseFillMethod(picture["fillMethod"].toString()),
+                          .radius = pixels("radius"),
+                          .crop = picture["crop"].toBool(),
+                          .revision = Pictures::Get().RevisionOf(id.toStdString())}
+        .ToUrl();
+}
+
+bool KitBridge::isInteractable(QQuickItem* item) const {
+    return item && IsInteractable(*item);
+}
+
+void KitBridge::reportTap(QQuickItem* item) const {
+    Input::Get().onButtonTapped.Emit(Node::Of(*item));
+}
+
+} // namespace plinkary

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/Owner.h"
+
+#include <QQuickItem>
+
+namespace plinkary {
+
+/// What the kit's controls need from the engine: the singleton `Kit` of the QML module Plinkary.Native.
+class KitBridge final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* canvas MEMBER _canvas CONSTANT)
+    Q_PROPERTY(qreal windowScale MEMBER _windowScale NOTIFY viewportChanged)
+    Q_PROPERTY(qreal pixelScale MEMBER _pixelScale NOTIFY viewportChanged)
+    Q_PROPERTY(qreal safeTop MEMBER _safeTop NOTIFY viewportChanged)
+    Q_PROPERTY(qreal safeBottom MEMBER _safeBottom NOTIFY viewportChanged)
+    Q_PROPERTY(qreal keyboardHeight MEMBER _keyboardHeight NOTIFY viewportChanged)
+    // A binding that reads one of these runs again when the texts or the pictures change.
+    Q_PROPERTY(int textRevision MEMBER _textRevision NOTIFY textsChanged)
+    Q_PROPERTY(int pictureRevision MEMBER _pictureRevision NOTIFY picturesChanged)
+
+public:
+    /// Gives a QML engine this singleton and the picture provider.
+    static void Install(QQmlEngine& qml);
+
+    KitBridge();
+
+    Q_INVOKABLE QString translate(const QString& key) const;
+    Q_INVOKABLE QString styledText(const QString& markup, int pixelSize) const;
+    Q_INVOKABLE QString plainText(const QString& markup) const;
+    Q_INVOKABLE QString pictureUrl(const QVariantMap& picture) const;
+    Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
+    Q_INVOKABLE void reportTap(QQuickItem* item) const;
+
+Q_SIGNALS:
+    void viewportChanged();
+    void textsChanged();
+    void picturesChanged();
+
+private:
+    void ReadViewport();
+
+    Owner _subscriptions;
+    QQuickItem* _canvas;
+    qreal _windowScale = 1;
+    qreal _pixelScale = 1;
+    qreal _safeTop = 0;
+    qreal _safeBottom = 0;
+    qreal _keyboardHeight = 0;
+    int _textRevision = 0;
+    int _pictureRevision = 0;
+};
+
+} // namespace plinkary

@@ -1,0 +1,111 @@
+#include "engine/widgets/Pictures.h"
+
+#include "engine/Engine.h"
+#include "engine/storage/Folders.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace plinkary {
+
+namespace {
+
+/// The one size at which the colour font holds its bitmaps.
+constexpr int EmojiPixelSize = 109;
+
+bool IsEmoji(const std::string& id) {
+    const QString text = QString::fromStdString(id);
+    return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x2000; }) &&
+           std::ranges::none_of(text, [](QChar c) { return c.unicode() < 0x2000 && c.isLetter(); });
+}
+
+/// Ids also come from remote configuration, so they may not climb out of the folder.
+QString FileOf(const std::string& id) {
+    if (id.find("..") != std::string::npos) {
+        return {};
+    }
+    const QString stem = QString::fromStdString(Folders::ReadOnlyData().string() + "/images/" + id);
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        if (QFile::exists(stem + extension)) {
+            return stem + extension;
+        }
+    }
+    return {};
+}
+
+QImage Blank(const QSize& size) {
+    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage DrawEmoji(const QString& emoji) {
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(EmojiPixelSize);
+    QImage image = Blank(QFontMetrics(font).size(Qt::TextSingleLine, emoji));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    return image;
+}
+
+QImage DrawSvg(const QString& file, const QSize& box, Qt::AspectRatioMode mode) {
+    QSvgRenderer svg(file);
+    QImage image = Blank(svg.defaultSize().scaled(box, mode));
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
+}
+
+} // namespace
+
+Pictures& Pictures::Get() {
+    return ProcessWide<Pictures>();
+}
+
+bool Pictures::Register(const std::string& id, std::string_view bytes) {
+    const QByteArrayView data(bytes.data(), std::ssize(bytes));
+    for (const char* format : {"PNG", "JPEG"}) {
+        if (QImage image = QImage::fromData(data, format); !image.isNull()) {
+            _registered[id] = {std::make_shared<const QImage>(std::move(image)), ++_lastRevision};
+            onChanged.Emit();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Pictures::Unregister(const std::string& id) {
+    if (_registered.erase(id) > 0) {
+        onChanged.Emit();
+    }
+}
+
+bool Pictures::Exists(const std::string& id) const {
+    return _registered.contains(id) || IsEmoji(id) || !FileOf(id).isEmpty();
+}
+
+QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const {
+    const auto mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    QImage image;
+    if (const auto found = _registered.find(id); found != _registered.end()) {
+        image = *found->second.image;
+    } else if (IsEmoji(id)) {
+        image = DrawEmoji(QString::fromStdString(id));
+    } else if (const QString file = FileOf(id); file.endsWith(".svg")) {
+        return DrawSvg(file, box, mode);
+    } else if (!file.isEmpty()) {
+        image.load(file);
+    }
+    return image.isNull() ? image : image.scaled(box, mode, Qt::SmoothTransformation);
+}
+
+int Pictures::RevisionOf(const std::string& id) const {
+    const auto found = _registered.find(id);
+    return found == _registered.end() ? 0 : found->second.revision;
+}
+
+} // namespace plinkary

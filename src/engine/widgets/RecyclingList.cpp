@@ -1,0 +1,157 @@
+#include "engine/widgets/RecyclingList.h"
+
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Layout.h"
+#include "foundation/json/Json.h"
+
+#include <QQuickItem>
+
+namespace plinkary {
+
+namespace {
+
+/// Rows this near the view are made ahead, so that a drag between two frames uncovers no gap.
+constexpr float Lookahead = 200;
+
+} // namespace
+
+void RecyclingList::Awake() {
+    ExpectControl("RecyclingList", "extent");
+    ScrollArea::Awake();
+    _padding = GetNode().Get<float>("padding");
+    _spacing = GetNode().Get<float>("spacing");
+    _columns = std::max(1, GetNode().Get<int>("columns"));
+}
+
+void RecyclingList::SetRows(std::vector<Row> rows, Callback<Node&, int> fill) {
+    RecycleOutside(0, 0);
+    _rows = std::move(rows);
+    _fill = std::move(fill);
+    MeasureRows();
+    if (GetOffset() > GetMaxOffset()) {
+        SetOffset(GetMaxOffset());
+    }
+    ShowRowsInView();
+}
+
+void RecyclingList::RefreshActiveCells() {
+    for (const auto& [index, cell] : std::map(_active)) {
+        _fill(*cell, index);
+    }
+}
+
+std::vector<Node*> RecyclingList::ActiveCells() const {
+    std::vector<Node*> cells;
+    for (const auto& [index, cell] : _active) {
+        cells.push_back(&*cell);
+    }
+    return cells;
+}
+
+Node* RecyclingList::CellAt(int index) const {
+    const auto found = _active.find(index);
+    return found == _active.end() ? nullptr : found->second.Get();
+}
+
+void RecyclingList::ScrollToRow(int index) {
+    if (index >= 0 && index < RowCount()) {
+        UpdateLayout(GetNode());
+        ShowRowsInView();
+        SetOffset((_spans[index].start + _spans[index].end - ViewLength()) / 2);
+        ShowRowsInView();
+    }
+}
+
+void RecyclingList::MeasureRows() {
+    if (std::exchange(_measuredBreadth, CellBreadth()) != CellBreadth()) {
+        _templateSizes.clear();
+    }
+    _spans.clear();
+    Span line{.end = _padding - _spacing};
+    for (int index = 0; index < RowCount(); ++index) {
+        if (const Row& row = _rows[index]; index % _columns == 0) {
+            line.start = line.end + _spacing;
+            line.end = line.start + (row.size > 0 ? row.size : SizeOfTemplate(row.templateName));
+        }
+        _spans.push_back(line);
+    }
+    GetNode().Set("extent", _spans.empty() ? 0 : line.end + _padding);
+}
+
+float RecyclingList::SizeOfTemplate(const std::string& name) {
+    if (!_templateSizes.contains(name)) {
+        Node& sample = Templates::Get().Instantiate(name, Content());
+        sample.Set(IsHorizontal() ? "height" : "width", CellBreadth());
+        UpdateLayout(sample);
+        _templateSizes[name] = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
+        sample.SetActive(false);
+        _spare[name].emplace_back(&sample);
+    }
+    return _templateSizes[name];
+}
+
+float RecyclingList::CellBreadth() const {
+    const float across = IsHorizontal() ? GetNode().Size().y : GetNode().Size().x;
+    return std::max(1.0f, (across - 2 * _padding + _spacing) / static_cast<float>(_columns) - _spacing);
+}
+
+void RecyclingList::ShowRowsInView() {
+    if (_measuredBreadth != CellBreadth()) {
+        MeasureRows();
+        for (const auto& [index, cell] : _active) {
+            Place(*cell, index);
+        }
+    }
+    // Until it has been laid out, a list claims to be as long as its content.
+    const float view = std::min(ViewLength(), Node::Canvas().Size().y);
+    const auto first = std::ranges::lower_bound(_spans, GetOffset() - Lookahead, {}, &Span::end);
+    const auto end = std::ranges::upper_bound(_spans, GetOffset() + view + Lookahead, {}, &Span::start);
+    const int firstIndex = static_cast<int>(first - _spans.begin());
+    const int endIndex = static_cast<int>(end - _spans.begin());
+
+    RecycleOutside(firstIndex, endIndex);
+    // Filling a cell may replace the rows.
+    for (int index = firstIndex; index < std::min(endIndex, RowCount()); ++index) {
+        if (!_active.contains(index)) {
+            Node& cell = TakeCell(_rows[index].templateName);
+            _active[index] = &cell;
+            Place(cell, index);
+            cell.SetActive(true);
+            _fill(cell, index);
+        }
+    }
+}
+
+void RecyclingList::Place(Node& cell, int index) const {
+    const Span span = _spans[index];
+    const float across = _padding + static_cast<float>(index % _columns) * (CellBreadth() + _spacing);
+    QQuickItem& item = cell.Item();
+    item.setPosition(IsHorizontal() ? QPointF(span.start, across) : QPointF(across, span.start));
+    const QSizeF size(CellBreadth(), span.end - span.start);
+    item.setSize(IsHorizontal() ? size.transposed() : size);
+    // Stacked in reading order, which is also the order that accessibility tools follow.
+    item.setZ(index);
+}
+
+Node& RecyclingList::TakeCell(const std::string& templateName) {
+    auto& spare = _spare[templateName];
+    if (spare.empty()) {
+        return Templates::Get().Instantiate(templateName, Content());
+    }
+    Node& cell = *spare.back();
+    spare.pop_back();
+    return cell;
+}
+
+void RecyclingList::RecycleOutside(int first, int end) {
+    // Backwards, so that a reload hands each cell back to the row that it had.
+    for (const auto& [index, cell] : std::vector(_active.rbegin(), _active.rend())) {
+        if (index < first || index >= end) {
+            _active.erase(index);
+            _spare[_rows[index].templateName].push_back(cell);
+            cell->SetActive(false);
+        }
+    }
+}
+
+} // namespace plinkary

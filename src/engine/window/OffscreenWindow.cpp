@@ -1,0 +1,79 @@
+#include "engine/window/OffscreenWindow.h"
+
+#include "engine/Engine.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include <thread>
+
+namespace plinkary {
+
+namespace {
+
+/// Longer than any request's own time-out.
+constexpr auto LongestRealWait = 120s;
+
+void AwaitRealWork() {
+    const auto deadline = std::chrono::steady_clock::now() + LongestRealWait;
+    while (Engine::Get().HasRealWork()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("a request or worker has not finished in two minutes");
+        }
+        std::this_thread::sleep_for(200us);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+OffscreenWindow::Surface::Surface(QSize size) {
+    window.resize(size / Stage::ScaleFor(size));
+    window.contentItem()->setSize(window.size());
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&window, &focus);
+}
+
+OffscreenWindow::OffscreenWindow(WindowSize size)
+    : _size(size.width, size.height), _surface(_size), _stage(_surface.window, 1) {}
+
+void OffscreenWindow::RunFrame() {
+    AwaitRealWork();
+    QCoreApplication::sendPostedEvents();
+    _stage.Step(FrameTime);
+    Settle();
+}
+
+void OffscreenWindow::Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _surface.polishItems();
+}
+
+QImage OffscreenWindow::Grab() {
+    Settle();
+    return _surface.window.grabWindow().scaled(_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point) {
+    const auto changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+    // Lists work out the speed of a flick from these. Qt takes 0 for "no time".
+    event.setTimestamp(1 + std::chrono::round<std::chrono::milliseconds>(Time::RealtimeSinceStartup()).count());
+    QCoreApplication::sendEvent(&_surface.window, &event);
+}
+
+void OffscreenWindow::SendKey(int key, const QString& text) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&_surface.window, &event);
+    }
+}
+
+bool OffscreenWindow::HasTextFocus() const {
+    const QQuickItem* focus = _surface.window.activeFocusItem();
+    return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+} // namespace plinkary

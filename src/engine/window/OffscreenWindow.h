@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/window/Stage.h"
+#include "engine/window/WindowSize.h"
+
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+namespace plinkary {
+
+/// A window on a virtual clock that needs no display. It is laid out every frame but drawn only on request.
+///
+/// It has a pixel for each canvas unit and shrinks its pictures afterwards, because the software renderer scales
+/// rounded corners badly.
+class OffscreenWindow {
+public:
+    static constexpr Seconds FrameTime{1.0 / 60};
+
+    explicit OffscreenWindow(WindowSize size);
+
+    /// First waits for any real work, so that no virtual time passes during it.
+    void RunFrame();
+    /// Delivers pending Qt events and brings the layout up to date.
+    void Settle();
+    QImage Grab();
+
+    /// Points are in the window's coordinates.
+    void SendPointer(QEvent::Type type, QPointF point);
+    void SendKey(int key, const QString& text);
+    bool HasTextFocus() const;
+
+private:
+    /// Keeps the window in a state to lay out and draw without ever being shown.
+    class Surface final : public QQuickRenderControl {
+    public:
+        explicit Surface(QSize size);
+        QQuickWindow window{this};
+    };
+
+    QSize _size;
+    Surface _surface;
+    Stage _stage;
+};
+
+} // namespace plinkary

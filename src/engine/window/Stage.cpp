@@ -1,0 +1,104 @@
+#include "engine/window/Stage.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/window/Input.h"
+#include "engine/window/Viewport.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace plinkary {
+
+namespace {
+
+constexpr double CanvasWidth = 1080;
+/// The shape of the shortest phone, 320 by 568. A wider window gets bars at the sides.
+constexpr double ShortestCanvas = CanvasWidth * 568 / 320;
+constexpr QColor BarColor(0x1F, 0x21, 0x47);
+
+QQuickItem& Canvas() {
+    return Node::Canvas().Item();
+}
+
+void ReportPointer(const QMouseEvent& event) {
+    const QPointF point = Canvas().mapFromScene(event.position());
+    Input::Get().ReportPointer({static_cast<float>(point.x()), static_cast<float>(Canvas().height() - point.y())},
+                               event.buttons().testFlag(Qt::LeftButton));
+}
+
+} // namespace
+
+Stage::Stage(QQuickWindow& window, float sharpness) : _window(window), _sharpness(sharpness) {
+    window.setColor(BarColor);
+    Canvas().setTransformOrigin(QQuickItem::TopLeft);
+    Canvas().setParentItem(window.contentItem());
+    FitCanvas();
+    // Made now so that it hears of every frame from the first.
+    Input::Get();
+
+    window.installEventFilter(this);
+    connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
+    connect(&window, &QWindow::heightChanged, this, &Stage::FitCanvas);
+    connect(&window, &QWindow::screenChanged, this, &Stage::FitCanvas);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, &Stage::FollowKeyboard);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &Stage::FollowKeyboard);
+}
+
+Stage::~Stage() {
+    Canvas().setParentItem(nullptr);
+}
+
+double Stage::ScaleFor(QSizeF window) {
+    return std::min(window.width() / CanvasWidth, window.height() / ShortestCanvas);
+}
+
+void Stage::Step(Seconds elapsed) {
+    if (!Engine::Get().IsSuspended()) {
+        _animations.Advance(elapsed);
+    }
+    Engine::Get().Step(elapsed);
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        ReportPointer(static_cast<QMouseEvent&>(*event));
+        return false;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+        if (isBack && !key.isAutoRepeat()) {
+            Input::Get().ReportBack();
+        }
+        return isBack;
+    }
+    default:
+        return false;
+    }
+}
+
+void Stage::FitCanvas() {
+    const QSizeF window = _window.size().expandedTo({1, 1});
+    const double scale = ScaleFor(window);
+    Canvas().setScale(scale);
+    Canvas().setSize({CanvasWidth, window.height() / scale});
+    Canvas().setX(std::round((window.width() - CanvasWidth * scale) / 2));
+    Canvas().setClip(Canvas().x() > 0);
+
+    Viewport::Metrics metrics = Viewport::Get().GetMetrics();
+    metrics.windowScale = static_cast<float>(scale);
+    metrics.pixelScale = static_cast<float>(scale * _window.devicePixelRatio()) * _sharpness;
+    Viewport::Get().SetMetrics(metrics);
+}
+
+void Stage::FollowKeyboard() {
+    const QInputMethod& keyboard = *QGuiApplication::inputMethod();
+    const double height = keyboard.isVisible() ? keyboard.keyboardRectangle().height() : 0;
+    Viewport::Get().SetKeyboardHeight(static_cast<float>(height / Canvas().scale()));
+}
+
+} // namespace plinkary

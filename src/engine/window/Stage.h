@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/window/AnimationClock.h"
+
+#include <QObject>
+#include <QSizeF>
+
+class QQuickWindow;
+
+namespace plinkary {
+
+/// Puts the running engine's canvas in a Qt window, real or offscreen: fits it, passes input on, and steps frames.
+class Stage final : public QObject {
+public:
+    /// `sharpness` is how many pixels pictures get for each one that they cover.
+    Stage(QQuickWindow& window, float sharpness);
+    ~Stage() override;
+
+    /// The factor by which the canvas is scaled to fit a window of that size.
+    static double ScaleFor(QSizeF window);
+
+    void Step(Seconds elapsed);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FitCanvas();
+    void FollowKeyboard();
+
+    QQuickWindow& _window;
+    float _sharpness;
+    AnimationClock _animations;
+};
+
+} // namespace plinkary

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/Signal.h"
+
+namespace plinkary {
+
+/// How the canvas meets the device's screen. Lengths are canvas units; `Node::Canvas().Size()` is the whole.
+class Viewport : public Owner {
+public:
+    struct Metrics {
+        /// Window coordinates for each canvas unit.
+        float windowScale = 1;
+        /// Pixels that a picture should have for each canvas unit.
+        float pixelScale = 1;
+        /// What a notch or a home bar takes.
+        float safeTop = 0;
+        float safeBottom = 0;
+        /// 0 while the soft keyboard is closed, and always on a desktop.
+        float keyboardHeight = 0;
+
+        bool operator==(const Metrics&) const = default;
+    };
+
+    static Viewport& Get();
+
+    const Metrics& GetMetrics() const { return _metrics; }
+    void SetMetrics(const Metrics& metrics);
+    float KeyboardHeight() const { return _metrics.keyboardHeight; }
+    void SetKeyboardHeight(float height);
+
+    Signal<> onChanged;
+    Signal<float> onKeyboardHeightChanged;
+
+private:
+    Metrics _metrics;
+};
+
+} // namespace plinkary
