@@ -182,9 +182,9 @@ bool Driver::CanType() const {
     return _window->HasTextFocus();
 }
 
-void Driver::Press(Key key) {
+void Driver::Press(DriverKey key) {
     RequireAwake();
-    _window->SendKey(key == Key::Enter ? Qt::Key_Return : key == Key::Back ? Qt::Key_Escape : Qt::Key_Backspace, {});
+    _window->SendKey(key == DriverKey::Enter ? Qt::Key_Return : key == DriverKey::Back ? Qt::Key_Escape : Qt::Key_Backspace, {});
     _window->RunFrame();
 }
 

@@ -14,7 +14,7 @@ namespace plinkary {
 
 class OffscreenWindow;
 
-enum class Key { Enter, Back, Backspace };
+enum class DriverKey { Enter, Back, Backspace };
 
 /// Plays whatever the running engine shows, offscreen and on a virtual clock, through real pointer and key events.
 /// What cannot be done throws `std::runtime_error` with the reason. Each action runs at least one frame.
@@ -44,7 +44,7 @@ public:
 
     void Type(std::string_view text);
     bool CanType() const;
-    void Press(Key key);
+    void Press(DriverKey key);
 
     void Shot(const std::filesystem::path& file);
 

@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "foundation/json/Json.h"
+#include "foundation/text/Strings.h"
+
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <istream>
@@ -17,11 +20,6 @@ constexpr double LargestNumber = 1e7;
 std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view text) {
     const auto space = text.find(' ');
     return {text.substr(0, space), space == std::string_view::npos ? "" : text.substr(space + 1)};
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
 template <class Number>
@@ -60,7 +58,7 @@ void SendDeviceEvent(std::string_view argument) {
         if (url.empty()) {
             throw std::runtime_error("device link needs a URL");
         }
-        return Device::Get().ReceiveLink(std::string(Trimmed(url)));
+        return Device::Get().ReceiveLink(Trim(url));
     }
 }
 
@@ -71,7 +69,7 @@ void DriverProtocol::Serve(std::istream& input, std::ostream& output) {
         if (line.ends_with('\r')) {
             line.pop_back();
         }
-        if (!Trimmed(line).empty()) {
+        if (!IsBlank(line)) {
             output << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         }
     }
@@ -80,10 +78,10 @@ void DriverProtocol::Serve(std::istream& input, std::ostream& output) {
 Json DriverProtocol::Answer(std::string_view line) {
     Json answer = {{"ok", true}};
     try {
-        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-        const auto [command, argument] = SplitFirstWord(line);
+        const std::string words = TrimStart(line);
+        const auto [command, argument] = SplitFirstWord(words);
         // Blanks are part of what is typed.
-        Run(command, command == "type" ? argument : Trimmed(argument), answer);
+        Run(command, command == "type" ? std::string(argument) : Trim(argument), answer);
     } catch (const std::exception& error) {
         answer["ok"] = false;
         answer["error"] = error.what();
@@ -105,7 +103,7 @@ void DriverProtocol::Run(std::string_view command, std::string_view argument, Js
     } else if (command == "type") {
         _driver.Type(argument);
     } else if (command == "key") {
-        _driver.Press(ParseChoice<Key>(argument, {"enter", "back", "backspace"}));
+        _driver.Press(ParseChoice<DriverKey>(argument, {"enter", "back", "backspace"}));
     } else if (command == "shot") {
         _driver.Shot(argument);
     } else if (command == "device") {
@@ -131,7 +129,7 @@ void DriverProtocol::Hold(std::string_view argument) {
     if (space == std::string_view::npos) {
         throw std::runtime_error("hold needs a name and a number of seconds");
     }
-    _driver.Hold(Trimmed(argument.substr(0, space)), Seconds(ParseAmount<double>(argument.substr(space + 1), "seconds")));
+    _driver.Hold(Trim(argument.substr(0, space)), Seconds(ParseAmount<double>(argument.substr(space + 1), "seconds")));
 }
 
 void DriverProtocol::RunMonkey(std::string_view steps, Json& answer) {

@@ -52,7 +52,7 @@ void Monkey::Act() {
         _driver.Swipe(static_cast<SwipeDirection>(Roll(4)));
     } else if (roll < 91) {
         _lastAction = "key back";
-        _driver.Press(Key::Back);
+        _driver.Press(DriverKey::Back);
     } else if (roll < 97) {
         _lastAction = "wait";
         Wait(Seconds(1 + Roll(8)));
@@ -95,7 +95,7 @@ void Monkey::TypeSomething() {
     const std::string word = Words[Roll(Words.size())];
     _lastAction = "type " + word;
     _driver.Type(word);
-    _driver.Press(Roll(5) == 0 ? Key::Backspace : Key::Enter);
+    _driver.Press(Roll(5) == 0 ? DriverKey::Backspace : DriverKey::Enter);
 }
 
 void Monkey::DisturbDevice() {

@@ -14,7 +14,7 @@ TapArea {
     property string picture
     // A price after the text, with the picture of its currency.
     property string price
-    property string currency: "coin"
+    property string currency: "items/coin"
     property bool small: false
     property bool pulse: false
     property color color: ({

@@ -1,6 +1,7 @@
 #include "engine/scene/Templates.h"
 
 #include "engine/Engine.h"
+#include "engine/kit/native/KitBridge.h"
 #include "engine/qt/Convert.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@ QString FindResource(std::string_view name) {
 
 Templates::Templates() : _qml(std::make_unique<QQmlEngine>()) {
     _qml->addImportPath(QStringLiteral("qrc:/qml"));
+    KitBridge::Install(*_qml);
     _qml->setOutputWarningsToStandardError(false);
     QObject::connect(_qml.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
         if (_deleting) {

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// The tags of a label with `markup: true`: `<b>`, `<i>`, `<u>`, `<br>`, `<color=#rrggbb>` or `<color=red>`,
-/// `<size=50>` or `<size=80%>`, and `<sprite name="coin">`. Anything else is shown as it is written.
+/// `<size=50>` or `<size=80%>`, and `<sprite name="coin">` (a picture id, or a name in images/items).
+/// Anything else is shown as it is written.
 namespace plinkary::Markup {
 
 /// Makes a value, such as a player's name, show literally inside markup.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/Signal.h"
-#include "foundation/math/Vector2.h"
+#include "foundation/math/Vector.h"
 
 namespace plinkary {
 

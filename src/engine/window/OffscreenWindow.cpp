@@ -28,19 +28,19 @@ void AwaitRealWork() {
 } // namespace
 
 OffscreenWindow::Surface::Surface(QSize size) {
-    window.resize(size / Stage::ScaleFor(size));
+    window.resize(size / CanvasHost::ScaleFor(size));
     window.contentItem()->setSize(window.size());
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(&window, &focus);
 }
 
 OffscreenWindow::OffscreenWindow(WindowSize size)
-    : _size(size.width, size.height), _surface(_size), _stage(_surface.window, 1) {}
+    : _size(size.width, size.height), _surface(_size), _host(_surface.window, 1) {}
 
 void OffscreenWindow::RunFrame() {
     AwaitRealWork();
     QCoreApplication::sendPostedEvents();
-    _stage.Step(FrameTime);
+    _host.Step(FrameTime);
     Settle();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/window/Stage.h"
+#include "engine/window/CanvasHost.h"
 #include "engine/window/WindowSize.h"
 
 #include <QQuickRenderControl>
@@ -39,7 +39,7 @@ private:
 
     QSize _size;
     Surface _surface;
-    Stage _stage;
+    CanvasHost _host;
 };
 
 } // namespace plinkary

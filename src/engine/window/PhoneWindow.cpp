@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/qt/Convert.h"
-#include "engine/window/Stage.h"
+#include "engine/window/CanvasHost.h"
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -65,15 +65,15 @@ void SuspendWhileHidden(QQuickWindow& window, const QObject& context) {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &context, follow);
 }
 
-void RunFrames(Stage& stage) {
+void RunFrames(CanvasHost& host) {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });
     }
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    frames.callOnTimeout([&stage, last = std::chrono::steady_clock::now()]() mutable {
+    frames.callOnTimeout([&host, last = std::chrono::steady_clock::now()]() mutable {
         const auto now = std::chrono::steady_clock::now();
-        stage.Step(now - std::exchange(last, now));
+        host.Step(now - std::exchange(last, now));
         if (interrupted || Engine::Get().IsQuitRequested()) {
             QCoreApplication::exit();
         }
@@ -95,13 +95,13 @@ void RunInPhoneWindow(const std::string& title, std::optional<WindowSize> size, 
     window.setTitle(ToQString(title));
     window.setMinimumSize({240, 426});
     window.resize(size ? QSize(size->width, size->height) : SizeForScreen(*window.screen()));
-    Stage stage(window, PictureSharpness);
-    SuspendWhileHidden(window, stage);
+    CanvasHost host(window, PictureSharpness);
+    SuspendWhileHidden(window, host);
 
     start();
     window.show();
     window.requestActivate();
-    RunFrames(stage);
+    RunFrames(host);
 }
 
 } // namespace plinkary

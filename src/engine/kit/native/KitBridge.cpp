@@ -57,7 +57,7 @@ QString KitBridge::translate(const QString& key) const {
 
 QString KitBridge::styledText(const QString& markup, int pixelSize) const {
     return ToStyledText(markup, pixelSize, [](const QString& name, int size) {
-        return PictureRequest{.id = name, .size = {size, size}}.ToUrl();
+        return PictureRequest{.id = name.contains('/') ? name : "items/" + name, .size = {size, size}}.ToUrl();
     });
 }
 

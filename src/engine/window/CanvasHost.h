@@ -10,11 +10,11 @@ class QQuickWindow;
 namespace plinkary {
 
 /// Puts the running engine's canvas in a Qt window, real or offscreen: fits it, passes input on, and steps frames.
-class Stage final : public QObject {
+class CanvasHost final : public QObject {
 public:
     /// `sharpness` is how many pixels pictures get for each one that they cover.
-    Stage(QQuickWindow& window, float sharpness);
-    ~Stage() override;
+    CanvasHost(QQuickWindow& window, float sharpness);
+    ~CanvasHost() override;
 
     /// The factor by which the canvas is scaled to fit a window of that size.
     static double ScaleFor(QSizeF window);

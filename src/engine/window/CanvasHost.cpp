@@ -1,4 +1,4 @@
-#include "engine/window/Stage.h"
+#include "engine/window/CanvasHost.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -30,7 +30,7 @@ void ReportPointer(const QMouseEvent& event) {
 
 } // namespace
 
-Stage::Stage(QQuickWindow& window, float sharpness) : _window(window), _sharpness(sharpness) {
+CanvasHost::CanvasHost(QQuickWindow& window, float sharpness) : _window(window), _sharpness(sharpness) {
     window.setColor(BarColor);
     Canvas().setTransformOrigin(QQuickItem::TopLeft);
     Canvas().setParentItem(window.contentItem());
@@ -39,29 +39,29 @@ Stage::Stage(QQuickWindow& window, float sharpness) : _window(window), _sharpnes
     Input::Get();
 
     window.installEventFilter(this);
-    connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
-    connect(&window, &QWindow::heightChanged, this, &Stage::FitCanvas);
-    connect(&window, &QWindow::screenChanged, this, &Stage::FitCanvas);
-    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, &Stage::FollowKeyboard);
-    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &Stage::FollowKeyboard);
+    connect(&window, &QWindow::widthChanged, this, &CanvasHost::FitCanvas);
+    connect(&window, &QWindow::heightChanged, this, &CanvasHost::FitCanvas);
+    connect(&window, &QWindow::screenChanged, this, &CanvasHost::FitCanvas);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this, &CanvasHost::FollowKeyboard);
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &CanvasHost::FollowKeyboard);
 }
 
-Stage::~Stage() {
+CanvasHost::~CanvasHost() {
     Canvas().setParentItem(nullptr);
 }
 
-double Stage::ScaleFor(QSizeF window) {
+double CanvasHost::ScaleFor(QSizeF window) {
     return std::min(window.width() / CanvasWidth, window.height() / ShortestCanvas);
 }
 
-void Stage::Step(Seconds elapsed) {
+void CanvasHost::Step(Seconds elapsed) {
     if (!Engine::Get().IsSuspended()) {
         _animations.Advance(elapsed);
     }
     Engine::Get().Step(elapsed);
 }
 
-bool Stage::eventFilter(QObject*, QEvent* event) {
+bool CanvasHost::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -81,7 +81,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     }
 }
 
-void Stage::FitCanvas() {
+void CanvasHost::FitCanvas() {
     const QSizeF window = _window.size().expandedTo({1, 1});
     const double scale = ScaleFor(window);
     Canvas().setScale(scale);
@@ -95,7 +95,7 @@ void Stage::FitCanvas() {
     Viewport::Get().SetMetrics(metrics);
 }
 
-void Stage::FollowKeyboard() {
+void CanvasHost::FollowKeyboard() {
     const QInputMethod& keyboard = *QGuiApplication::inputMethod();
     const double height = keyboard.isVisible() ? keyboard.keyboardRectangle().height() : 0;
     Viewport::Get().SetKeyboardHeight(static_cast<float>(height / Canvas().scale()));

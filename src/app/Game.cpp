@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "engine/device/Device.h"
+#include "engine/storage/Folders.h"
+#include "foundation/Random.h"
+
+namespace plinkary {
+
+namespace {
+
+void SetUpDevice(const LaunchOptions& options) {
+    Folders::SetPersistentData(options.dataDir);
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
+    if (!options.language.empty()) {
+        Device::Get().systemLanguage = LanguageFromCode(options.language);
+    }
+    if (!options.country.empty()) {
+        Device::Get().countryCode = options.country;
+    }
+}
+
+} // namespace
+
+void ComposeGame(const LaunchOptions& options) {
+    SetUpDevice(options);
+}
+
+} // namespace plinkary

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/window/WindowSize.h"
+#include "foundation/time/DateTime.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace plinkary {
+
+/// How one run of the game is set up. What is left empty comes from the device.
+struct LaunchOptions {
+    std::filesystem::path dataDir;
+    /// Empty for the services inside the game's own process.
+    std::string serverUrl;
+    /// The QA start-up configuration to run instead of the game.
+    std::string tool;
+    std::optional<std::uint64_t> seed;
+    /// "en", "fr" or "es".
+    std::string language;
+    std::string country;
+    std::optional<WindowSize> size;
+    /// What the device's clock reads at launch, in UTC.
+    std::optional<DateTime> now;
+};
+
+} // namespace plinkary

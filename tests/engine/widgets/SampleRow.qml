@@ -1,0 +1,6 @@
+import Plinkary
+
+ListRow {
+    objectName: "row"
+    icon: "person"
+}

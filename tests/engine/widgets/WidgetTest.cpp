@@ -1,0 +1,257 @@
+#include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Markup.h"
+#include "engine/widgets/ParticleBurst.h"
+#include "engine/widgets/Pictures.h"
+#include "engine/widgets/RecyclingList.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/SwipeArea.h"
+#include "engine/widgets/TextField.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/Translations.h"
+#include "engine/window/Input.h"
+#include "engine/window/Viewport.h"
+#include "support/TestLog.h"
+#include "support/engine/ScreenTest.h"
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+struct KitGallery final : Component {
+    Child<Button> play{this, "play"};
+    Child<Label> heading{this, "heading"};
+    Child<Label> marked{this, "marked"};
+    Child<Image> picture{this, "picture"};
+    Child<TextField> answer{this, "answer"};
+    Child<TextField> notes{this, "notes"};
+    Child<Toggle> sound{this, "sound"};
+    Child<Slider> volume{this, "volume"};
+    Child<Dropdown> language{this, "language"};
+    Child<Tabs> tabs{this, "tabs"};
+    Child<ScrollArea> page{this, "page"};
+    Child<ParticleBurst> burst{this, "burst"};
+    Child<CanvasGroup> group{this, "."};
+    Child<SwipeArea> swipes{this, "."};
+};
+
+struct SampleDialog final : Component {
+    Child<CanvasGroup> group{this, "."};
+    Child<Label> message{this, "message"};
+    Child<Label> score{this, "score"};
+};
+
+struct SampleList final : Component {
+    Child<RecyclingList> list{this, "list"};
+};
+
+class WidgetTest : public ScreenTest {
+protected:
+    /// Writes each emission into `heard` as "name" or "name value".
+    template <class... Args>
+    void Listen(Signal<Args...>& signal, const std::string& name) {
+        signal.Connect(&owner, [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
+    }
+
+    Owner owner;
+    std::vector<std::string> heard;
+    KitGallery& gallery = Show<KitGallery>();
+};
+
+TEST_F(WidgetTest, TheGalleryShowsWithNothingCutOrMissing) {
+    Wait(0.3s);
+    Shot("gallery");
+    for (const float progress : {0.0f, 0.6f, 1.0f}) {
+        gallery.page->SetProgress(progress);
+        ExpectNothingCut();
+        Shot(fmt::format("gallery-{}", progress));
+    }
+    Show<SampleDialog>();
+    ExpectNothingCut();
+    Shot("dialog");
+    EXPECT_FALSE(TestLog::Contains("No picture"));
+}
+
+TEST_F(WidgetTest, AMistypedChildFailsByName) {
+    struct Mistyped final : Component {
+        Child<Slider> slider{this, "heading"};
+    };
+    EXPECT_THAT([&] { gallery.GetNode().AddComponent<Mistyped>(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("heading is not a Slider")));
+}
+
+TEST_F(WidgetTest, AButtonClicksOnceAndAHoldReplacesTheClick) {
+    Listen(gallery.play->onClick, "click");
+    Input::Get().onButtonTapped.Connect(&owner, [this](Node& node) { heard.push_back(node.Get<std::string>("sound")); });
+    Hold("Play", 1s);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Start", "click"));
+
+    Listen(gallery.play->onHold, "hold");
+    Hold("Play", 1s);
+    Hold("Play", 0.3s);
+    EXPECT_THAT(heard, ElementsAre("hold", "Start", "Start", "click"));
+}
+
+TEST_F(WidgetTest, GroupsSwallowTapsOrLetThemThrough) {
+    EXPECT_FALSE(CanTap("locked"));
+    gallery.group->SetInteractable(false);
+    EXPECT_FALSE(CanTap("play"));
+    gallery.group->SetInteractable(true);
+
+    auto& dialog = Show<SampleDialog>();
+    dialog.group->SetAlpha(0);
+    EXPECT_FALSE(Sees("Time's up"));
+    EXPECT_FALSE(CanTap("play"));
+
+    dialog.group->SetBlocksRaycasts(false);
+    Listen(gallery.play->onClick, "click");
+    Tap("play");
+    EXPECT_THAT(heard, ElementsAre("click"));
+}
+
+TEST_F(WidgetTest, ChoicesReportThePlayersChanges) {
+    Listen(gallery.sound->onValueChanged, "sound");
+    Listen(gallery.volume->onValueChanged, "volume");
+    Listen(gallery.language->onValueChanged, "language");
+    Listen(gallery.tabs->onValueChanged, "tab");
+    Tap("Sound");
+    gallery.sound->SetIsOnWithoutNotify(true);
+    Tap("volume");
+    gallery.volume->SetValue(99);
+    Tap("language");
+    Shot("dropdown");
+    Tap("Español");
+    Tap("World");
+    Tap("World");
+    EXPECT_THAT(heard, ElementsAre("sound false", "volume 5", "volume 10", "language 2", "tab 2"));
+
+    gallery.language->SetOptions({"Deutsch"});
+    EXPECT_EQ(TextOf("language"), "Deutsch");
+}
+
+TEST_F(WidgetTest, AFieldTakesKeysAndKeepsTheFocusThroughSubmitsAndTaps) {
+    Listen(gallery.answer->onSubmit, "submit");
+    gallery.answer->onSubmit.Connect(&owner, [this] { gallery.answer->SetText("c"); });
+    gallery.answer->SetFocus(true);
+    Type("éclairs");
+    GetDriver().Press(DriverKey::Backspace);
+    GetDriver().Press(DriverKey::Enter);
+    Tap("play");
+    Enter("hocolate mousse");
+    EXPECT_THAT(heard, ElementsAre("submit éclair", "submit chocolate mo"));
+
+    Tap("notes");
+    Enter("one");
+    Type("two");
+    EXPECT_EQ(gallery.notes->GetText(), "one\ntwo");
+    gallery.SetActive(false);
+    EXPECT_FALSE(GetDriver().CanType());
+}
+
+TEST_F(WidgetTest, TheFooterStaysAboveTheKeyboard) {
+    const float before = gallery.play->GetNode().WorldPosition().y;
+    Viewport::Get().SetKeyboardHeight(800);
+    RunFrames();
+    EXPECT_FLOAT_EQ(gallery.play->GetNode().WorldPosition().y, before + 800);
+}
+
+TEST_F(WidgetTest, KeyedTextsFollowTheLanguage) {
+    std::string language = "en";
+    Translations::Get().SetTranslator(&owner, [&](const std::string& key) { return language + ":" + key; });
+    EXPECT_EQ(TextOf("keyed"), "en:Gallery.hint");
+    language = "fr";
+    Translations::Get().onChanged.Emit();
+    EXPECT_EQ(TextOf("keyed"), "fr:Gallery.hint");
+}
+
+TEST_F(WidgetTest, OnlyKnownTagsOfMarkupLabelsAreMarkup) {
+    gallery.heading->SetText("<b>Ann</b>");
+    EXPECT_EQ(TextOf("heading"), "<b>Ann</b>");
+    const std::string name = "<size=99>&lt;Bob";
+    gallery.marked->SetText("<color=red>" + Markup::Escape(name) + "</color> <img src=\"http://example.com/a.png\">");
+    EXPECT_EQ(TextOf("marked"), name + " <img src=\"http://example.com/a.png\">");
+}
+
+TEST_F(WidgetTest, ALongTextShrinksAndIsReportedOnlyWhenThatIsNotEnough) {
+    auto& dialog = Show<SampleDialog>();
+    dialog.score->SetText("1,234,567,890,123,456");
+    dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(45, 'n'));
+    ExpectNothingCut();
+
+    dialog.score->SetText(std::string(200, '8'));
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
+}
+
+TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
+    Pictures& pictures = Pictures::Get();
+    EXPECT_TRUE(pictures.Exists("icons/back"));
+    EXPECT_TRUE(pictures.Exists("🦊"));
+    EXPECT_FALSE(pictures.Exists("../images/icons/back"));
+    EXPECT_FALSE(pictures.Register("photo", "<svg/>"));
+    gallery.picture->SetSource("photo");
+    EXPECT_TRUE(TestLog::Contains("No picture is named \"photo\""));
+}
+
+TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {
+    std::vector<SwipeDirection> swipes;
+    gallery.swipes->onSwipe.Connect(&owner, [&](SwipeDirection direction) { swipes.push_back(direction); });
+    Input::Get().onButtonTapped.Connect(&owner, [this] { heard.push_back("tap"); });
+    Swipe(SwipeDirection::Left);
+    Swipe(SwipeDirection::Up);
+    Wait(2s);
+    EXPECT_GT(gallery.page->GetOffset(), 400);
+
+    Show<SampleDialog>();
+    Swipe(SwipeDirection::Right);
+    EXPECT_THAT(swipes, ElementsAre(SwipeDirection::Left, SwipeDirection::Up));
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(WidgetTest, TemplateMotionFollowsTheVirtualClockAndStopsWhileSuspended) {
+    gallery.burst->Play();
+    Wait(0.5s);
+    Shot("burst");
+    engine.Suspend();
+    Wait(5s);
+    engine.Resume();
+    Wait(0.5s);
+    EXPECT_TRUE(gallery.burst->IsPlaying());
+    Wait(0.6s);
+    EXPECT_FALSE(gallery.burst->IsPlaying());
+}
+
+TEST_F(WidgetTest, AShortScreenStartsAtTheTopAndHidesTheOneBeneath) {
+    const Node& screen = Show<CanvasGroup>("SampleShortScreen").GetNode();
+    Shot("short");
+    EXPECT_LT(screen.Require("first").WorldPosition().y - screen.Require("second").WorldPosition().y, 200);
+    EXPECT_FALSE(Sees("The kit"));
+}
+
+TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
+    RecyclingList& list = *Show<SampleList>().list;
+    const Callback<Label&, int> fill{&owner, [](Label& cell, int index) { cell.SetText(fmt::format("Player {}", index)); }};
+    list.SetRows(10'000, fill, "SampleRow");
+    EXPECT_EQ(TextOf("row"), "Player 0");
+    Shot("list");
+
+    list.ScrollToRow(7000);
+    EXPECT_TRUE(CanTap("Player 7000"));
+    Swipe(SwipeDirection::Up);
+    Wait(3s);
+    EXPECT_TRUE(Sees("Player 7009") || Sees("Player 7015"));
+    EXPECT_LT(list.Content().Children().size(), 25u);
+
+    list.SetRows(2, fill, "SampleRow");
+    EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
+}
+
+} // namespace
+} // namespace plinkary

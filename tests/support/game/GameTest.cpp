@@ -1,0 +1,60 @@
+#include "support/game/GameTest.h"
+
+#include "foundation/time/DeviceClock.h"
+
+#include <cstdlib>
+
+namespace plinkary {
+
+namespace {
+
+std::filesystem::path NewTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "plinkary-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("Cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+} // namespace
+
+GameTest::GameTest()
+    : options{.dataDir = NewTemporaryFolder(), .seed = 1, .now = DateTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc)},
+      _ownFolder(options.dataDir) {
+    DeviceClock::SetUtcOffset(TimeSpan());
+}
+
+GameTest::~GameTest() {
+    Quit();
+    DeviceClock::SetUtcOffset(std::nullopt);
+    std::error_code ignored;
+    std::filesystem::remove_all(_ownFolder, ignored);
+}
+
+void GameTest::Launch() {
+    _game = std::make_unique<DrivenGame>(options, [this] { PrepareDevice(); });
+}
+
+void GameTest::Quit() {
+    if (_game) {
+        options.now = DeviceClock::UtcNow();
+        _game.reset();
+    }
+}
+
+void GameTest::Relaunch(TimeSpan timeAway) {
+    Quit();
+    options.now = options.now.value_or(DeviceClock::UtcNow()) + timeAway;
+    // The same seed again would repeat the ids that the last run made up.
+    options.seed = options.seed.value_or(0) + 1;
+    Launch();
+}
+
+Driver& GameTest::GetDriver() {
+    if (!_game) {
+        throw std::logic_error("The game is not running: call Launch first");
+    }
+    return _game->GetDriver();
+}
+
+} // namespace plinkary

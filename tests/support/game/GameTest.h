@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/DrivenGame.h"
+#include "engine/injection/Container.h"
+#include "support/engine/PlayerTest.h"
+
+namespace plinkary {
+
+/// The whole game on a new phone of its own: a fixed seed and date, English, and an empty data folder.
+/// Change `options`, or override `PrepareDevice`, before `Launch`.
+class GameTest : public PlayerTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game; its first frame has yet to run.
+    void Launch();
+    void Quit();
+    /// Quits and, `timeAway` later, starts the game again on the same data.
+    void Relaunch(TimeSpan timeAway = {});
+
+    /// Runs at every launch, on the fresh engine, before the game is put together.
+    virtual void PrepareDevice() {}
+
+    Driver& GetDriver() override;
+
+    template <class T>
+    T& Service() {
+        return Container::Global().Resolve<T>();
+    }
+
+    LaunchOptions options;
+
+private:
+    std::filesystem::path _ownFolder;
+    std::unique_ptr<DrivenGame> _game;
+};
+
+} // namespace plinkary
