@@ -6,9 +6,8 @@
 namespace plinkary {
 
 DrivenGame::VirtualDeviceClock::VirtualDeviceClock(DateTime start) {
-    DeviceClock::SetSource([start] {
-        return Engine::TryGet() ? start.AddSeconds(Time::RealtimeSinceStartup().count()) : start;
-    });
+    DeviceClock::SetSource(
+        [start] { return Engine::TryGet() ? start.AddSeconds(Time::RealtimeSinceStartup().count()) : start; });
 }
 
 DrivenGame::VirtualDeviceClock::~VirtualDeviceClock() {

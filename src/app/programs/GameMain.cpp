@@ -28,6 +28,7 @@ void Play(const LaunchOptions& options) {
 } // namespace plinkary
 
 int main(int argc, char** argv) {
-    return plinkary::RunProgram({"plinkary", "Plinkary Vorn: one category, 45 seconds, as many answers as you can type."},
-                                argc, argv, plinkary::Play);
+    return plinkary::RunProgram(
+        {"plinkary", "Plinkary Vorn: one category, 45 seconds, as many answers as you can type."}, argc, argv,
+        plinkary::Play);
 }

@@ -184,7 +184,10 @@ bool Driver::CanType() const {
 
 void Driver::Press(DriverKey key) {
     RequireAwake();
-    _window->SendKey(key == DriverKey::Enter ? Qt::Key_Return : key == DriverKey::Back ? Qt::Key_Escape : Qt::Key_Backspace, {});
+    _window->SendKey(key == DriverKey::Enter  ? Qt::Key_Return
+                     : key == DriverKey::Back ? Qt::Key_Escape
+                                              : Qt::Key_Backspace,
+                     {});
     _window->RunFrame();
 }
 

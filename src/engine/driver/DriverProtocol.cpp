@@ -120,7 +120,8 @@ void DriverProtocol::Look(Json& answer) {
     answer["uis"] = _driver.Uis();
     answer["items"] = Json::array();
     for (const ScreenItem& item : _driver.Look()) {
-        answer["items"].push_back({{"name", item.name}, {"text", item.text}, {"tappable", item.tappable}, {"cut", item.cut}});
+        answer["items"].push_back(
+            {{"name", item.name}, {"text", item.text}, {"tappable", item.tappable}, {"cut", item.cut}});
     }
 }
 

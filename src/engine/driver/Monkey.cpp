@@ -14,8 +14,10 @@ namespace {
 constexpr Seconds LongestWithoutInput = 60s;
 constexpr Seconds Glance = 0.25s;
 
-constexpr std::array Words{"apple", "banana", "cat", "dog", "red", "France", "a", " ", "42", "éclair", "ÑANDÚ",
-                           "<b>{0}</b>", "'; --", "🙂", "a rather long answer that goes on and on and on and on"};
+constexpr std::array Words{
+    "apple",  "banana",     "cat",   "dog", "red",
+    "France", "a",          " ",     "42",  "éclair",
+    "ÑANDÚ",  "<b>{0}</b>", "'; --", "🙂",  "a rather long answer that goes on and on and on and on"};
 
 } // namespace
 

@@ -120,7 +120,8 @@ private:
     void Record(QQuickItem& item, const QRectF& rect, const Surroundings& around) {
         const QRectF shown = rect & around.clip;
         const bool inView = shown.width() >= 1 && shown.height() >= 1;
-        Sighting sighting{{NameOf(item).toStdString(), TextOf(item).toStdString()}, &item, shown.center(), IsControl(item), inView};
+        Sighting sighting{
+            {NameOf(item).toStdString(), TextOf(item).toStdString()}, &item, shown.center(), IsControl(item), inView};
         if ((!inView && around.list.isEmpty()) || (!sighting.isControl && sighting.text.empty())) {
             return;
         }

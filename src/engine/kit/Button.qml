@@ -104,15 +104,17 @@ TapArea {
                     style: "heading"
                     size: button.small ? 40 : 50
                     color: look.ink
-                    wrap: false
                     centered: true
                 }
                 Picture {
                     Layout.leftMargin: button.displayText !== "" ? 8 : 0
-                    Layout.rightMargin: -6
+                    Layout.rightMargin: -4
                     visible: button.price !== "" && source !== ""
                     source: button.currency
                     size: button.iconSize
+
+                    // A coin would vanish into a gold face.
+                    Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
                 }
                 Label {
                     visible: text !== ""

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 
 // What a list shows when it has nothing: a picture, a title, a hint, then any children.
 ColumnLayout {
-    id: state
+    id: empty
 
     property string picture: "🌱"
     property alias title: heading.text
@@ -12,16 +12,27 @@ ColumnLayout {
     property alias key: hint.key
     property alias color: disc.color
 
+    // A whole illustration stands on its own; anything else sits in a disc.
+    readonly property bool isScene: picture.startsWith("scenes/")
+
     width: 1080 - 4 * Theme.margin
     spacing: 20
     Layout.fillHeight: false
 
+    Picture {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 640
+        implicitHeight: 480
+        visible: empty.isScene
+        source: empty.picture
+    }
     IconTile {
         id: disc
 
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: 16
-        source: state.picture
+        visible: !empty.isScene
+        source: empty.picture
         size: 280
         round: true
     }

@@ -1,6 +1,5 @@
 #include "engine/widgets/Widget.h"
 
-
 namespace plinkary {
 
 void Widget::ExpectControl(std::string_view control, const char* property) const {

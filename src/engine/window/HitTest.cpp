@@ -28,14 +28,15 @@ QQuickItem* HitTest(QQuickItem& root, QPointF windowPoint, const QQuickItem* cat
         }
     }
     // These two ask for presses but pass them on: a text unless it has a link, a list unless it can scroll.
-    const bool declines = root.inherits("QQuickText") ||
-                          (root.inherits("QQuickFlickable") && !root.property("interactive").toBool());
+    const bool declines =
+        root.inherits("QQuickText") || (root.inherits("QQuickFlickable") && !root.property("interactive").toBool());
     return inside && !declines && root.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &root : nullptr;
 }
 
 bool IsInteractable(const QQuickItem& item) {
     for (const QQuickItem* at = &item; at; at = at->parentItem()) {
-        if (const QVariant interactable = at->property("interactable"); interactable.isValid() && !interactable.toBool()) {
+        if (const QVariant interactable = at->property("interactable");
+            interactable.isValid() && !interactable.toBool()) {
             return false;
         }
     }

@@ -26,7 +26,8 @@ public:
     Signal<Vector2> onPointerMove;
     Signal<Vector2> onPointerUp;
 
-    /// Any control has accepted a tap and is about to act. The node's "sound" property is the template's choice of click.
+    /// Any control has accepted a tap and is about to act. The node's "sound" property is the template's choice of
+    /// click.
     Signal<Node&> onButtonTapped;
 
     // What the window reports.

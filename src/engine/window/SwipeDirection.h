@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace plinkary {
 
 /// The way a finger moves.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace plinkary {
 
 /// A window's size in the points of a phone.

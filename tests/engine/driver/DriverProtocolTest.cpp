@@ -64,9 +64,9 @@ TEST_F(DriverProtocolTest, AnswersEachCommandWithOneLine) {
 
 TEST_F(DriverProtocolTest, SaysWhyACommandCannotBeDone) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "unknown command"},   {"wait soon", "not a number"},  {"wait -1", "not a number"},
-        {"wait nan", "not a number"},   {"tap", "nothing on the"},      {"tap play#1", "nothing on the"},
-        {"tap locked", "switched off"}, {"hold play", "needs a name"},  {"swipe around", "not one of"},
+        {"dance", "unknown command"},    {"wait soon", "not a number"},  {"wait -1", "not a number"},
+        {"wait nan", "not a number"},    {"tap", "nothing on the"},      {"tap play#1", "nothing on the"},
+        {"tap locked", "switched off"},  {"hold play", "needs a name"},  {"swipe around", "not one of"},
         {"type hello", "no text field"}, {"device link", "needs a URL"}, {"shot /no/such/folder/a.png", "cannot write"},
     };
     for (const auto& [line, error] : cases) {

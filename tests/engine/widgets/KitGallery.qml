@@ -94,6 +94,7 @@ ScreenFrame {
             }
         }
         EmptyState {
+            picture: "scenes/empty_matches"
             title: "No games yet"
             text: "Challenge a friend, and your games will show up here."
         }

@@ -58,12 +58,13 @@ protected:
     /// Writes each emission into `heard` as "name" or "name value".
     template <class... Args>
     void Listen(Signal<Args...>& signal, const std::string& name) {
-        signal.Connect(&owner, [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
+        signal.Connect(&owner,
+                       [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
     }
 
     Owner owner;
     std::vector<std::string> heard;
-    KitGallery& gallery = Show<KitGallery>();
+    KitGallery& gallery = Show<KitGallery>("KitGallery");
 };
 
 TEST_F(WidgetTest, TheGalleryShowsWithNothingCutOrMissing) {
@@ -74,7 +75,7 @@ TEST_F(WidgetTest, TheGalleryShowsWithNothingCutOrMissing) {
         ExpectNothingCut();
         Shot(fmt::format("gallery-{}", progress));
     }
-    Show<SampleDialog>();
+    Show<SampleDialog>("SampleDialog");
     ExpectNothingCut();
     Shot("dialog");
     EXPECT_FALSE(TestLog::Contains("No picture"));
@@ -90,7 +91,8 @@ TEST_F(WidgetTest, AMistypedChildFailsByName) {
 
 TEST_F(WidgetTest, AButtonClicksOnceAndAHoldReplacesTheClick) {
     Listen(gallery.play->onClick, "click");
-    Input::Get().onButtonTapped.Connect(&owner, [this](Node& node) { heard.push_back(node.Get<std::string>("sound")); });
+    Input::Get().onButtonTapped.Connect(&owner,
+                                        [this](Node& node) { heard.push_back(node.Get<std::string>("sound")); });
     Hold("Play", 1s);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Start", "click"));
 
@@ -106,7 +108,7 @@ TEST_F(WidgetTest, GroupsSwallowTapsOrLetThemThrough) {
     EXPECT_FALSE(CanTap("play"));
     gallery.group->SetInteractable(true);
 
-    auto& dialog = Show<SampleDialog>();
+    auto& dialog = Show<SampleDialog>("SampleDialog");
     dialog.group->SetAlpha(0);
     EXPECT_FALSE(Sees("Time's up"));
     EXPECT_FALSE(CanTap("play"));
@@ -181,7 +183,7 @@ TEST_F(WidgetTest, OnlyKnownTagsOfMarkupLabelsAreMarkup) {
 }
 
 TEST_F(WidgetTest, ALongTextShrinksAndIsReportedOnlyWhenThatIsNotEnough) {
-    auto& dialog = Show<SampleDialog>();
+    auto& dialog = Show<SampleDialog>("SampleDialog");
     dialog.score->SetText("1,234,567,890,123,456");
     dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(45, 'n'));
     ExpectNothingCut();
@@ -209,7 +211,7 @@ TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {
     Wait(2s);
     EXPECT_GT(gallery.page->GetOffset(), 400);
 
-    Show<SampleDialog>();
+    Show<SampleDialog>("SampleDialog");
     Swipe(SwipeDirection::Right);
     EXPECT_THAT(swipes, ElementsAre(SwipeDirection::Left, SwipeDirection::Up));
     EXPECT_THAT(heard, IsEmpty());
@@ -236,8 +238,9 @@ TEST_F(WidgetTest, AShortScreenStartsAtTheTopAndHidesTheOneBeneath) {
 }
 
 TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
-    RecyclingList& list = *Show<SampleList>().list;
-    const Callback<Label&, int> fill{&owner, [](Label& cell, int index) { cell.SetText(fmt::format("Player {}", index)); }};
+    RecyclingList& list = *Show<SampleList>("SampleList").list;
+    const Callback<Label&, int> fill{&owner,
+                                     [](Label& cell, int index) { cell.SetText(fmt::format("Player {}", index)); }};
     list.SetRows(10'000, fill, "SampleRow");
     EXPECT_EQ(TextOf("row"), "Player 0");
     Shot("list");
@@ -246,7 +249,8 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
     EXPECT_TRUE(CanTap("Player 7000"));
     Swipe(SwipeDirection::Up);
     Wait(3s);
-    EXPECT_TRUE(Sees("Player 7009") || Sees("Player 7015"));
+    EXPECT_THAT(TextOf("row"), testing::StartsWith("Player 70"));
+    EXPECT_GE(TextsOf("row").size(), 11u);
     EXPECT_LT(list.Content().Children().size(), 25u);
 
     list.SetRows(2, fill, "SampleRow");

@@ -32,7 +32,8 @@ KitBridge::KitBridge() : _canvas(&Node::Canvas().Item()) {
     ReadViewport();
     Viewport::Get().onChanged.Connect(&_subscriptions, [this] { ReadViewport(); });
     Translations::Get().onChanged.Connect(&_subscriptions, [this] { setProperty("textRevision", _textRevision + 1); });
-    Pictures::Get().onChanged.Connect(&_subscriptions, [this] { setProperty("pictureRevision", _pictureRevision + 1); });
+    Pictures::Get().onChanged.Connect(&_subscriptions,
+                                      [this] { setProperty("pictureRevision", _pictureRevision + 1); });
 }
 
 void KitBridge::ReadViewport() {
@@ -66,7 +67,9 @@ QString KitBridge::plainText(const QString& markup) const {
 }
 
 QString KitBridge::pictureUrl(const QVariantMap& picture) const {
-    const auto pixels = [&](const char* length) { return qRound(picture[length].toReal() * picture["scale"].toReal()); };
+    const auto pixels = [&](const char* length) {
+        return qRound(picture[length].toReal() * picture["scale"].toReal());
+    };
     const QString id = picture["id"].toString();
     return PictureRequest{.id = id,
                           .size = {pixels("width"), pixels("height")},

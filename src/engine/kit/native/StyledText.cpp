@@ -48,7 +48,8 @@ QString Rewrite(const QString& markup, const std::function<QString(const QString
 
 } // namespace
 
-QString ToStyledText(const QString& markup, int pixelSize, const std::function<QString(const QString&, int)>& spriteUrl) {
+QString ToStyledText(const QString& markup, int pixelSize,
+                     const std::function<QString(const QString&, int)>& spriteUrl) {
     const auto onText = [](const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); };
     return Rewrite(markup, onText, [&](const QRegularExpressionMatch& tag) -> QString {
         if (tag.hasCaptured(u"simple")) {
