@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/net/HttpMessage.h"
+
 #include <string>
 #include <string_view>
 
@@ -39,19 +41,6 @@ inline constexpr int NotLoggedIn = 42002;
 inline constexpr int UnreadableFile = 42003;
 } // namespace BackendReason
 
-namespace BackendProtocol {
-inline constexpr std::string_view DispatcherPath = "/dispatcherv2";
-inline constexpr char AppIdHeader[] = "X-App-Id";
-inline constexpr char AppVersionHeader[] = "X-App-Version";
-inline constexpr char SessionHeader[] = "X-Session";
-inline constexpr char SignatureHeader[] = "X-Signature";
-
-/// The value of `SignatureHeader` for one call.
-std::string Sign(std::string_view appSecret, std::string_view operation, std::string_view body);
-/// The reply text of a refused call.
-std::string ErrorText(int status, int reasonCode, std::string_view message);
-} // namespace BackendProtocol
-
 /// How the game identifies itself to the backend. Both ends read it from the settings.
 struct BackendApp {
     std::string id;
@@ -59,6 +48,21 @@ struct BackendApp {
 
     static BackendApp FromSettings();
 };
+
+namespace BackendProtocol {
+inline constexpr std::string_view dispatcherPath = "/dispatcherv2";
+inline constexpr char appIdHeader[] = "X-App-Id";
+inline constexpr char appVersionHeader[] = "X-App-Version";
+inline constexpr char sessionHeader[] = "X-Session";
+inline constexpr char signatureHeader[] = "X-Signature";
+
+/// The value of `signatureHeader` for one call.
+std::string Sign(std::string_view appSecret, std::string_view operation, std::string_view body);
+/// A signed call, addressed by its path alone.
+HttpRequest Request(const BackendApp& app, std::string_view operation, std::string body, std::string sessionId);
+/// The reply text of a refused call.
+std::string ErrorText(int status, int reasonCode, std::string_view message);
+} // namespace BackendProtocol
 
 /// The ways in which a player can be known to the backend.
 enum class IdentityKind { Anonymous, Facebook, Apple };

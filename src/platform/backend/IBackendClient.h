@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/net/BackendProtocol.h"
+#include "platform/backend/BackendReply.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "foundation/net/BackendProtocol.h"
-#include "platform/backend/BackendReply.h"
 
 namespace plinkary {
 
@@ -45,7 +45,7 @@ class IBackendClient {
 public:
     virtual ~IBackendClient() = default;
 
-    // Stored identity. It is kept in the preferences, and goes when they are deleted.
+    // Stored identity. Deleting the player resets all of it.
 
     virtual bool IsAuthenticated() const = 0;
     /// The player of the last successful authentication.

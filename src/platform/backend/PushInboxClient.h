@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "platform/backend/BackendReply.h"
+
+#include <string>
 
 namespace plinkary {
 

@@ -8,7 +8,5 @@ inline constexpr char host[] = "plinkary.invalid";
 inline constexpr char root[] = "https://plinkary.invalid";
 /// Bundles and their manifest, pictures, remote configuration and the category update.
 inline constexpr char content[] = "https://plinkary.invalid/content/";
-/// The stand-in social network, which answers "<user id>/picture".
-inline constexpr char social[] = "https://plinkary.invalid/social/";
 
 } // namespace plinkary::ServiceAddress

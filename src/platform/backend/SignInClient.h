@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "foundation/net/BackendProtocol.h"
 #include "platform/backend/BackendReply.h"
+
+#include <string>
 
 namespace plinkary {
 
@@ -11,8 +11,7 @@ class BackendConnection;
 
 /// Reaches the accounts behind the stand-in social and Apple sign-in sheets. It needs no session.
 ///
-/// `SignIn` and `Refresh` give {userId, name, token}. A social user's picture is at
-/// `<server>/social/<userId>/picture`.
+/// `SignIn` and `Refresh` give {userId, name, token}.
 class SignInClient {
 public:
     explicit SignInClient(BackendConnection& connection) : _connection(connection) {}

@@ -1,0 +1,91 @@
+#include "app/OnlineServices.h"
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "engine/injection/Container.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Folders.h"
+#include "foundation/Settings.h"
+#include "foundation/net/Url.h"
+#include "foundation/time/DeviceClock.h"
+#include "platform/backend/BackendConnection.h"
+#include "platform/backend/HttpBackendClient.h"
+#include "platform/backend/PushInboxClient.h"
+#include "platform/backend/ServiceAddress.h"
+#include "platform/backend/SignInClient.h"
+#include "server/Server.h"
+
+namespace plinkary {
+namespace {
+
+// The server also stands in for the social network's picture service, under this path.
+constexpr char socialPath[] = "/social";
+
+std::string SocialHost() {
+    return Settings::Get("socialGraphHost");
+}
+
+server::Instant DeviceNow() {
+    return server::Instant(std::chrono::milliseconds(DeviceClock::UtcNow().ToUnixMilliseconds()));
+}
+
+void UseRemoteServer(std::string serverUrl) {
+    if (!Url::IsFetchable(serverUrl)) {
+        throw std::runtime_error("The server's address must start with https://, or with http:// on this machine");
+    }
+    if (serverUrl.ends_with('/')) {
+        serverUrl.pop_back();
+    }
+    HttpClient::Get().Route(ServiceAddress::host, serverUrl);
+    HttpClient::Get().Route(SocialHost(), serverUrl + socialPath);
+}
+
+} // namespace
+
+OnlineServices& OnlineServices::Get() {
+    return ProcessWide<OnlineServices>();
+}
+
+OnlineServices::OnlineServices()
+    : serverClock(DeviceNow),
+      _connection(std::make_unique<BackendConnection>(BackendApp::FromSettings(), Device::Get().appVersion)),
+      _backend(std::make_unique<HttpBackendClient>(*_connection)) {}
+
+OnlineServices::~OnlineServices() = default;
+
+void OnlineServices::Connect(const std::string& serverUrl) {
+    if (serverUrl.empty()) {
+        StartBuiltInServer();
+    } else {
+        UseRemoteServer(serverUrl);
+    }
+}
+
+void OnlineServices::BindClients(Container& container) {
+    container.Bind<IBackendClient>(_backend.get());
+    container.BindNew<SignInClient>(*_connection);
+    container.BindNew<PushInboxClient>(*_connection);
+}
+
+server::FaultInjector& OnlineServices::Faults() {
+    if (!_faults) {
+        throw std::logic_error("No server runs inside this process");
+    }
+    return *_faults;
+}
+
+void OnlineServices::StartBuiltInServer() {
+    const auto builtIn =
+        std::make_shared<server::Server>(server::ServerOptions{.dataFolder = Folders::PersistentData() / "server",
+                                                               .shippedContent = Folders::ReadOnlyData() / "content",
+                                                               .app = BackendApp::FromSettings(),
+                                                               .clock = [this] { return serverClock(); }});
+    _faults = std::make_shared<server::FaultInjector>(std::bind_front(&server::Server::Handle, builtIn));
+
+    HttpClient::Get().Mount(ServiceAddress::host, std::bind_front(&server::FaultInjector::Handle, _faults));
+    HttpClient::Get().Mount(SocialHost(), [faults = _faults](const HttpRequest& request) {
+        return faults->Handle({.method = request.method, .url = socialPath + std::string(request.Path())});
+    });
+}
+
+} // namespace plinkary

@@ -1,0 +1,124 @@
+#include "server/http/HttpListener.h"
+
+#include "server/http/Router.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace plinkary::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// An open connection occupies a thread, so this is the number of players served at the same moment.
+constexpr std::size_t threadCount = 128;
+constexpr auto keepAlive = 1s;
+
+bool IsLoopback(const std::string& host) {
+    return host == "127.0.0.1" || host == "::1" || host == "localhost";
+}
+
+std::unique_ptr<httplib::Server> CreateServer(const ListenOptions& options) {
+    if (options.certificate.empty()) {
+        if (!IsLoopback(options.host)) {
+            throw std::runtime_error(fmt::format("Listening on {} needs a certificate", options.host));
+        }
+        return std::make_unique<httplib::Server>();
+    }
+    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error(
+            fmt::format("Cannot use the certificate {} and its key", options.certificate.string()));
+    }
+    return server;
+}
+
+/// Returns the port.
+int Bind(httplib::Server& server, const ListenOptions& options) {
+    socket_t listening = INVALID_SOCKET;
+    // The library's default, SO_REUSEPORT, would let two servers share a port unnoticed.
+    server.set_socket_options([&listening](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listening = socket;
+    });
+    int port = options.port;
+    if (port == 0) {
+        port = server.bind_to_any_port(options.host);
+    } else if (!server.bind_to_port(options.host, port)) {
+        port = -1;
+    }
+    server.set_socket_options(nullptr);
+
+    // Listening again lengthens the library's queue of five waiting connections.
+    if (port < 0 || ::listen(listening, SOMAXCONN) != 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", options.host, options.port));
+    }
+    return port;
+}
+
+HttpRequest Import(const httplib::Request& from) {
+    HttpRequest request{.method = from.method, .url = from.target};
+    for (const auto& [name, value] : from.headers) {
+        request.headers.Set(name, value);
+    }
+    return request;
+}
+
+void Export(HttpResponse from, httplib::Response& response) {
+    response.status = from.status;
+    response.body = std::move(from.body);
+    response.headers.insert(from.headers.begin(), from.headers.end());
+}
+
+void Forward(httplib::Server& server, const HttpHandler& handler) {
+    server.Get(".*",
+               [handler](const httplib::Request& from, httplib::Response& to) { Export(handler(Import(from)), to); });
+
+    // The body is read here because the library's own size limit misses chunked and compressed bodies.
+    const auto withBody = [handler](const httplib::Request& from, httplib::Response& to,
+                                    const httplib::ContentReader& read) {
+        HttpRequest request = Import(from);
+        const bool complete = !from.is_multipart_form_data() && read([&request](const char* data, std::size_t size) {
+            request.body.append(data, size);
+            return request.body.size() <= maxRequestBytes;
+        });
+        if (complete || request.body.size() > maxRequestBytes) {
+            Export(handler(request), to);
+        } else if (to.status != 413) {
+            to.status = 400;
+        }
+    };
+    server.Post(".*", withBody);
+    server.Put(".*", withBody);
+    server.Delete(".*", withBody);
+}
+
+} // namespace
+
+HttpListener::HttpListener(const ListenOptions& options, HttpHandler handler) : _server(CreateServer(options)) {
+    _server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+    _server->set_keep_alive_timeout(keepAlive.count());
+    _server->set_payload_max_length(maxRequestBytes);
+    _server->set_tcp_nodelay(true);
+    Forward(*_server, handler);
+
+    const int port = Bind(*_server, options);
+    const bool isIpv6 = options.host.find(':') != std::string::npos;
+    _address = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                           isIpv6 ? "[" + options.host + "]" : options.host, port);
+
+    _listening = std::async(std::launch::async, [this] { _server->listen_after_bind(); });
+    // Stopping has no effect until the thread has begun to listen.
+    while (!_server->is_running() && _listening.wait_for(1ms) == std::future_status::timeout) {
+    }
+}
+
+HttpListener::~HttpListener() {
+    _server->stop();
+    _listening.wait();
+}
+
+} // namespace plinkary::server
