@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/OnlineServices.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
@@ -25,6 +26,7 @@ void SetUpDevice(const LaunchOptions& options) {
 
 void ComposeGame(const LaunchOptions& options) {
     SetUpDevice(options);
+    OnlineServices::Get().Connect(options.serverUrl);
 }
 
 } // namespace plinkary

@@ -1,5 +1,6 @@
 #include "app/startup/StartScene.h"
 
+#include "app/OnlineServices.h"
 #include "core/startup/Bootstrap.h"
 #include "core/startup/Runner.h"
 #include "engine/scene/SceneManager.h"
@@ -9,6 +10,7 @@ namespace plinkary {
 void LoadStartScene(std::function<std::unique_ptr<BootstrapConfig>()> makeConfig) {
     Runner::InitRunner();
     SceneManager::Get().Register("Bootstrap", [makeConfig = std::move(makeConfig)](Scene& scene) {
+        OnlineServices::Get().BindClients(Container::Global());
         scene.Root().AddComponent<Bootstrap>(makeConfig());
     });
     SceneManager::Get().LoadScene(0);

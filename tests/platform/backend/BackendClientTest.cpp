@@ -1,6 +1,7 @@
 #include "app/OnlineServices.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/driver/Driver.h"
 #include "engine/injection/Container.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Folders.h"
@@ -13,7 +14,6 @@
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace plinkary {
@@ -33,7 +33,9 @@ protected:
     BackendClientTest() { Launch("phone"); }
 
     void Launch(const char* device, const std::string& serverUrl = {}) {
+        driver.reset();
         engine.emplace();
+        driver.emplace();
         Folders::SetPersistentData(folder.Path() / device);
         OnlineServices::Get().Connect(serverUrl);
         OnlineServices::Get().BindClients(Container::Global());
@@ -62,18 +64,13 @@ protected:
         return outcome.data;
     }
 
-    void RunUntil(const std::function<bool()>& isDone) {
-        for (int frames = 0; !isDone(); frames += !engine->HasRealWork()) {
-            ASSERT_LT(frames, 100);
-            QCoreApplication::processEvents();
-            engine->Step(0.02s);
-        }
-    }
+    void RunUntil(const std::function<bool()>& isDone) { EXPECT_TRUE(driver->WaitUntil(isDone, 5s)); }
 
     std::string LogInAsGuest() { return JsonString(Do(&Client::AuthenticateAnonymous), "id"); }
 
     TemporaryFolder folder;
     std::optional<Engine> engine;
+    std::optional<Driver> driver;
 };
 
 TEST_F(BackendClientTest, AGuestIsTheSamePlayerUntilTheIdsAreReset) {
