@@ -41,6 +41,9 @@ std::shared_ptr<PVGameDatabase> PVGameDatabase::ReadBuiltIn(const DatabaseSchema
 }
 
 std::shared_ptr<PVGameDatabase> PVGameDatabase::ReadManifest(const DatabaseSchema& schema, std::string_view json) {
+    if (json.empty()) {
+        return nullptr;
+    }
     auto database = std::make_shared<PVGameDatabase>(schema);
     JsonReferences references;
     JsonOptions options = ConfigurationJson;

@@ -24,7 +24,7 @@ public:
 
     /// Reads the database asset that the build makes. Throws JsonError, naming the table and the key, at any flaw.
     static std::shared_ptr<PVGameDatabase> ReadBuiltIn(const DatabaseSchema& schema, std::string_view json);
-    /// Reads the tables that a manifest carries. One that cannot be read is logged and left out.
+    /// Reads the tables that a manifest carries. One that cannot be read is logged and left out. Null for no text.
     static std::shared_ptr<PVGameDatabase> ReadManifest(const DatabaseSchema& schema, std::string_view json);
 
     /// The live database; null until start-up has built it.
