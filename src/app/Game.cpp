@@ -1,7 +1,11 @@
 #include "app/Game.h"
 
 #include "app/OnlineServices.h"
+#include "app/startup/GameBootstrapConfig.h"
+#include "app/startup/StartScene.h"
+#include "core/events/GameEventTrackingButton.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 
@@ -22,11 +26,18 @@ void SetUpDevice(const LaunchOptions& options) {
     }
 }
 
+void RegisterBehaviours() {
+    Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
+    Templates::Get().RegisterBehaviour<TestAudio>();
+}
+
 } // namespace
 
 void ComposeGame(const LaunchOptions& options) {
     SetUpDevice(options);
     OnlineServices::Get().Connect(options.serverUrl);
+    RegisterBehaviours();
+    LoadStartScene([] { return std::make_unique<GameBootstrapConfig>(); });
 }
 
 } // namespace plinkary

@@ -1,0 +1,35 @@
+#include "core/events/GameEventTrackingButton.h"
+#include "core/events/GameEvent.h"
+#include "engine/Engine.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/WaitForClick.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+TEST(GameEventTrackingButtonTest, AClickRaisesTheTemplatesEventAndEndsAWaitForIt) {
+    Engine engine;
+    std::vector<int> heard;
+    auto& bus = Container::Global().BindNew<GameEventManager>();
+    bus.Listen({&bus, [&](int eventId, const Param&) { heard.push_back(eventId); }});
+    Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
+    Templates::Get().RegisterBehaviour<TestAudio>();
+    const Node& root = Templates::Get().Instantiate("TrackingButtonsSample", engine.Canvas());
+    Button* play = root.Require("play").GetComponent<Button>();
+    Button* beeps = root.Require("beeps").GetComponent<Button>();
+    const RoutineHandle waiting = StartRoutine(&bus, WaitForClick({play, beeps}));
+    engine.Step(16ms);
+    EXPECT_TRUE(waiting.IsRunning());
+
+    beeps->Press();
+    engine.Step(16ms);
+    EXPECT_FALSE(waiting.IsRunning());
+    play->Press();
+    EXPECT_THAT(heard,
+                testing::ElementsAre(GameEvent::SFX::Common, GameEvent::SFX::Common, GameEvent::Button::Play_Round));
+}
+
+} // namespace
+} // namespace plinkary

@@ -1,0 +1,16 @@
+import QtQuick
+import Plinkary
+
+Item {
+    Button {
+        objectName: "play"
+        property var behaviours: ["GameEventTrackingButton"]
+        property string eventId: "Button/Play_Round"
+    }
+    Button {
+        objectName: "beeps"
+        property var behaviours: ["TestAudio"]
+        property string eventId: "SFX/Common"
+        property int countTrack: 2
+    }
+}
