@@ -1,0 +1,69 @@
+#include "app/SavedRecords.h"
+
+#include "core/inventory/UserInventory.h"
+#include "core/player/AccountRecords.h"
+#include "core/player/BotResponseTime.h"
+#include "core/player/UserBonus.h"
+#include "core/player/UserCategory.h"
+#include "core/player/UserDayPlayInfo.h"
+#include "core/player/UserProfile.h"
+#include "core/time/TimeData.h"
+#include "core/time/TimeManager.h"
+#include "foundation/json/Serializer.h"
+
+namespace plinkary {
+
+// The keys name the records in "Global.dat" and in the cloud copies; a profile record's file is named for its class.
+// Changing either loses the players' data.
+SaveLayout SavedRecords() {
+    SaveLayout layout;
+    layout.globalRecords = {
+        // SlotOf<OverlayDialogConfig>("overlayDialogConfig"),
+        // SlotOf<TutorialConfig>("tutorialConfig"),
+        // SlotOf<LocalNotificationUserData>("localNotificationUserData"),
+        // SlotOf<ForceUpdate>("forceUpdate"),
+        SlotOf<GlobalGDPR>("globalGDPR"),
+    };
+    layout.profileRecords = {
+        // SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
+        // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
+        // SlotOf<RateMeData>("rateMeData"),
+        SlotOf<UserCategory>("userCategory"),
+        // SlotOf<UserFriends>("userFriends"),
+        SlotOf<UserInventory>("userInventory"),
+        // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
+        // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
+        SlotOf<CloudTimeManager>("cloudTimeManager"),
+        SlotOf<TimeData>("timeData"),
+        SlotOf<TimeManager>("timeManager"),
+        // SlotOf<AdsRegistryData>("adsRegistryData"),
+        // SlotOf<AdsViewData>("adsViewData"),
+        SlotOf<UserBonus>("userBonus"),
+        SlotOf<BotResponseTime>("botResponseTime"),
+        SlotOf<UserAccount>("userAccount"),
+        SlotOf<UserAppleProfile>("userAppleProfile"),
+        SlotOf<UserBrainCloud>("userBrainCloud"),
+        SlotOf<UserFacebookProfile>("userFacebookProfile"),
+        // SlotOf<UserMatch>("userMatch"),
+        // SlotOf<UserMatchData>("userMatchData"),
+        SlotOf<UserProfile>("userProfile"),
+        // SlotOf<UserStatistic>("userStatistic"),
+        // SlotOf<UserStatisticTracking>("userStatisticTracking"),
+        // SlotOf<FTUEData>("fTUEData"),
+        // SlotOf<ProfileBackupMatch>("profileBackupMatch"),
+        // SlotOf<LocalCache>("localCache"),
+        SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
+        // SlotOf<BonusWinData>("bonusWinData"),
+        // SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
+        // SlotOf<SectionBProfile>("sectionBProfile"),
+        // SlotOf<UserSetting>("userSetting"),
+        // SlotOf<DayCountData>("dayCountData"),
+        // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
+        // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
+        // SlotOf<UserTournamentModel>("userTournamentModel"),
+        // SlotOf<UserStoryModeModel>("userStoryModeModel"),
+    };
+    return layout;
+}
+
+} // namespace plinkary

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/exchange/ExchangeInfo.h"
+#include "core/inventory/IInventory.h"
+
+namespace plinkary {
+
+struct ExchangeInputResult {
+    bool success = true;
+    int errorCode = 0;
+    std::string message = "Success";
+};
+
+struct ExchangeOutputData {
+    std::shared_ptr<ExchangeInfo> exchangeInfo;
+    /// What was granted, in order, each with the quantity that the player received.
+    std::vector<Reward> receives;
+};
+
+using ExchangeComplete = Callback<const ExchangeOutputData&>;
+/// Takes an error code and a message.
+using ExchangeFailed = Callback<int, const std::string&>;
+
+/// An exchange that was asked for.
+struct ExchangeQueueData {
+    std::shared_ptr<ExchangeInfo> exchangeInfo;
+    ExchangeComplete onCompleted;
+    ExchangeFailed onFailed;
+    InventoryUpdateSource source;
+    bool autoSave = true;
+};
+
+/// Takes the cost of the exchanges of one kind.
+class IExchangeInputHandler {
+public:
+    virtual ~IExchangeInputHandler() = default;
+    virtual bool CanProcess(const ExchangeInfo& exchangeInfo) const = 0;
+    /// Calls `onResult` once, now or later.
+    virtual void Process(const ExchangeInfo& exchangeInfo, Callback<const ExchangeInputResult&> onResult,
+                         const InventoryUpdateSource& source) = 0;
+};
+
+/// Grants the rewards of an exchange that has been paid for.
+class IExchangeOutputHandler {
+public:
+    virtual ~IExchangeOutputHandler() = default;
+    /// False leaves the request to the next handler.
+    virtual bool Process(const ExchangeQueueData& request) = 0;
+};
+
+/// Runs exchanges one at a time, in the order in which they were asked for.
+class IExchangeManager {
+public:
+    virtual ~IExchangeManager() = default;
+    virtual void AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) = 0;
+    virtual void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) = 0;
+    /// May complete inside this call. A null exchange fails.
+    virtual void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
+                         ExchangeFailed onFailed, InventoryUpdateSource source = {}, bool autoSave = true) = 0;
+};
+
+} // namespace plinkary

@@ -1,0 +1,273 @@
+#include "core/saves/GameData.h"
+
+#include "core/player/AccountRecords.h"
+#include "core/saves/SaveFiles.h"
+#include "core/state/Locator.h"
+#include "engine/storage/Folders.h"
+#include "foundation/files/Files.h"
+#include "foundation/json/Serializer.h"
+
+namespace plinkary {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path GlobalFile() {
+    return Folders::PersistentData() / GameData::GLOBAL_DATA_FILE_NAME;
+}
+
+fs::path ProfilesFolder() {
+    return Folders::PersistentData() / GameData::PROFILE_DATA_FOLDER_NAME;
+}
+
+fs::path ProfileFolder(const std::string& name) {
+    if (name.empty()) {
+        throw ProfileNameIsNullException();
+    }
+    if (!Files::IsPlainName(name)) {
+        throw std::invalid_argument("A profile name must be a plain file name");
+    }
+    return ProfilesFolder() / name;
+}
+
+fs::path WholeProfileFile(const std::string& name) {
+    return ProfileFolder(name) += ".dat";
+}
+
+fs::path RecordFile(const std::string& profileName, const RecordSlot& slot) {
+    return ProfileFolder(profileName) / fmt::format("{}.dat", slot.type->name);
+}
+
+/// What this device needs in order to sign in again, whichever profile it adopts.
+bool HoldsCredentials(const RecordSlot& slot) {
+    return *slot.type->typeInfo == typeid(UserFacebookProfile) || *slot.type->typeInfo == typeid(UserAppleProfile);
+}
+
+} // namespace
+
+GameData& GameData::Instance() {
+    GameData* instance = Locator<GameData>::Instance();
+    if (!instance) {
+        throw ProfileDataNotLoadedException();
+    }
+    return *instance;
+}
+
+GameData::GameData(std::unique_ptr<ICryptoPlugin> cryptoPlugin)
+    : _files(std::make_unique<SaveFiles>(std::move(cryptoPlugin))) {}
+
+GameData::~GameData() = default;
+
+void GameData::SaveProfileData(const IProfileData* data) {
+    if (!data || !_profileData) {
+        return;
+    }
+    const RecordSlots& records = _profileData->Records();
+    const auto index = records.IndexOf(typeid(*data));
+    if (!index) {
+        throw std::logic_error(fmt::format("{} is not listed as a saved record", typeid(*data).name()));
+    }
+    const RecordSlot& slot = records.Slot(*index);
+    _files->Write(RecordFile(_profileData->name, slot), slot, dynamic_cast<const void*>(data));
+}
+
+void GameData::SaveProfileData() {
+    for (std::size_t i = 0; _profileData && i < _profileData->Records().Size(); ++i) {
+        SaveProfileData(_profileData->Records().As<IProfileData>(i).get());
+    }
+}
+
+void GameData::SaveGlobalData(bool isForce) {
+    if (!_globalData) {
+        return;
+    }
+    if (isForce) {
+        WriteGlobalData();
+        _scheduledSave.Stop();
+    } else if (!_scheduledSave.IsRunning()) {
+        Log::Warning("Start schedule Save: {}", GlobalFile().string());
+        _scheduledSave = StartCoroutine(WriteGlobalDataLater());
+    }
+}
+
+void GameData::WriteGlobalData() {
+    _files->Write(GlobalFile(), SlotOf<GlobalData>(""), _globalData.get());
+}
+
+Routine GameData::WriteGlobalDataLater() {
+    int frameCount = 0;
+    do {
+        co_await EndOfFrame();
+    } while (++frameCount < _minimumFramePerSave);
+    Log::Warning("Save: {}", GlobalFile().string());
+    WriteGlobalData();
+}
+
+void GameData::LoadGlobalData() {
+    if (_globalData) {
+        return;
+    }
+    const auto saved = _files->Read(GlobalFile(), SlotOf<GlobalData>(""));
+    _globalData = saved ? std::static_pointer_cast<GlobalData>(saved) : std::make_shared<GlobalData>();
+    _globalData->SetPrototypeData(_prototypeData);
+    OnGlobalDataLoaded.Emit();
+}
+
+void GameData::LoadOrCreateProfileData(const std::string& name) {
+    if (auto profile = LoadProfileData(name); profile != _profileData) {
+        _profileData = std::move(profile);
+        OnProfileDataLoaded.Emit();
+    }
+}
+
+std::shared_ptr<ProfileData> GameData::LoadProfileData(const std::string& name) {
+    if (name.empty()) {
+        throw ProfileNameIsNullException();
+    }
+    if (name == GetCurrentProfileName()) {
+        return _profileData;
+    }
+    const auto profile = NewProfile(name);
+    RecordSlots& records = profile->Records();
+    for (std::size_t i = 0; i < records.Size(); ++i) {
+        records.At(i) = _files->Read(RecordFile(name, records.Slot(i)), records.Slot(i));
+    }
+    return profile;
+}
+
+void GameData::DeleteProfileData(const std::string& profileName) {
+    if (!_profileData || _profileData->name != profileName) {
+        return;
+    }
+    const RecordSlots& records = _profileData->Records();
+    for (std::size_t i = 0; i < records.Size(); ++i) {
+        _files->Delete(RecordFile(profileName, records.Slot(i)));
+    }
+    _profileData.reset();
+}
+
+void GameData::SetProfileData(std::string profileName, std::shared_ptr<ProfileData> profile) {
+    if (!Files::IsPlainName(profileName)) {
+        Log::Warning("The incoming profile's name is unfit for a folder; using the default name");
+        profileName = PROFILE_DATA_DEFAULT_NAME;
+    }
+    profile->name = profileName;
+    profile->SetPrototypeData(_prototypeData);
+    SaveProfileData();
+    PrepareSwitchProfile();
+
+    _profileData = std::move(profile);
+    for (std::size_t i = 0; i < _profileData->Records().Size(); ++i) {
+        _files->ForgetUnknownMembers(RecordFile(profileName, _profileData->Records().Slot(i)));
+    }
+    SaveProfileData();
+    DeleteLeftoverFiles();
+    OnProfileDataLoaded.Emit();
+}
+
+// Otherwise the previous account's records would load into the adopted profile at the next start.
+void GameData::DeleteLeftoverFiles() {
+    const RecordSlots& records = _profileData->Records();
+    for (std::size_t i = 0; i < records.Size(); ++i) {
+        if (!records.At(i) && !HoldsCredentials(records.Slot(i))) {
+            _files->Delete(RecordFile(_profileData->name, records.Slot(i)));
+        }
+    }
+}
+
+std::vector<std::string> GameData::GetProfileNames() const {
+    std::vector<std::string> names;
+    for (const fs::path& file : Files::List(ProfilesFolder())) {
+        names.push_back(file.stem().string());
+    }
+    return names;
+}
+
+void GameData::SwitchProfile(const std::string& name, bool saveBefore) {
+    if (saveBefore) {
+        SaveProfileData();
+    }
+    LoadOrCreateProfileData(name);
+}
+
+std::string GameData::GetProfileAsJson() const {
+    return Serialize(_profileData);
+}
+
+std::shared_ptr<ProfileData> GameData::CreateTemporarityProfile(const std::string& name, std::string_view json) const {
+    const auto profile = Deserialize<std::shared_ptr<ProfileData>>(json);
+    if (profile) {
+        profile->name = name;
+        profile->SetPrototypeData(_prototypeData);
+    }
+    return profile;
+}
+
+std::shared_ptr<ProfileData> GameData::CreateProfileData(const std::string& name) {
+    const auto profile = NewProfile(name);
+    _files->Write(WholeProfileFile(name), SlotOf<ProfileData>(""), profile.get());
+    return profile;
+}
+
+void GameData::SwitchAndCreateProfileData(const std::string& name) {
+    auto profile = CreateProfileData(name);
+    PrepareSwitchProfile();
+    _profileData = std::move(profile);
+    OnProfileDataLoaded.Emit();
+}
+
+void GameData::CreateProfileDataFromSource(const std::string& source, const std::string& destination) const {
+    const fs::path from = WholeProfileFile(source);
+    const fs::path to = WholeProfileFile(destination);
+    if (fs::exists(from) && !fs::exists(to)) {
+        Files::Copy(from, to);
+    }
+}
+
+void GameData::DuplicateProfileData(const std::string& source, const std::string& destination) {
+    CreateProfileDataFromSource(source, destination);
+    LoadOrCreateProfileData(destination);
+}
+
+void GameData::DuplicateProfileData(const std::string& destination) {
+    DuplicateProfileData(GetCurrentProfileName(), destination);
+}
+
+void GameData::AddPrototypeData(const std::string& typeName, const std::string& json) {
+    if (!json.empty()) {
+        _prototypeData->insert_or_assign(typeName, json);
+    }
+}
+
+void GameData::AddPrototypeData(const PrototypeData& prototypes) {
+    for (const auto& [typeName, json] : prototypes) {
+        AddPrototypeData(typeName, json);
+    }
+}
+
+void GameData::ThrowNotListed(TypeKey type) {
+    throw std::logic_error(fmt::format("{} is not listed as a saved record", *type));
+}
+
+ProfileData& GameData::RequireProfile() const {
+    if (!_profileData) {
+        throw ProfileDataNotLoadedException();
+    }
+    return *_profileData;
+}
+
+GlobalData& GameData::RequireGlobal() const {
+    if (!_globalData) {
+        throw GlobalDataNotLoadedException();
+    }
+    return *_globalData;
+}
+
+std::shared_ptr<ProfileData> GameData::NewProfile(const std::string& name) const {
+    const auto profile = std::make_shared<ProfileData>();
+    profile->name = name;
+    profile->SetPrototypeData(_prototypeData);
+    return profile;
+}
+
+} // namespace plinkary

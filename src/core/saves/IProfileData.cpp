@@ -1,0 +1,11 @@
+#include "core/saves/IProfileData.h"
+
+#include "core/saves/GameData.h"
+
+namespace plinkary {
+
+void IProfileData::Save() {
+    GameData::Instance().SaveProfileData(this);
+}
+
+} // namespace plinkary

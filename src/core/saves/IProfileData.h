@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/json/Record.h"
+
+namespace plinkary {
+
+/// Any saved record.
+class IData {
+public:
+    virtual ~IData() = default;
+};
+
+/// A record of this install. They all share one file, which `GameData::SaveGlobalData` writes.
+class IGlobalData : public IData {
+public:
+    PV_RECORD(IGlobalData, ())
+};
+
+/// A record of the player's profile, with a file of its own.
+class IProfileData : public IData {
+public:
+    PV_RECORD(IProfileData, ())
+    PV_RECORD_TRAITS(ProfileRecord)
+
+    /// Writes the record's file at once. Throws when it cannot; the last good save then stays.
+    virtual void Save();
+};
+
+} // namespace plinkary

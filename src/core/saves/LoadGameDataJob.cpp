@@ -1,0 +1,21 @@
+#include "core/saves/LoadGameDataJob.h"
+
+#include "core/saves/GameData.h"
+#include "core/saves/SimpleCrypto.h"
+#include "core/state/Locator.h"
+#include "foundation/Settings.h"
+
+namespace plinkary {
+
+void LoadGameDataJob::Execute() {
+    SaveLayout::Current() = _layout;
+    const auto gameData = std::make_shared<GameData>(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
+    gameData->SetMinimumFramePerSave(1);
+    Locator<GameData>::Set(gameData);
+    Container::Global().Bind<GameData>(gameData);
+
+    gameData->LoadGlobalData();
+    gameData->LoadDefaultProfileData();
+}
+
+} // namespace plinkary

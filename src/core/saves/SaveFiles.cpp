@@ -1,0 +1,92 @@
+#include "core/saves/SaveFiles.h"
+
+#include "foundation/Log.h"
+#include "foundation/files/Files.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/Serializer.h"
+#include "foundation/text/Strings.h"
+
+#include <algorithm>
+
+namespace plinkary {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DamagedCopyOf(fs::path path) {
+    return path += ".damaged";
+}
+
+bool HasMember(const RecordType& type, void* record, std::string_view key) {
+    const auto inBase = [&](const RecordType::Base& base) { return HasMember(*base.type, base.upcast(record), key); };
+    const auto matches = [&](const RecordMember& member) {
+        return member.slots ? member.slots(record).IndexOf(key).has_value() : EqualsNoCase(member.key, key);
+    };
+    return std::ranges::any_of(type.members, matches) || std::ranges::any_of(type.bases, inBase);
+}
+
+Json UnknownMembers(const Json& document, const RecordType& type, void* record) {
+    Json unknown = Json::object();
+    for (const auto& [key, value] : document.items()) {
+        if (!key.starts_with('$') && !HasMember(type, record, key)) {
+            unknown[key] = value;
+        }
+    }
+    return unknown;
+}
+
+} // namespace
+
+std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& slot) {
+    _damaged.erase(path);
+    ForgetUnknownMembers(path);
+    try {
+        if (!fs::exists(path)) {
+            return nullptr;
+        }
+        const std::string bytes = Files::Read(path);
+        const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
+        std::shared_ptr<void> record;
+        JsonTarget{&record, slot.member.read}.FromValue(document, {});
+        if (const Json unknown = record ? UnknownMembers(document, *slot.type, record.get()) : Json();
+            !unknown.empty()) {
+            _unknownMembers[path] = DumpJson(unknown);
+        }
+        return record;
+    } catch (const std::exception& failure) {
+        Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+        Log::Error(failure.what());
+        _damaged.insert(path);
+        return nullptr;
+    }
+}
+
+void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
+    Json document;
+    JsonSource{&unowned, slot.member.write}.ToValue(document, {});
+    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
+        document.update(ParseJson(unknown->second));
+    }
+    const std::string text = DumpJson(document);
+
+    SetAsideIfDamaged(path);
+    Files::WriteAtomically(path, _cryptoPlugin ? _cryptoPlugin->Encrypt(text) : text);
+}
+
+void SaveFiles::Delete(const fs::path& path) {
+    Files::Remove(path);
+    Files::Remove(DamagedCopyOf(path));
+    _damaged.erase(path);
+    ForgetUnknownMembers(path);
+}
+
+// Not done when reading: a file that failed for a passing reason loads at the next start if nothing was saved since.
+void SaveFiles::SetAsideIfDamaged(const fs::path& path) {
+    if (_damaged.contains(path) && fs::exists(path)) {
+        Files::Move(path, DamagedCopyOf(path));
+    }
+    _damaged.erase(path);
+}
+
+} // namespace plinkary
