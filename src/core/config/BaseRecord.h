@@ -37,4 +37,15 @@ std::shared_ptr<Record> FindById(const std::vector<std::shared_ptr<Record>>& rec
     return nullptr;
 }
 
+/// The same by the asset's name.
+template <class Record>
+std::shared_ptr<Record> FindByName(const std::vector<std::shared_ptr<Record>>& records, std::string_view name) {
+    for (const auto& record : records) {
+        if (record && record->name == name) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace plinkary

@@ -1,7 +1,7 @@
 #include "core/time/TimeSystem.h"
 
-#include "core/saves/GameData.h"
 #include "core/localization/ITextSource.h"
+#include "core/saves/GameData.h"
 #include "core/time/ITrustedClock.h"
 #include "core/time/TimeData.h"
 #include "engine/Engine.h"
