@@ -9,6 +9,9 @@
 #include "core/config/tables/MultiplayerConfig.h"
 #include "core/config/tables/PlayerSkillsConfig.h"
 #include "core/config/tables/RemoteConfigInfo.h"
+#include "core/exchange/ExchangeTables.h"
+#include "core/exchange/RewardOverlay.h"
+#include "core/inventory/ItemTables.h"
 #include "core/localization/LanguageTable.h"
 
 namespace plinkary {
@@ -17,7 +20,13 @@ namespace {
 // One table a line: scripts/build_database.py reads the keys from here.
 std::vector<TableDefinition> Tables() {
     return {
+        BuiltIn<VirtualGoods>("virtualGoods"),
+        BuiltIn<RewardInfos>("rewardInfos"),
         BuiltIn<LanguageTable>("languageTable"),
+        BuiltIn<ItemTags>("tags"),
+        BuiltIn<ExchangeBundleConfig>("exchangeBundleConfig"),
+        BuiltIn<ExchangeTypes>("exchangeTypes"),
+        BuiltIn<StartingInventoryConfig>("inventoryConfig"),
 
         FromManifest<BonusConfig>("bonusConfigV2"),
         FromManifest<GeneralConfig>("generalConfig"),
@@ -26,6 +35,8 @@ std::vector<TableDefinition> Tables() {
         FromManifest<GameServiceConfig>("gameService"),
         FromManifest<MultiplayerConfig>("multiplayerConfig"),
         FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
+        FromManifest<RewardsConfig>("rewardsConfig"),
+        FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };
@@ -34,7 +45,8 @@ std::vector<TableDefinition> Tables() {
 } // namespace
 
 const DatabaseSchema& GameDatabaseSchema() {
-    static const DatabaseSchema schema{.tables = Tables(), .postProcessors = {}};
+    static const DatabaseSchema schema{.tables = Tables(),
+                                       .postProcessors = {ProcessRewardsConfig, ProcessRewardBundlesConfig}};
     return schema;
 }
 
