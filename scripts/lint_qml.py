@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Runs qmllint over the templates, laid out as the one flat module that the program sees."""
+import re
 import shutil
 import subprocess
 import sys
@@ -21,8 +22,18 @@ def lay_out(module):
     (module / "qmldir").write_text("\n".join(lines) + "\n")
 
 
+def declare_native(folder):
+    """The program registers Plinkary.Native as it starts, so qmllint has to be told what it holds."""
+    folder.mkdir()
+    (folder / "qmldir").write_text("module Plinkary.Native\nsingleton Kit 1.0 Kit.qml\n")
+    header = (SRC / "engine/kit/native/KitBridge.h").read_text()
+    members = [f"property var {name}" for name in re.findall(r"Q_PROPERTY\(\S+ (\w+)", header)]
+    members += [f"function {name}() {{}}" for name in re.findall(r"Q_INVOKABLE \S+ (\w+)", header)]
+    (folder / "Kit.qml").write_text("\n".join(["pragma Singleton", "import QtQuick", "QtObject {", *members, "}"]))
+
+
 def lint(template):
-    result = subprocess.run([*QMLLINT, template.name], cwd=template.parent, capture_output=True, text=True)
+    result = subprocess.run([*QMLLINT, "-I", "..", template.name], cwd=template.parent, capture_output=True, text=True)
     return result.stdout + result.stderr if result.returncode else ""
 
 
@@ -30,6 +41,7 @@ with tempfile.TemporaryDirectory() as folder:
     module = Path(folder) / "Plinkary"
     module.mkdir()
     lay_out(module)
+    declare_native(module / "Native")
     with ThreadPoolExecutor() as pool:
         report = "".join(pool.map(lint, sorted(module.glob("*.qml"))))
 if report:

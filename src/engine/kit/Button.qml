@@ -26,7 +26,7 @@ TapArea {
             soft: Theme.brandSoft,
             quiet: Theme.faded(Theme.card, 0)
         })[style] ?? Theme.brand
-    property color textColor: ["secondary", "soft", "quiet"].includes(style) ? Theme.brand : Theme.textOn(color)
+    property color textColor: style === "secondary" || style === "soft" || style === "quiet" ? Theme.brand : Theme.textOn(color)
     property real radius: small ? 36 : Theme.radius
     property real padding: small ? 32 : 48
     property real iconSize: small ? 48 : 60

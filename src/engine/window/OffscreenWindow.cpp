@@ -14,6 +14,10 @@ namespace {
 /// Longer than any request's own time-out.
 constexpr auto LongestRealWait = 120s;
 
+/// Lists work out the speed of a flick from the times of events. Qt remembers the last one for as long as the process
+/// lives, so this clock does not start again with a new engine.
+Seconds eventTime = 1s;
+
 void AwaitRealWork() {
     const auto deadline = std::chrono::steady_clock::now() + LongestRealWait;
     while (Engine::Get().HasRealWork()) {
@@ -40,6 +44,7 @@ OffscreenWindow::OffscreenWindow(WindowSize size)
 void OffscreenWindow::RunFrame() {
     AwaitRealWork();
     QCoreApplication::sendPostedEvents();
+    eventTime += FrameTime;
     _host.Step(FrameTime);
     Settle();
 }
@@ -59,8 +64,7 @@ void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point) {
     const auto changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
-    // Lists work out the speed of a flick from these. Qt takes 0 for "no time".
-    event.setTimestamp(1 + std::chrono::round<std::chrono::milliseconds>(Time::RealtimeSinceStartup()).count());
+    event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(eventTime).count());
     QCoreApplication::sendEvent(&_surface.window, &event);
 }
 

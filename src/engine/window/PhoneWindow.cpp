@@ -1,6 +1,7 @@
 #include "engine/window/PhoneWindow.h"
 
 #include "engine/Engine.h"
+#include "engine/qt/Application.h"
 #include "engine/qt/Convert.h"
 #include "engine/window/CanvasHost.h"
 
@@ -40,12 +41,12 @@ std::unique_ptr<QGuiApplication> OpenDisplay() {
     static char name[] = "plinkary";
     static char* arguments[] = {name, nullptr};
 
-    const QtMessageHandler usual = qInstallMessageHandler(ExitIfNoDisplay);
+    qInstallMessageHandler(ExitIfNoDisplay);
     auto application = std::make_unique<QGuiApplication>(count, arguments);
     if (QOpenGLContext probe; !probe.create()) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    qInstallMessageHandler(usual);
+    LogQtMessages();
     return application;
 }
 
