@@ -1,0 +1,32 @@
+#include "foundation/files/Files.h"
+#include "foundation/json/Json.h"
+#include "foundation/text/Strings.h"
+#include "platform/sdk/FileCrashReporter.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLog.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+TEST(CrashReporter, WritesALineForEachReportAndLoggedExceptionAndNeverFillsTheDisk) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "reports";
+    FileCrashReporter reporter(file);
+
+    reporter.LogException(std::string(2 << 20, 'x'));
+    reporter.SetUserId("player-1");
+    reporter.LogException("two\nlines");
+    Log::Error("only an error");
+    Log::Exception(std::runtime_error("unexpected"));
+
+    const auto lines = Split(Trim(Files::Read(file)), '\n');
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(JsonString(ParseJson(lines[0]), "message"), "two\nlines");
+    EXPECT_EQ(JsonString(ParseJson(lines[1]), "user"), "player-1");
+    EXPECT_TRUE(TestLog::TakeException("unexpected"));
+}
+
+} // namespace
+} // namespace plinkary
