@@ -1,5 +1,7 @@
 #include "app/SavedRecords.h"
 
+#include "core/config/OverlayDialogConfig.h"
+#include "core/config/TutorialConfig.h"
 #include "core/inventory/UserInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/player/BotResponseTime.h"
@@ -18,8 +20,8 @@ namespace plinkary {
 SaveLayout SavedRecords() {
     SaveLayout layout;
     layout.globalRecords = {
-        // SlotOf<OverlayDialogConfig>("overlayDialogConfig"),
-        // SlotOf<TutorialConfig>("tutorialConfig"),
+        SlotOf<OverlayDialogConfig>("overlayDialogConfig"),
+        SlotOf<TutorialConfig>("tutorialConfig"),
         // SlotOf<LocalNotificationUserData>("localNotificationUserData"),
         // SlotOf<ForceUpdate>("forceUpdate"),
         SlotOf<GlobalGDPR>("globalGDPR"),

@@ -23,7 +23,8 @@ TEST(ConfigTables, TheShippedManifestSaysTheSameAsTheBuiltInTables) {
     for (std::size_t index = 0; index < schema.tables.size(); ++index) {
         const auto& options = PVGameDatabase::ConfigurationJson;
         const RecordSlot& slot = schema.tables[index].slot;
-        EXPECT_EQ(manifest->Tables().Write(index, options), slot.inJson ? builtIn->Tables().Write(index, options) : "null")
+        EXPECT_EQ(manifest->Tables().Write(index, options),
+                  slot.inJson ? builtIn->Tables().Write(index, options) : "null")
             << slot.key;
     }
 }

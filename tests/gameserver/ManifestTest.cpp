@@ -47,7 +47,8 @@ TEST_F(ManifestTest, ASavedDocumentReturnsWithItsStampsWhileTheManifestIsRemote)
     saved.SaveServerManifest(ParseJson(R"({"manifest": {"expiryPeriod": 60}})"), "hash", "r1");
     saved.RecordCheck();
     saved.RenewExpiry();
-    EXPECT_EQ(Preferences::Get().GetString("Tarnwell.Libraries.Nightloom.Manifest.timeOfLastCheck"), "5250450290427387904");
+    EXPECT_EQ(Preferences::Get().GetString("Tarnwell.Libraries.Nightloom.Manifest.timeOfLastCheck"),
+              "5250450290427387904");
     EXPECT_FALSE(Relaunch(/*remote=*/false).HasManifest());
 
     Manifest& loaded = Relaunch();

@@ -65,8 +65,14 @@ TEST_F(NightloomTest, KeysAndExceptionsBecomeErrorsWhichAreReportedWhileAnalytic
 
 TEST(NightloomError, TakesItsCodeFromTheBodyOrElseTheStatus) {
     const std::tuple<int, const char*, int> cases[] = {
-        {409, R"({"code": 40901})", 29}, {401, R"({"code": 40108})", 30}, {400, R"({"code": 12345})", 33},
-        {400, R"({"code": []})", 33}, {404, "{}", 404}, {502, "<html>", 502}, {503, "", 503}, {0, "", 0},
+        {409, R"({"code": 40901})", 29},
+        {401, R"({"code": 40108})", 30},
+        {400, R"({"code": 12345})", 33},
+        {400, R"({"code": []})", 33},
+        {404, "{}", 404},
+        {502, "<html>", 502},
+        {503, "", 503},
+        {0, "", 0},
     };
     for (const auto& [status, body, code] : cases) {
         EXPECT_EQ(NightloomError(HttpResponse{.status = status, .body = body}).code, code) << body;
@@ -77,10 +83,10 @@ TEST(NightloomError, VerboseTextMasksTokensAndTheNonce) {
     HttpResponse response{.status = 409, .body = R"({"users": [{"user_id": 5, "user_token": "hidden"}]})"};
     response.headers.Set("NLX-Nonce", "hidden");
 
-    EXPECT_EQ(NightloomError(response).ToStringVerbose(),
-              "NightloomError - code:409 msg:HTTP 409\n"
-              R"(data:{"users":[{"user_id":5,"user_token":"***"}]})" "\n"
-              R"(headers{"NLX-Nonce":"***"})");
+    EXPECT_EQ(NightloomError(response).ToStringVerbose(), "NightloomError - code:409 msg:HTTP 409\n"
+                                                          R"(data:{"users":[{"user_id":5,"user_token":"***"}]})"
+                                                          "\n"
+                                                          R"(headers{"NLX-Nonce":"***"})");
 }
 
 } // namespace

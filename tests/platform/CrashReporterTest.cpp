@@ -1,8 +1,8 @@
 #include "foundation/files/Files.h"
+#include "foundation/files/TemporaryFolder.h"
 #include "foundation/json/Json.h"
 #include "foundation/text/Strings.h"
 #include "platform/sdk/FileCrashReporter.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/json/Record.h"
+#include "core/saves/IProfileData.h"
 #include "foundation/time/Seconds.h"
 #include <optional>
 
@@ -19,12 +19,12 @@ using AnnotationDialogConfig = OverlayTiming;
 using BannerDialogConfig = OverlayTiming;
 
 /// Overlay timings, kept with the install's saved records.
-struct OverlayDialogConfig final {
+struct OverlayDialogConfig final : IGlobalData {
     std::optional<CharacterDialogConfig> character;
     std::optional<AnnotationDialogConfig> annotation;
     std::optional<BannerDialogConfig> banner;
 
-    PV_RECORD(OverlayDialogConfig, (), character, annotation, banner)
+    PV_RECORD(OverlayDialogConfig, (IGlobalData), character, annotation, banner)
 };
 
 } // namespace plinkary

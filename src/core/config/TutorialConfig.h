@@ -1,17 +1,17 @@
 #pragma once
 
-#include "foundation/json/Record.h"
+#include "core/saves/IProfileData.h"
 
 namespace plinkary {
 
 /// Names of tutorial assets, kept with the install's saved records.
-struct TutorialConfig final {
+struct TutorialConfig final : IGlobalData {
     std::string characterPrefabs;
     std::string playerCardSet;
     std::string opponentCardSet;
     std::string communityCardSet;
 
-    PV_RECORD(TutorialConfig, (), characterPrefabs, (playerCardSet, "PlayerCardSet"),
+    PV_RECORD(TutorialConfig, (IGlobalData), characterPrefabs, (playerCardSet, "PlayerCardSet"),
               (opponentCardSet, "OpponentCardSet"), (communityCardSet, "CommunityCardSet"))
 };
 

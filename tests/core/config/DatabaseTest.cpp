@@ -44,7 +44,8 @@ TEST_F(DatabaseTest, ATableThatTheManifestLacksOrSpoilsStaysBuiltIn) {
 
 TEST_F(DatabaseTest, AFlawInTheBuiltInTablesIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"multiplayerConfig": {"rankDefinition": [{"round": "1"}]}})", "multiplayerConfig: rankDefinition[0].round"},
+        {R"({"multiplayerConfig": {"rankDefinition": [{"round": "1"}]}})",
+         "multiplayerConfig: rankDefinition[0].round"},
         {R"({"multiplayerConfig": {"verison": "1"}})", "multiplayerConfig: verison"},
         {R"({"poster": {}})", "poster: there is no such table"},
         {R"({"posters": {}})", "gameDatabaseConfig: the table is missing"},
@@ -60,7 +61,8 @@ TEST_F(DatabaseTest, AnOverrideChangesTheSameTableWhollyOrNotAtAll) {
 
     OverrideConfig(*database, "multiplayerConfig", R"({"rankDefinition": [{"round": 4}]})");
     OverrideConfig(*database, "MultiplayerConfig", R"({"version": "2"})");
-    EXPECT_THROW(OverrideConfig(*database, "multiplayerConfig", R"({"version": "3", "challengeTimeOut": []})"), JsonError);
+    EXPECT_THROW(OverrideConfig(*database, "multiplayerConfig", R"({"version": "3", "challengeTimeOut": []})"),
+                 JsonError);
 
     ASSERT_EQ(table->rankDefinition.size(), 1u);
     EXPECT_EQ(table->rankDefinition[0].round, 4);

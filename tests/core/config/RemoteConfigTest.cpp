@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Folders.h"
+#include "foundation/files/TemporaryFolder.h"
 #include "foundation/time/DeviceClock.h"
 #include "platform/backend/ServiceAddress.h"
 #include "platform/sdk/PlatformSdk.h"
-#include "support/TemporaryFolder.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
@@ -111,7 +111,8 @@ TEST_F(RemoteConfigTest, AFailedFetchLeavesTheActiveValuesInForce) {
     Boot();
     now += 24h;
 
-    for (const HttpResponse& failure : {HttpResponse{}, {.status = 429, .body = "{}"}, {.status = 200, .body = "<html>"}}) {
+    for (const HttpResponse& failure :
+         {HttpResponse{}, {.status = 429, .body = "{}"}, {.status = 200, .body = "<html>"}}) {
         published = failure;
         Launch();
         EXPECT_EQ(Boot(), "2");
