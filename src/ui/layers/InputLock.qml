@@ -1,7 +1,8 @@
 import QtQuick
+import Plinkary
 
 // Lies above every layer while the UI manager is busy.
-TouchShield {
+Blocker {
     signal tapped
 
     z: Number.MAX_SAFE_INTEGER

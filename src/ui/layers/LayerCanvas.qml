@@ -1,22 +1,21 @@
 import QtQuick
+import Plinkary
 
 Item {
     anchors.fill: parent
 
     Rectangle {
         id: backdrop
-        objectName: "blackImage"
 
         property bool shown: false
 
+        objectName: "blackImage"
         anchors.fill: parent
-        color: Theme.ink
-        opacity: shown ? 0.62 : 0
+        color: Theme.scrim
+        opacity: shown ? 1 : 0
 
-        Behavior on opacity {
-            NumberAnimation { duration: 180 }
-        }
+        Behavior on opacity { NumberAnimation { duration: Theme.calm } }
 
-        TouchShield { visible: backdrop.shown }
+        Blocker { visible: backdrop.shown }
     }
 }

@@ -67,7 +67,7 @@ Routine BaseUI::FadeOut(Seconds time) {
 }
 
 Tween BaseUI::DoFadeOut(Seconds time) {
-    return Tween::Value(this, GetNode().Alpha(), 0, time, [this](float alpha) { GetNode().SetAlpha(alpha); });
+    return Tween::Fade(this, GetNode(), 0, time);
 }
 
 void BaseUI::BlocksRaycasts(bool enable) {

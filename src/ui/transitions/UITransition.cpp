@@ -52,11 +52,11 @@ Routine UIFade::Transition(UIBuilderPtr builder, Handle<BaseUI> ui) const {
     const float from = entering ? 0 : ui->GetNode().Alpha();
     const auto pose = [this, ui](float shown) { Pose(*ui, shown); };
 
-    Tween::KillAll(ui->canvasGroup.Get());
+    Tween::KillAll(ui->GetNode());
     pose(from);
     co_await Tween::Value(ui.Get(), from, entering ? 1.f : 0.f, _settings.duration, pose)
         .SetEase(_settings.ease)
-        .SetTarget(ui->canvasGroup.Get());
+        .SetTarget(&ui->GetNode());
 
     // A popped UI may come back by another transition.
     if (ui && !entering) {

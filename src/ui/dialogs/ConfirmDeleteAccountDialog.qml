@@ -1,0 +1,8 @@
+import QtQuick
+import Plinkary
+
+StandardConfirmDialog {
+    picture: "⚠️"
+    accent: Theme.coralSoft
+    acceptStyle: "danger"
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+DialogFrame {
+    id: dialog
+
+    property string iconHeaderName
+
+    picture: iconHeaderName === "fb" ? "icons/people" : ""
+    buttons: Button { id: ok; objectName: "ok"; key: "Common.ok" }
+
+    RowLayout {
+        spacing: 36
+
+        IconTile { id: icon; objectName: "icon"; icon: "info" }
+        Label { id: message; objectName: "message"; Layout.fillWidth: true; centered: !icon.visible }
+    }
+
+    UnfoldingClips { frame: dialog; texts: [message]; icons: [icon]; buttons: [ok] }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Plinkary
+
+DialogFrame {
+    showClose: true
+    buttons: Button { objectName: "submit"; key: "Common.ok" }
+
+    TextField { objectName: "input" }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Plinkary
+
+// Hides a change of scene.
+Item {
+    anchors.fill: parent
+
+    Blocker {}
+    Backdrop {
+        id: sheet
+        color: Theme.brand
+
+        Picture { id: logo; anchors.centerIn: parent; source: "brand/logo"; width: 720; height: 336 }
+    }
+
+    Animations {
+        start: "show"
+        pose: "show"
+
+        Clip {
+            name: "show"
+            FadeIn { target: sheet; duration: 0.18 }
+            Track { target: logo; property: "scale"; from: 0.85; to: 1; duration: 0.18 }
+            Cue { name: "FinishShow" }
+        }
+        Clip {
+            name: "hide"
+            FadeOut { target: sheet; at: 0.12 }
+            Cue { name: "FinishHide" }
+        }
+    }
+}

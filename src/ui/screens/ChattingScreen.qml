@@ -1,0 +1,10 @@
+import QtQuick
+import Plinkary
+
+ScreenFrame {
+    titleKey: "Chat.title"
+
+    Spacer {}
+    EmptyState { picture: "💬"; titleKey: "Chat.empty"; key: "Chat.hint" }
+    Spacer {}
+}

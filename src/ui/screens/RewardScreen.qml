@@ -1,0 +1,10 @@
+import QtQuick
+import Plinkary
+
+ScreenFrame {
+    titleKey: "Rewards.title"
+
+    Spacer {}
+    EmptyState { picture: "items/gift"; color: Theme.goldSoft; key: "Rewards.hint" }
+    Spacer {}
+}

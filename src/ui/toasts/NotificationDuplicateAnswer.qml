@@ -1,0 +1,7 @@
+import QtQuick
+import Plinkary
+
+Notification {
+    picture: "🔁"
+    tint: Theme.coralSoft
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Plinkary
+
+Notification {
+    picture: "items/trophy_gold"
+    tint: Theme.skySoft
+}

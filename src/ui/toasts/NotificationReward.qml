@@ -1,0 +1,7 @@
+import QtQuick
+import Plinkary
+
+Notification {
+    picture: "items/gift"
+    tint: Theme.goldSoft
+}

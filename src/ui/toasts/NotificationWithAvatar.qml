@@ -1,0 +1,7 @@
+import QtQuick
+import Plinkary
+
+Notification {
+    picture: "avatars/default"
+    portrait: true
+}
