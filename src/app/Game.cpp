@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/OnlineServices.h"
+#include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
 #include "app/startup/StartScene.h"
 #include "core/events/GameEventTrackingButton.h"
@@ -26,18 +27,19 @@ void SetUpDevice(const LaunchOptions& options) {
     }
 }
 
+} // namespace
+
 void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<TestAudio>();
 }
-
-} // namespace
 
 void ComposeGame(const LaunchOptions& options) {
     SetUpDevice(options);
     OnlineServices::Get().Connect(options.serverUrl);
     RegisterBehaviours();
     LoadStartScene([] { return std::make_unique<GameBootstrapConfig>(); });
+    RegisterScenes();
 }
 
 } // namespace plinkary

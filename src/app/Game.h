@@ -8,4 +8,7 @@ namespace plinkary {
 /// Throws, with a line fit to show, when the options cannot be met.
 void ComposeGame(const LaunchOptions& options);
 
+/// The part of it that makes known the components which templates may list as `behaviours`.
+void RegisterBehaviours();
+
 } // namespace plinkary

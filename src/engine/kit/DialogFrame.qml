@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A card over a dimmed screen: an optional picture, a title, its children in a column, and buttons.
+// The card of a dialog: an optional picture, a title, its children in a column, and buttons.
 Item {
     id: frame
 
@@ -11,13 +11,17 @@ Item {
     property string picture
     property color accent: Theme.brandSoft
     property bool showClose: false
-    property bool dimmed: true
+    // For a frame that is shown without the backdrop of the UI manager.
+    property bool dimmed: false
     property alias color: card.color
     property alias spacing: body.spacing
     property alias buttons: buttonColumn.data
     // Placed freely, over everything else.
     property alias overlay: overlayItem.data
     default property alias content: body.content
+    // For clips.
+    readonly property alias card: card
+    readonly property alias heading: heading
 
     width: parent ? parent.width : 1080
     height: parent ? parent.height : 1920

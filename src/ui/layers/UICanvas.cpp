@@ -1,5 +1,6 @@
 #include "ui/layers/UICanvas.h"
 
+#include "engine/driver/UiNames.h"
 #include "ui/layers/LayerCanvas.h"
 #include "ui/manager/UIData.h"
 #include "ui/manager/UIManager.h"
@@ -10,6 +11,8 @@ namespace plinkary {
 void UICanvas::Awake() {
     _inputLock = &Templates::Get().Instantiate("InputLock", _rootUi);
     _inputLock->On("tapped", {this, [this] { onLockedTap.Emit(); }});
+
+    UiNames::Get().AddSource(this, [this] { return ShownNames(); });
 
     UIManager& manager = *_uiManager;
     manager.OnShowUI.Connect(this, &UICanvas::Place);

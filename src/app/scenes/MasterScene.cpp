@@ -1,0 +1,35 @@
+#include "app/scenes/MasterScene.h"
+
+#include "app/screens/ScreenList.h"
+#include "ui/layers/UICanvas.h"
+#include "ui/manager/UIDependency.h"
+#include "ui/manager/UIHandleBackKey.h"
+#include "ui/manager/UIManager.h"
+#include "ui/scenes/MarkRef.h"
+#include "ui/scenes/UIChangeScene.h"
+#include "ui/sounds/ButtonSoundTrack.h"
+#include "ui/sounds/UiSoundTracker.h"
+#include "ui/transitions/SkipTransition.h"
+
+namespace plinkary {
+
+void BuildMasterScene(Scene& scene) {
+    InstallUI(scene);
+    Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();
+}
+
+void InstallUI(Scene& scene) {
+    Node& node = Node::Create("UIManager", &scene.Root());
+    Container::Global().Bind<UIData>(MakeUIData());
+    UIManager& manager = Container::Global().Bind<UIManager>(&node.AddComponent<UIManager>());
+
+    manager.canvas = &node.AddComponent<UICanvas>(*scene.Root().Parent());
+    node.AddComponent<UIHandleBackKey>(UIBackKeyConfig{.layers = {Layers::Overlay, Layers::Dialogs, Layers::Screens}});
+    node.AddComponent<UIChangeScene>();
+    node.AddComponent<UIDependency>(UIDependencyConfig());
+    node.AddComponent<SkipTransition>(std::vector<std::string>{"Game.ResultScreen", "Game.GameOverScreen"});
+    node.AddComponent<UiSoundTracker>();
+    node.AddComponent<ButtonSoundTrack>();
+}
+
+} // namespace plinkary

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/manager/UIData.h"
+
+namespace plinkary {
+
+/// The game's layers, transitions, screens and content scenes, as the UI manager knows them.
+std::shared_ptr<UIData> MakeUIData();
+
+// Each floor lists its screens in a file of its own, one line for each.
+void AddCommonScreens(UIData& ui);
+
+} // namespace plinkary

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/engine/ScreenTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+
+/// The game's UI manager, screens and English texts without its start-up: bind the services that the screen under test
+/// needs, then `Ui().Show<T>()`.
+class UITest : public ScreenTest {
+protected:
+    explicit UITest(WindowSize size = {});
+
+    static UIManager& Ui() { return Container::Global().Resolve<UIManager>(); }
+
+    /// Runs frames until no show, hide, push or pop is under way.
+    void Settle();
+    /// "en", "fr", "sp" or "pt", for the templates' keyed texts.
+    static void UseLanguage(const std::string& language);
+
+    /// An owner for the test's callbacks.
+    Owner owner;
+};
+
+} // namespace plinkary
