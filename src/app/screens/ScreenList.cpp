@@ -22,7 +22,9 @@ void AddLayers(UIData& ui) {
 void AddTransitions(UIData& ui) {
     using enum UIFade::Direction;
     using enum UISlide::Position;
-    const auto fade = [](const char* name, UIFade::Settings settings) { return std::make_shared<UIFade>(name, settings); };
+    const auto fade = [](const char* name, UIFade::Settings settings) {
+        return std::make_shared<UIFade>(name, settings);
+    };
     ui.uiTransitions = {
         std::make_shared<UITransition>(Transitions::None),
         fade(Transitions::ScreenIn, {.direction = In, .duration = 0.22s, .hiddenDrop = 60}),

@@ -47,7 +47,8 @@ LayerCanvas& UICanvas::FindOrCreate(const LayerRegistry& config) {
 }
 
 LayerCanvas* UICanvas::FindLayer(std::string_view layerName) const {
-    const auto found = std::ranges::find_if(_layers, [&](const auto& layer) { return layer->Config().name == layerName; });
+    const auto found =
+        std::ranges::find_if(_layers, [&](const auto& layer) { return layer->Config().name == layerName; });
     return found == _layers.end() ? nullptr : found->Get();
 }
 

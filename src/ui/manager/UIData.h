@@ -29,7 +29,8 @@ public:
         const auto instantiate = [](Node& parent, std::string_view file) -> BaseUI& {
             return Instantiate<T>(parent, file);
         };
-        uiRegistries.push_back({std::move(style), std::move(name), TypeName<T>(), std::string(templateName), instantiate});
+        uiRegistries.push_back(
+            {std::move(style), std::move(name), TypeName<T>(), std::string(templateName), instantiate});
     }
 
     /// By registry name or, failing that, by class name. Null when there is none.

@@ -29,7 +29,8 @@ void UIDependency::Begin(const UIBuilderPtr& current, const UIBuilderPtr& next) 
 
 void UIDependency::Change(const UIBuilderPtr&, const UIBuilderPtr& next) {
     for (const std::string& companion : DependenciesOf(*next)) {
-        if (const auto record = _dependencies.find(companion); record != _dependencies.end() && !record->second.builder) {
+        if (const auto record = _dependencies.find(companion);
+            record != _dependencies.end() && !record->second.builder) {
             record->second.builder = _uiManager->Show(companion);
         }
     }

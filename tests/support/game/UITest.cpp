@@ -31,9 +31,8 @@ void UITest::UseLanguage(const std::string& language) {
             texts[key] = entry.value(language, "");
         }
     }
-    Translations::Get().SetTranslator(Lifetime::Forever(), [texts](const std::string& key) {
-        return texts.contains(key) ? texts.at(key) : key;
-    });
+    Translations::Get().SetTranslator(
+        Lifetime::Forever(), [texts](const std::string& key) { return texts.contains(key) ? texts.at(key) : key; });
     Translations::Get().onChanged.Emit();
 }
 

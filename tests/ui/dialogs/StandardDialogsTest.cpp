@@ -92,9 +92,13 @@ TEST_F(StandardDialogs, InformationReportsItsClosingByButtonBackKeyOrTime) {
     PressBack();
     Settle();
 
-    UIManagerExtension::ShowBuiltInDialog(
-        Ui(), {.title = "Logged in", .message = "Welcome back!", .displayIcon = true, .timeAppear = 3s, .iconHeaderName = "fb"},
-        Note("time"));
+    UIManagerExtension::ShowBuiltInDialog(Ui(),
+                                          {.title = "Logged in",
+                                           .message = "Welcome back!",
+                                           .displayIcon = true,
+                                           .timeAppear = 3s,
+                                           .iconHeaderName = "fb"},
+                                          Note("time"));
     Wait(2.9s);
     Shot("information-timed");
     EXPECT_FALSE(CanTap("OK"));
