@@ -42,8 +42,12 @@ def write(path, value):
         path.write_bytes(data)
 
 
+def topic_texts(assets):
+    return [topic[member] for topic in read(assets / "topics.json", list) for member in ("name", "description")]
+
+
 def language_table(assets):
-    texts = {}
+    texts = {text["id"]: {"$type": "TextLocalizationData", **text} for text in topic_texts(assets)}
     for path in sorted((assets / "text").glob("*.json")):
         for key, slots in read(path).items():
             if key in texts:

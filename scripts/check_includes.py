@@ -13,6 +13,9 @@ def visible_floors():
     floors = {}
     for name, rest in re.findall(r"plinkary_floor\((\w+)([^)]*)\)", (SRC / "CMakeLists.txt").read_text()):
         floors[name] = {name}.union(*(floors[word] for word in rest.split() if word in floors))
+    for visible in floors.values():
+        if "content" in visible:
+            visible.add("TranslationKeys")
     return floors
 
 
