@@ -4,6 +4,7 @@
 #include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
 #include "app/startup/StartScene.h"
+#include "core/debug/DebugComponents.h"
 #include "core/events/GameEventTrackingButton.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Templates.h"
@@ -30,6 +31,9 @@ void SetUpDevice(const LaunchOptions& options) {
 } // namespace
 
 void RegisterBehaviours() {
+    Templates::Get().RegisterBehaviour<ActiveByDebug>();
+    Templates::Get().RegisterBehaviour<ActiveByDebugMode>();
+    Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<TestAudio>();
 }

@@ -1,0 +1,179 @@
+#include "core/config/tables/BonusConfig.h"
+#include "core/exchange/ExchangeManager.h"
+#include "core/exchange/ExchangeTables.h"
+#include "core/exchange/RewardOverlay.h"
+#include "core/inventory/InventoryFixture.h"
+#include "core/localization/ITextSource.h"
+#include "engine/device/SystemLanguage.h"
+#include "foundation/Random.h"
+#include "foundation/text/Strings.h"
+#include "support/TestLog.h"
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+
+/// Accepts the exchanges without a type, and answers when the test says so.
+struct SlowHandler final : IExchangeInputHandler {
+    bool CanProcess(const ExchangeInfo& exchange) const override { return !exchange.exchangeType; }
+    void Process(const ExchangeInfo&, Callback<const ExchangeInputResult&> onResult,
+                 const InventoryUpdateSource&) override {
+        asked.push_back(std::move(onResult));
+    }
+
+    std::deque<Callback<const ExchangeInputResult&>> asked;
+};
+
+struct French final : ITextSource {
+    SystemLanguage GetTextLanguage() const override { return SystemLanguage::French; }
+    std::string GetText(std::string_view) const override { return {}; }
+};
+
+class ExchangeTest : public InventoryFixture {
+protected:
+    std::shared_ptr<ExchangeInfo> Exchange(std::vector<Reward> rewards, std::vector<ExchangeItemInfo> cost = {}) {
+        const auto exchange = std::make_shared<ExchangeInfo>();
+        exchange->exchangeType = Table<ExchangeTypes>().Get(cost.empty() ? "Free" : "GameItem");
+        exchange->input.inputItemList = std::move(cost);
+        RewardTier& tier = *exchange->output.rewards.emplace_back(std::make_shared<RewardTier>());
+        tier.chance = 1;
+        tier.shouldYieldAll = true;
+        tier.rewards = std::move(rewards);
+        return exchange;
+    }
+    Reward Fixed(std::string_view itemId, int quantity) { return Reward::Fixed(Item(itemId), quantity); }
+    static IExchangeManager& Manager() { return Container::Global().Resolve<IExchangeManager>(); }
+
+    void Process(std::shared_ptr<ExchangeInfo> exchange, Callback<> then = {}) {
+        const auto completed = [this, then](const ExchangeOutputData& output) {
+            std::vector<std::string> received;
+            for (const Reward& reward : output.receives) {
+                received.push_back(fmt::format("{} {}", reward.GetQuantity(), reward.yieldItem->id));
+            }
+            outcomes.push_back(Join(", ", received));
+            then();
+        };
+        const auto failed = [this](int code, const std::string& message) {
+            outcomes.push_back(fmt::format("{}: {}", code, message));
+        };
+        Manager().Process(std::move(exchange), {this, completed}, {this, failed});
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(ExchangeTest, ACostIsTakenWhollyOrNotAtAll) {
+    const ExchangeItemInfo tenCoins{Item("currency"), 10};
+    Items().Add("currency", 9);
+    Process(Exchange({Fixed("star", 1)}, {tenCoins}));
+    EXPECT_EQ(Held("currency"), 9);
+
+    Items().Add("currency", 1);
+    Process(Exchange({Fixed("star", 1)}, {tenCoins, tenCoins}));
+    Process(Exchange({Fixed("star", 1)}, {tenCoins}));
+    EXPECT_THAT(outcomes, ElementsAre("1: Not enought item", "1: Not enought item", "1 star"));
+    Restart();
+    EXPECT_EQ(Held("currency"), 0);
+    EXPECT_EQ(Held("star"), 1);
+}
+
+TEST_F(ExchangeTest, NeitherAThrowingListenerNorAFullDiskStopsTheQueue) {
+    Items().Add("currency", 10);
+    Items().RegisterListener([] { throw std::runtime_error("listener"); }, ItemFilterById({"currency"}));
+    Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}, {Item("currency"), 6}}));
+    EXPECT_TRUE(TestLog::TakeException("listener"));
+    EXPECT_EQ(Held("currency"), 0);
+    {
+        const Files::ScopedFault fullDisk([](Files::Operation, const std::filesystem::path&) { return true; });
+        Process(Exchange({Fixed("star", 2)}));
+        EXPECT_TRUE(TestLog::TakeException("Injected fault"));
+    }
+    Process(Exchange({Fixed("star", 3)}));
+    EXPECT_THAT(outcomes, ElementsAre("1 star", testing::StartsWith("-1: "), "3 star"));
+}
+
+TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {
+    const auto slow = std::make_shared<SlowHandler>();
+    Manager().AddInputHandler(slow);
+    const auto slowExchange = Exchange({Fixed("star", 2)});
+    slowExchange->exchangeType = nullptr;
+
+    Process(Exchange({Fixed("star", 1)}), {this, [&] { Process(slowExchange); }});
+    Process(nullptr);
+    Process(Exchange({Fixed("star", 3)}));
+    EXPECT_THAT(outcomes, ElementsAre("1 star"));
+    ASSERT_EQ(slow->asked.size(), 1u);
+
+    slow->asked.front()({.success = true});
+    EXPECT_THAT(outcomes, ElementsAre("1 star", "2 star", "-1: Process handler not found", "3 star"));
+}
+
+TEST_F(ExchangeTest, ALimitedItemIsReportedAsGranted) {
+    const auto exchange = Exchange({Fixed("ticket", 5), Fixed("unicorn", 1), Fixed("star", 1)});
+    Process(exchange);
+    Process(exchange);
+    Items().Remove("ticket", 1);
+    Process(exchange);
+    EXPECT_THAT(outcomes, ElementsAre("3 ticket, 1 star", "1 star", "1 ticket, 1 star"));
+}
+
+TEST_F(ExchangeTest, WeightedDrawsFollowTheirWeightsAndReportEachQuantity) {
+    Random::Seed(1);
+    const auto exchange = Exchange({{Item("currency"), 3, 1, 2}, {Item("star"), 1, 1, 1}});
+    RewardTier& tier = *exchange->output.rewards[0];
+    tier.shouldYieldAll = false;
+    tier.allowYieldDuplicate = true;
+    tier.numYieldItem = 2000;
+    int reported = 0;
+    const auto count = [&](const ExchangeOutputData& output) {
+        for (const Reward& reward : output.receives) {
+            reported += reward.GetQuantity();
+        }
+    };
+    Manager().Process(exchange, {this, count}, {});
+    EXPECT_NEAR(Held("star"), 500, 80);
+    EXPECT_NEAR(Held("currency"), 2250, 150);
+    EXPECT_EQ(reported, Held("star") + Held("currency"));
+
+    tier.allowYieldDuplicate = false;
+    Process(exchange);
+    tier.chance = 0;
+    Process(exchange);
+    EXPECT_EQ(Split(outcomes[0], ',').size(), 2u);
+    EXPECT_EQ(outcomes[1], "");
+}
+
+TEST_F(ExchangeTest, DescriptionsCountWhatCanBeCounted) {
+    const auto exchange = Exchange({Fixed("currency", 5), Fixed("star", 1), Fixed("remove_ads", 1)});
+    const French french;
+    EXPECT_EQ(exchange->GetMergedRewardDescription(nullptr), "5 Coins + 1 Star + No Ads");
+    EXPECT_EQ(exchange->GetSubRewardDescription(&french), "1 Étoile");
+}
+
+TEST_F(ExchangeTest, RemoteContentsReplaceTheBuiltInOnes) {
+    Table<RewardsConfig>().rewards = {{"game_won", {{"star", 2}, {"unicorn", 1}}}, {"no_such_tier", {}}};
+    Table<RewardBundlesConfig>().bundles = {
+        {"game_lose_bundle", "reward.game_won_header", "", {"game_won", "no_such_tier"}}};
+    database->PostProcessConfig();
+    database->PostProcessConfig();
+
+    Process(Table<ExchangeBundleConfig>().GetBunlde("game_won_bundle"));
+    Process(Table<ExchangeBundleConfig>().GetBunlde("game_lose_bundle"));
+    EXPECT_THAT(outcomes, ElementsAre("2 star", "2 star"));
+}
+
+TEST_F(ExchangeTest, EveryBundleThatTheGameNamesPays) {
+    std::vector<std::string> ids{"first_round_played_bundle", "game_over_bundle", "game_won_bundle", "game_lose_bundle",
+                                 Table<BonusConfig>().facebookLoginBonus.bundleId};
+    for (const auto& bonus : Table<BonusConfig>().configs) {
+        ids.insert(ids.end(), {bonus.bonusCoins->bundleId, bonus.freeCoins->bundleId});
+    }
+    for (const std::string& id : ids) {
+        Process(Table<ExchangeBundleConfig>().GetBunlde(id));
+        EXPECT_THAT(outcomes.back(), testing::ContainsRegex("^[1-9][0-9]* [a-z]")) << id;
+    }
+}
+
+} // namespace
+} // namespace plinkary

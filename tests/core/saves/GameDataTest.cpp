@@ -1,0 +1,240 @@
+#include "core/inventory/UserInventory.h"
+#include "core/player/AccountRecords.h"
+#include "core/player/UserProfile.h"
+#include "core/saves/SimpleCrypto.h"
+#include "engine/storage/Folders.h"
+#include "foundation/Random.h"
+#include "foundation/Settings.h"
+#include "foundation/files/Files.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/Serializer.h"
+#include "support/TestLog.h"
+#include "support/game/SavedGameTest.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace plinkary {
+namespace {
+
+namespace fs = std::filesystem;
+using Files::Operation;
+
+class GameDataTest : public SavedGameTest {
+protected:
+    static fs::path FileOf(const std::string& type) {
+        return Folders::PersistentData() / "Profiles" / "default" / (type + ".dat");
+    }
+    static fs::path GlobalFile() { return Folders::PersistentData() / "Global.dat"; }
+
+    static std::string TextIn(const fs::path& file) { return Cipher().Decrypt(Files::Read(file)); }
+    static void Put(const fs::path& file, const std::string& text) {
+        Files::WriteAtomically(file, Cipher().Encrypt(text));
+    }
+    static Files::ScopedFault Failing(Operation failing) {
+        return Files::ScopedFault([failing](Operation operation, const fs::path&) { return operation == failing; });
+    }
+
+    static int& Version() { return Record<UserBrainCloud>().dataVersion; }
+    static void SaveVersion(int version) {
+        Version() = version;
+        Record<UserBrainCloud>().Save();
+    }
+    static bool& Agreed() { return Saves().GetGlobalData<GlobalGDPR>()->agreedGDPR; }
+
+private:
+    static SimpleCrypto Cipher() { return SimpleCrypto(Settings::Get("saveFileKey")); }
+};
+
+TEST(SimpleCryptoTest, TheKeyAdvancesByBytes) {
+    EXPECT_EQ(SimpleCrypto("\x01\x02\x03").Encrypt("éaa"), "\xC2\xAB"
+                                                           "b`");
+}
+
+TEST_F(GameDataTest, ARecordReachesItsOwnPrivateFileOnlyWhenSaved) {
+    Record<UserProfile>().profile->name = "Never saved";
+    SaveVersion(7);
+
+    const fs::path file = FileOf("UserBrainCloud");
+    EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+    EXPECT_EQ(TextIn(file), R"({"pushToken":"","dataVersion":7,"lastEnableMatchMaking":0})");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+
+    Reload();
+    EXPECT_EQ(Version(), 7);
+    EXPECT_EQ(Record<UserProfile>().profile->name, "");
+}
+
+TEST_F(GameDataTest, EveryListedRecordReadsBackAsItWasWritten) {
+    RecordSlots& records = Saves().CurrentProfile()->Records();
+    for (std::size_t i = 0; i < records.Size(); ++i) {
+        records.Create(i);
+    }
+    const std::string before = Saves().GetProfileAsJson();
+    Saves().SaveProfileData();
+    Reload();
+    EXPECT_EQ(Saves().GetProfileAsJson(), before);
+}
+
+TEST_F(GameDataTest, MembersOfANewerBuildSurviveASave) {
+    Put(FileOf("UserBrainCloud"), " \n{\"future\":[1],\"DATAVERSION\":3}\n");
+    Put(GlobalFile(), R"({"futureRecord":{"a":1},"globalGDPR":{"agreedGDPR":false}})");
+    Reload();
+    SaveVersion(Version() + 1);
+    Agreed() = true;
+    Saves().SaveGlobalData(true);
+
+    Reload();
+    EXPECT_EQ(Version(), 4);
+    EXPECT_TRUE(Agreed());
+    EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("future":[1])"));
+    EXPECT_THAT(TextIn(GlobalFile()), testing::HasSubstr(R"("futureRecord":{"a":1})"));
+}
+
+TEST_F(GameDataTest, ADamagedFileCostsOnlyItsRecordsAndIsKeptAside) {
+    SaveVersion(7);
+    for (const std::string damaged : {"", "[]", R"({"access_token":"secret)", R"({"granted_permissions":"secret"})"}) {
+        Put(FileOf("UserFacebookProfile"), damaged);
+        Put(GlobalFile(), "{" + damaged);
+        Reload();
+        EXPECT_EQ(Version(), 7);
+        EXPECT_EQ(Record<UserFacebookProfile>().access_token, "");
+
+        Saves().SaveProfileData<UserFacebookProfile>();
+        Saves().SaveGlobalData(true);
+        EXPECT_EQ(TextIn(FileOf("UserFacebookProfile") += ".damaged"), damaged);
+        EXPECT_EQ(TextIn(GlobalFile() += ".damaged"), "{" + damaged);
+    }
+    EXPECT_EQ(TestLog::Count("Can not load data of type: UserFacebookProfile at path: "), 4);
+    EXPECT_EQ(TestLog::Count("Can not load data of type: GlobalData"), 4);
+    EXPECT_FALSE(TestLog::Contains("secret"));
+}
+
+TEST_F(GameDataTest, AFileThatCouldNotBeReadOnceLoadsNextTime) {
+    SaveVersion(7);
+    {
+        const auto fault = Failing(Operation::Read);
+        Reload();
+    }
+    EXPECT_EQ(Version(), 0);
+    Reload();
+    EXPECT_EQ(Version(), 7);
+}
+
+TEST_F(GameDataTest, AFailedSaveThrowsAndLeavesTheLastGoodOne) {
+    SaveVersion(1);
+    for (const Operation step : {Operation::Open, Operation::Write, Operation::Sync, Operation::Rename}) {
+        const auto fault = Failing(step);
+        EXPECT_THROW(SaveVersion(2), fs::filesystem_error);
+        Reload();
+        EXPECT_EQ(Version(), 1);
+    }
+}
+
+TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
+    const auto tokenOf = [](int version) { return std::string(50'000, static_cast<char>('a' + version % 26)); };
+    const auto saveNext = [&] {
+        Record<UserBrainCloud>().pushToken = tokenOf(Version() + 1);
+        SaveVersion(Version() + 1);
+    };
+    saveNext();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int before = Version();
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        while (writer == 0) {
+            saveNext();
+        }
+        usleep(static_cast<useconds_t>(Random::Range(0, 15'000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Reload();
+        ASSERT_GE(Version(), before);
+        ASSERT_TRUE(Record<UserBrainCloud>().pushToken == tokenOf(Version()));
+    }
+}
+
+TEST_F(GameDataTest, GlobalSavesOfOneFrameShareAWrite) {
+    Saves().SaveGlobalData();
+    Saves().SaveGlobalData();
+    Agreed() = true;
+    EXPECT_FALSE(fs::exists(GlobalFile()));
+    RunFrame();
+    EXPECT_EQ(TestLog::Count("Start schedule Save: "), 1);
+    Reload();
+    EXPECT_TRUE(Agreed());
+
+    Saves().SaveGlobalData();
+    Saves().SaveGlobalData(true);
+    fs::remove(GlobalFile());
+    RunFrame();
+    EXPECT_FALSE(fs::exists(GlobalFile())) << "The forced save should have cancelled the scheduled one";
+}
+
+TEST_F(GameDataTest, AFailedScheduledSaveDoesNotBlockTheNext) {
+    {
+        const auto fault = Failing(Operation::Write);
+        Saves().SaveGlobalData();
+        RunFrame();
+    }
+    EXPECT_TRUE(TestLog::TakeException("Injected fault"));
+    Saves().SaveGlobalData();
+    RunFrame();
+    EXPECT_TRUE(fs::exists(GlobalFile()));
+}
+
+TEST_F(GameDataTest, AnAdoptedProfileInheritsOnlyTheCredentials) {
+    Record<UserInventory>().inventoryQuantities["currency"] = 500;
+    Record<UserAppleProfile>().idToken = "token";
+    const auto cloudCopy = Deserialize<std::shared_ptr<ProfileData>>(
+        R"({"userBrainCloud":{"dataVersion":9},"userInventory":null,"name":"../../elsewhere"})");
+    Saves().SetProfileData(cloudCopy->name, cloudCopy);
+
+    Reload();
+    EXPECT_EQ(Version(), 9);
+    EXPECT_FALSE(Record<UserInventory>().Contains("currency"));
+    EXPECT_EQ(Record<UserAppleProfile>().idToken, "token");
+}
+
+TEST_F(GameDataTest, TheSummaryCopyHoldsNoPrivateRecord) {
+    Record<UserProfile>();
+    Record<UserFacebookProfile>().access_token = "secret";
+    const Json summary =
+        ToJsonValue(Saves().CurrentProfile(), {.filter = MemberFilter::PlayerSummaryOnly, .omitNulls = true});
+    EXPECT_EQ(summary.size(), 2u);
+    EXPECT_TRUE(summary.contains("name") && summary.contains("userProfile"));
+}
+
+TEST_F(GameDataTest, DeletingTheProfileLeavesTheInstallsRecords) {
+    SaveVersion(7);
+    Agreed() = true;
+    Saves().SaveGlobalData(true);
+    Saves().DeleteProfileData("someone else");
+    EXPECT_EQ(Version(), 7);
+
+    const auto held = Saves().GetProfileData<UserBrainCloud>();
+    Saves().DeleteProfileData("default");
+    EXPECT_THROW(Version(), ProfileDataNotLoadedException);
+    held->Save();
+    Reload();
+    EXPECT_EQ(Version(), 0);
+    EXPECT_TRUE(Agreed());
+}
+
+TEST_F(GameDataTest, ProfilesAreKeptApartAndStartFromPrototypes) {
+    Version() = 7;
+    Saves().AddPrototypeData("UserBrainCloud", R"({"dataVersion":100})");
+    Saves().SwitchProfile("second", /*saveBefore=*/true);
+    EXPECT_EQ(Version(), 100);
+    Saves().LoadDefaultProfileData();
+    EXPECT_EQ(Version(), 7);
+
+    EXPECT_THROW(Saves().LoadOrCreateProfileData(""), ProfileNameIsNullException);
+    EXPECT_THROW(Saves().LoadOrCreateProfileData("../up"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace plinkary
