@@ -10,6 +10,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
+#include "ui/widgets/LoadUI.h"
+#include "ui/widgets/ScaleButtonOnClick.h"
+#include "ui/widgets/SlowButton.h"
+#include "ui/widgets/ToggleChangeValue.h"
+#include "ui/widgets/UIVisibleHelper.h"
 
 namespace plinkary {
 
@@ -36,6 +41,12 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<TestAudio>();
+    Templates::Get().RegisterBehaviour<LoadUI>();
+    Templates::Get().RegisterBehaviour<LoadScene>();
+    Templates::Get().RegisterBehaviour<ScaleButtonOnClick>();
+    Templates::Get().RegisterBehaviour<SlowButton>();
+    Templates::Get().RegisterBehaviour<ToggleChangeValue>();
+    Templates::Get().RegisterBehaviour<UIVisibleHelper>();
 }
 
 void ComposeGame(const LaunchOptions& options) {

@@ -75,7 +75,15 @@ Item {
                 centered: true
             }
             ScrollArea { id: body; clip: interactive }
-            ColumnLayout { id: buttonColumn; Layout.fillHeight: false; visible: children.length > 0; spacing: 20 }
+            ColumnLayout {
+                id: buttonColumn
+                Layout.fillHeight: false
+                Layout.topMargin: Theme.smallGap
+                // A layout whose children are all hidden keeps its last height.
+                Layout.maximumHeight: visibleChildren.length > 0 ? Infinity : 0
+                visible: children.length > 0
+                spacing: 20
+            }
         }
 
         IconButton {

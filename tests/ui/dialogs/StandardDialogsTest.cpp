@@ -12,6 +12,8 @@ using testing::IsEmpty;
 
 class StandardDialogs : public UITest {
 protected:
+    StandardDialogs() { Ui().Show("Game.BackgroundScreen"); }
+
     Callback<> Note(std::string what) {
         return {&owner, [this, what] { heard.push_back(what); }};
     }
@@ -51,7 +53,7 @@ TEST_F(StandardDialogs, TheBackKeyClosesAQuestionUnansweredUnlessItIsDisabled) {
     }
     Settle();
 
-    EXPECT_THAT(GetDriver().Uis(), ElementsAre("Game.StandardConfirmDialog"));
+    EXPECT_THAT(GetDriver().Uis(), ElementsAre("Game.BackgroundScreen", "Game.StandardConfirmDialog"));
     EXPECT_THAT(heard, IsEmpty());
 }
 
@@ -141,7 +143,7 @@ TEST_F(StandardDialogs, AnErrorDuringLoadingCanBeAnswered) {
     Settle();
     PressBack();
     Settle();
-    EXPECT_THAT(GetDriver().Uis(), ElementsAre("Game.ChattingScreen", "WaitingCover"));
+    EXPECT_THAT(GetDriver().Uis(), ElementsAre("Game.BackgroundScreen", "Game.ChattingScreen", "WaitingCover"));
 }
 
 TEST_F(StandardDialogs, TheFixedPagesFitInEveryLanguageAndClose) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
+
+namespace plinkary {
+
+/// Squeezes a bare TapArea while it is pressed. The kit's buttons have a press of their own.
+class ScaleButtonOnClick final : public Component {
+    void Awake() override;
+    void ScaleTo(float scale, Seconds duration, Ease ease);
+
+    Child<Button> _target{this, "."};
+    Tween _scaling;
+};
+
+} // namespace plinkary

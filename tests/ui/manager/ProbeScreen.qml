@@ -1,0 +1,6 @@
+import QtQuick
+import Plinkary
+
+ScreenFrame {
+    Button { objectName: "button"; text: "Press" }
+}
