@@ -16,6 +16,7 @@ SOURCES = {
     "config/goods.json": '{"items": [{"id": "coin", "title": {"$ref": "languageTable/item.coin"}}]}',
     "config/offers.json": '{"first": {"$ref": "goods/coin"}, "second": {"$ref": "goods/coin"}}',
     "text/items.json": '{"item.coin": {"en": "Coin"}}',
+    "topics.json": "[]",
     "remote_config.json": "{}",
 }
 
