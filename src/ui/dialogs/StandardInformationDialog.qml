@@ -8,7 +8,8 @@ DialogFrame {
     property string iconHeaderName
 
     picture: iconHeaderName === "fb" ? "icons/people" : ""
-    buttons: Button { id: ok; objectName: "ok"; key: "Common.ok" }
+    // Not a key: start-up reports failures here before any texts are loaded.
+    buttons: Button { id: ok; objectName: "ok"; text: "OK" }
 
     RowLayout {
         spacing: 36

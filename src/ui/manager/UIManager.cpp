@@ -1,6 +1,7 @@
 #include "ui/manager/UIManager.h"
 
 #include "engine/widgets/CanvasGroup.h"
+#include "platform/sdk/PlatformSdk.h"
 #include "ui/dialogs/StandardInformation.h"
 #include "ui/layers/LayerCanvas.h"
 #include "ui/layers/UICanvas.h"
@@ -223,6 +224,8 @@ Routine UIManager::Enter(UIBuilderPtr builder, Param param) {
         ui->CanvasGroupAttribute(1, true);
         const std::string& registered = UiData->FindUIRegistry(builder->Name)->Enter;
         co_await PlayTransition(builder, builder->animEnter.empty() ? registered : builder->animEnter);
+    } else {
+        PlatformSdk::Get().crashReporter->LogException("Transition Enter Failed UI Name " + builder->Name);
     }
     if (BaseUI* const ui = FindUI(builder)) {
         co_await Guarded(ui->TransitionEnter(param));
@@ -237,6 +240,8 @@ Routine UIManager::Exit(UIBuilderPtr builder, Param param) {
         co_await Guarded(ui->TransitionExit(param));
         const std::string& registered = UiData->FindUIRegistry(builder->Name)->Exit;
         co_await PlayTransition(builder, builder->animExit.empty() ? registered : builder->animExit);
+    } else {
+        Log::Warning("Transition Exit Failed UI: builder:{} and ui", builder->Name);
     }
     Tell(builder, &BaseUI::OnTransitionExit, param);
     if (BaseUI* const ui = FindUI(builder)) {

@@ -10,17 +10,16 @@ Item {
     property alias tint: slot.color
     // The picture fills a round slot instead of standing on a tile.
     property bool portrait: false
+    property real topInset: 28
 
     anchors.fill: parent
 
     TapArea {
         id: toast
 
-        readonly property real away: -(y + height + Theme.margin)
-
         objectName: "toast"
         x: 36
-        y: Theme.safeTop + 28
+        y: Theme.safeTop + notification.topInset
         width: parent.width - 2 * x
         height: Math.max(156, row.implicitHeight + 56)
         Accessible.name: message.text
@@ -69,7 +68,7 @@ Item {
         }
         Clip {
             name: "hide"
-            SlideOut { dy: toast.away; duration: 0.3 }
+            SlideOut { dy: -320; duration: 0.3 }
         }
     }
 }

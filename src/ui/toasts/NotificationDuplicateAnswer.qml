@@ -4,4 +4,6 @@ import Plinkary
 Notification {
     picture: "🔁"
     tint: Theme.coralSoft
+    // Clear of the round's clock and category.
+    topInset: 640
 }

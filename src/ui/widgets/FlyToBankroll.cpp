@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "foundation/Random.h"
+#include "ui/screens/BaseUI.h"
 #include "ui/widgets/BankRollView.h"
 
 namespace plinkary {
@@ -39,7 +40,9 @@ void FlyToBankroll::Clear() {
 }
 
 Node& FlyToBankroll::MakeCopy() {
-    Node& copy = Templates::Get().Instantiate("Picture", _bankroll->GetNode());
+    // On the screen's root, the copies fly over everything else that it shows.
+    const BaseUI* const screen = _bankroll->GetNode().GetComponentInParent<BaseUI>();
+    Node& copy = Templates::Get().Instantiate("Picture", screen ? screen->GetNode() : _bankroll->GetNode());
     copy.Set("source", _source->GetSource());
     copy.SetSize(_bankroll->currencyIcon->GetNode().Size());
     copy.SetWorldPosition(GetNode().WorldPosition());

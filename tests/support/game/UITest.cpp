@@ -2,17 +2,33 @@
 
 #include "app/Game.h"
 #include "app/scenes/MasterScene.h"
+#include "content/localization/LocalizationSystem.h"
+#include "core/config/PVGameDatabase.h"
 #include "core/events/GameEventManager.h"
+#include "core/localization/LanguageTable.h"
 #include "engine/storage/Folders.h"
-#include "engine/widgets/Translations.h"
 #include "foundation/files/Files.h"
+#include "foundation/json/Serializer.h"
 #include "ui/layers/UICanvas.h"
 
 namespace plinkary {
 
+namespace {
+
+void BindTexts() {
+    const std::string texts = Files::Read(Folders::ReadOnlyData() / "database/LanguageTable.json");
+    auto& localization = Container::Global().BindNew<LocalizationSystem>();
+    Container::Global().Bind<ITextSource>(&localization);
+    LocalizationData::RegisterSubtypes();
+    localization.Init(Deserialize<std::shared_ptr<LanguageTable>>(texts, PVGameDatabase::ConfigurationJson));
+}
+
+} // namespace
+
 UITest::UITest(WindowSize size) : ScreenTest(size) {
     RegisterBehaviours();
-    UseLanguage("en");
+    BindTexts();
+    UseLanguage(SystemLanguage::English);
     Container::Global().Bind<GameEventManager>(&ProcessWide<GameEventManager>());
     SceneManager::Get().Register("Master", InstallUI);
     SceneManager::Get().LoadScene("Master");
@@ -23,17 +39,10 @@ void UITest::Settle() {
     WaitFor("the UI to come to rest", [] { return !Ui().canvas->IsInTransition(); });
 }
 
-void UITest::UseLanguage(const std::string& language) {
-    std::map<std::string, std::string> texts;
-    for (const auto& file : std::filesystem::directory_iterator(Folders::ReadOnlyData() / "text")) {
-        const Json entries = Json::parse(Files::Read(file.path()));
-        for (const auto& [key, entry] : entries.items()) {
-            texts[key] = entry.value(language, "");
-        }
-    }
-    Translations::Get().SetTranslator(
-        Lifetime::Forever(), [texts](const std::string& key) { return texts.contains(key) ? texts.at(key) : key; });
-    Translations::Get().onChanged.Emit();
+void UITest::UseLanguage(SystemLanguage language) {
+    auto& localization = Container::Global().Resolve<LocalizationSystem>();
+    localization.currentLanguage = language;
+    localization.RefreshLabels();
 }
 
 } // namespace plinkary

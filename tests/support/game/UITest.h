@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/SystemLanguage.h"
 #include "support/engine/ScreenTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -15,8 +16,7 @@ protected:
 
     /// Runs frames until no show, hide, push or pop is under way.
     void Settle();
-    /// "en", "fr", "sp" or "pt", for the templates' keyed texts.
-    static void UseLanguage(const std::string& language);
+    static void UseLanguage(SystemLanguage language);
 
     /// An owner for the test's callbacks.
     Owner owner;

@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "support/TestLog.h"
 #include "support/game/UITest.h"
 #include "ui/dialogs/StandardConfirm.h"
@@ -152,7 +153,7 @@ TEST_F(StandardDialogs, TheFixedPagesFitInEveryLanguageAndClose) {
     for (const auto& [page, wayOut] : pages) {
         Ui().Show(page);
         Settle();
-        for (const char* language : {"en", "sp", "pt", "fr"}) {
+        for (const SystemLanguage language : LocalizationSystem::GetSupportLanguages()) {
             UseLanguage(language);
             ExpectNothingCut();
         }

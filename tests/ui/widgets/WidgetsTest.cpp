@@ -1,5 +1,6 @@
 #include "support/game/UITest.h"
 #include "ui/scenes/PersistAcrossScenes.h"
+#include "ui/screens/BaseUI.h"
 #include "ui/widgets/BankRollView.h"
 #include "ui/widgets/CSVWriter.h"
 #include "ui/widgets/FlyToBankroll.h"
@@ -24,7 +25,7 @@ protected:
         return bench.Require(name).GetOrAddComponent<T>();
     }
 
-    Node& bench = Show<Component>("WidgetBench").GetNode();
+    Node& bench = Show<BaseUI>("WidgetBench").GetNode();
 };
 
 TEST_F(UIWidgets, APoolReusesTheLastReturnedAndNeverHandsOneItemOutTwice) {
@@ -71,7 +72,7 @@ TEST_F(UIWidgets, ADragRaisesOneSwipeNamedForThePageThatComes) {
 TEST_F(UIWidgets, CoinsFlyInTurnAndANewFlightEndsTheOld) {
     auto& bank = On<BankRollView>("bank");
     auto& flight = On<FlyToBankroll>("coin");
-    const std::size_t children = bank.GetNode().Children().size();
+    const std::size_t children = bench.Children().size();
     std::string heard;
     const auto note = [&](char mark) {
         return FlyToBankroll::StepCallback(
@@ -87,7 +88,7 @@ TEST_F(UIWidgets, CoinsFlyInTurnAndANewFlightEndsTheOld) {
     flight.Fly(bank, note('>'), note('<'), {&owner, [&] { heard += "done"; }});
     Wait(2s);
     EXPECT_EQ(heard, ">1/2 >2/2 <1/2 <2/2 done");
-    EXPECT_EQ(bank.GetNode().Children().size(), children);
+    EXPECT_EQ(bench.Children().size(), children);
     EXPECT_EQ(bench.Require("outline").Alpha(), 0);
     EXPECT_EQ(bench.Require("bank/background").Scale().x, 1);
 }
