@@ -1,0 +1,54 @@
+#include "content/images/ImageDownloader.h"
+
+#include "content/UrlFormatter.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Folders.h"
+#include "engine/widgets/Pictures.h"
+#include "foundation/files/Files.h"
+#include "foundation/text/StringHash.h"
+
+namespace plinkary {
+
+void ImageDownloader::DownloadAndCacheImage(const std::string& url) const {
+    const auto store = [path = pathForUrl(url)](const HttpResponse& response) {
+        if (!response.IsSuccess() || !Pictures::IsPicture(response.body)) {
+            return;
+        }
+        try {
+            Files::WriteAtomically(path, response.body);
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Warning("Cannot keep a downloaded picture: {}", error.what());
+        }
+    };
+    HttpClient::Get().Send({.url = url}, HttpCallback::Unowned(store));
+}
+
+bool ImageDownloader::IsCached(std::string_view url) const {
+    std::error_code unreachable;
+    return std::filesystem::exists(pathForUrl(url), unreachable);
+}
+
+std::string ImageDownloader::GetTexture(std::string_view url) const {
+    const std::filesystem::path path = pathForUrl(url);
+    const std::string pictureId = _identify + '/' + path.filename().string();
+    const auto bytes = Files::TryRead(path);
+    return bytes && Pictures::Get().Register(pictureId, *bytes) ? pictureId : "";
+}
+
+std::string ImageDownloader::GetSprite(const std::string& url) {
+    std::string& pictureId = _ramSpriteCache[url];
+    if (pictureId.empty() && !url.empty()) {
+        pictureId = GetTexture(UrlFormatter::Format(url));
+    }
+    return pictureId;
+}
+
+std::filesystem::path ImageDownloader::pathForUrl(std::string_view url) const {
+    return folderPath() / std::to_string(StringHash(url));
+}
+
+std::filesystem::path ImageDownloader::folderPath() const {
+    return Folders::PersistentData() / _identify;
+}
+
+} // namespace plinkary

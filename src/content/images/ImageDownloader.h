@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace plinkary {
+
+/// Keeps downloaded pictures as files, one for each address, so that later runs can show them at once.
+class ImageDownloader {
+public:
+    /// Names the folder inside the data folder.
+    explicit ImageDownloader(std::string identify) : _identify(std::move(identify)) {}
+
+    /// Always downloads. A failure, or a body that is no picture, leaves the old file alone.
+    void DownloadAndCacheImage(const std::string& url) const;
+    bool IsCached(std::string_view url) const;
+
+    /// Reads the file anew, and gives an id that any Picture can show. Empty when there is no picture.
+    std::string GetTexture(std::string_view url) const;
+    /// The same for an address with placeholders, and read only once.
+    std::string GetSprite(const std::string& url);
+
+    std::filesystem::path pathForUrl(std::string_view url) const;
+    std::filesystem::path folderPath() const;
+
+private:
+    std::string _identify;
+    std::map<std::string, std::string> _ramSpriteCache;
+};
+
+} // namespace plinkary

@@ -1,0 +1,58 @@
+#include "content/images/ImageLoader.h"
+
+#include "core/startup/Runner.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Pictures.h"
+#include "foundation/text/StringHash.h"
+
+namespace plinkary {
+namespace {
+
+std::string PictureIdOf(std::string_view url) {
+    return "remote/" + std::to_string(StringHash(url));
+}
+
+/// The first picture stored under an id stays.
+bool Store(const std::string& pictureId, const HttpResponse& response) {
+    Pictures& pictures = Pictures::Get();
+    return response.IsSuccess() && (pictures.Exists(pictureId) || pictures.Register(pictureId, response.body));
+}
+
+} // namespace
+
+ImageLoader::ImageLoader() : image(this, ".") {}
+
+void ImageLoader::Load(const std::string& url, OnLoaded callback) {
+    SetSprite({});
+    _url = url;
+    Download(url, {this, [this, url, callback](const std::string& pictureId) {
+                       if (url == _url) {
+                           SetSprite(pictureId);
+                           callback(pictureId);
+                       }
+                   }});
+}
+
+void ImageLoader::SetSprite(std::string_view pictureId) {
+    if (image) {
+        image->SetSource(pictureId);
+    }
+}
+
+void ImageLoader::Download(const std::string& url, OnLoaded callback) {
+    if (url.empty()) {
+        return;
+    }
+    const std::string pictureId = PictureIdOf(url);
+    if (Pictures::Get().Exists(pictureId)) {
+        callback(pictureId);
+        return;
+    }
+    Runner::SendRequestCached(url, {&Pictures::Get(), [pictureId, callback](const HttpResponse& response) {
+                                        if (Store(pictureId, response)) {
+                                            callback(pictureId);
+                                        }
+                                    }});
+}
+
+} // namespace plinkary
