@@ -1,15 +1,131 @@
 #include "app/startup/GameBootstrapConfig.h"
 
+#include "app/ConfigTables.h"
+#include "app/SavedRecords.h"
+#include "app/startup/AssetBundleJobs.h"
+#include "app/startup/DownloadContentJob.h"
+#include "app/startup/InitSubSystemsJob.h"
+#include "content/startup/ContentJobs.h"
+#include "content/startup/DatabaseJobs.h"
+#include "content/startup/DownloadContent.h"
+#include "core/config/remote/InitializeRemoteConfigSystemJob.h"
+#include "core/exchange/InitializeExchangeBundleJob.h"
+#include "core/inventory/InitializeInventoryJob.h"
 #include "core/jobs/GroupJob.h"
+#include "core/saves/LoadGameDataJob.h"
+#include "core/startup/PlatformSdkJobs.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
+#include "gameserver/InitializeNightloomJob.h"
 
 namespace plinkary {
+namespace {
+
+template <class T, class... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+void AddContentJobs(SequenceGroupJob& group) {
+    if (GameBootstrapConfig::IsDownloadContentAsync()) {
+        group.Add(Make<LoadAssetBundleFromLocalJob>());
+        group.Add(Make<ConvertManifestDataToDatabaseJob>(GameDatabaseSchema()));
+        group.Add(Make<DownloadContentJob>());
+    } else {
+        group.Add(Make<ConvertManifestDataToDatabaseJob>(GameDatabaseSchema()));
+        group.Add(Make<LoadAssetBundleJob>());
+        group.Add(Make<DownloadContentFinishJob>());
+    }
+}
+
+} // namespace
 
 JobPtr GameBootstrapConfig::CreateLoadingJob() {
-    auto loading = std::make_shared<SequenceGroupJob>();
-    loading->Add(std::make_shared<LambdaJob>([] { UpdateKeyAppVersion(); }));
+    auto loading = Make<SequenceGroupJob>();
+    loading->Add(CreateStageJobs(), CreateDataJobs(), CreateServiceJobs());
+    // loading->Add(Make<InjectDebugCommandJob>());
     return loading;
+}
+
+JobPtr GameBootstrapConfig::CreateStageJobs() const {
+    auto group = Make<SequenceGroupJob>();
+    group->Add(Make<InitializeFirebase>());
+    // group->Add(Make<InitializeDebugJob>());
+    group->Add(Make<LoadBootstrapSceneJob>(_masterScene));
+    return group;
+}
+
+JobPtr GameBootstrapConfig::CreateDataJobs() const {
+    auto group = Make<SequenceGroupJob>();
+    group->Add(Make<LoadGameDataJob>(SavedRecords()));
+    group->Add(Make<ProcessUpdateApp>());
+    group->Add(Make<LoadBuiltInAssetBundlesJob>(_preloadAssetBundles));
+    // group->Add(Make<InitializeLocalLocalizationJob>());
+    // group->Add(Make<InitializeAudioJob>());
+    // group->Add(Make<GDPRSystemJob>());
+    group->Add(Make<WaitFirebase>());
+    // group->Add(Make<InitializeAnalyticJobEarly>());
+    // group->Add(Make<InitializeDeepLinkJob>());
+    group->Add(Make<LoadBootstrapSceneJob>(_loadingScene));
+    // group->Add(Make<InitializeByteBrewJob>());
+    group->Add(Make<InitializeNightloomJob>());
+    group->Add(Make<LoadManifestFromLocal>());
+    AddContentJobs(*group);
+    group->Add(Make<LoadDatabaseFromAssetBundleJob>(GameDatabaseSchema()));
+    // group->Add(Make<InitializeLocalizationJob>());
+    group->Add(Make<DownloadContentSetupConfigJob>());
+    // group->Add(Make<InitializeFacebookSDKJob>());
+    // group->Add(Make<InitializeBrainCloudJob>());
+    // group->Add(Make<InitializeIAPJob>());
+    group->Add(Make<InitializeInventoryJob>());
+    group->Add(Make<InitializeExchangeBundleJob>());
+    group->Add(Make<LambdaJob>([] { UpdateKeyAppVersion(); }));
+    return group;
+}
+
+JobPtr GameBootstrapConfig::CreateServiceJobs() const {
+    auto group = Make<SequenceGroupJob>();
+    // group->Add(Make<InitializeMessagePushSystemJob>());
+    group->Add(Make<InitializeRemoteConfigSystemJob>());
+    // group->Add(Make<InitializeBotResponseJob>());
+    // group->Add(Make<UpdateCategoryDBJob>());
+    // group->Add(Make<PreProcessCategoryDBJob>());
+    group->Add(Make<InitSubSystemsJob>());
+    // group->Add(Make<InitStatisticTrackerJob>());
+    // group->Add(Make<InitStoryModeSystemJob>());
+    // group->Add(Make<InitializeAdsJob>());
+    // group->Add(Make<InitPowerUpSystemJob>());
+    // group->Add(Make<AvatarInitJob>());
+    // group->Add(Make<DataValidationJob>());
+    // group->Add(Make<InitializeAnalyticJob>());
+    // group->Add(Make<InitializeGameModesJob>());
+    // group->Add(Make<InitializeBannerJob>());
+    // group->Add(Make<LoadBlackListJob>());
+    group->Add(Make<LoadBackgroundJob>());
+    // group->Add(Make<InitDailyLoginBonusSystemJob>());
+    // group->Add(Make<InitializeTournamentSystemJob>());
+    // group->Add(Make<InitializeRankConfigJob>());
+    // group->Add(Make<InitializeUpdatePopupSystemJob>());
+    return group;
+}
+
+JobPtr GameBootstrapConfig::CreateChangeSceneJob() {
+    auto group = Make<SequenceGroupJob>();
+    if (_loadingScene.enable) {
+        group->Add(Make<WaitForLoadingSceneJob>());
+    }
+    for (const BootstrapScene& scene : {_splashScene, _loadingScene}) {
+        if (scene.enable) {
+            group->Add(Make<UnloadSceneJob>(scene.sceneName));
+        }
+    }
+    group->Add(Make<StartUISceneInfoJob>(_startUISceneInfo));
+    return group;
+}
+
+bool GameBootstrapConfig::IsDownloadContentAsync() {
+    return Preferences::Get().GetString(kAppVersionKey) == Device::Get().appVersion &&
+           !DownloadContent::IsNeedUpdate() && DownloadContent::IsConfigFlowAsync();
 }
 
 void GameBootstrapConfig::UpdateKeyAppVersion() {

@@ -1,0 +1,86 @@
+#include "app/startup/AssetBundleJobs.h"
+
+#include "content/UrlFormatter.h"
+#include "content/bundles/AssetManager.h"
+#include "content/startup/DatabaseJobs.h"
+#include "core/config/PVGameDatabase.h"
+#include "ui/dialogs/UIManagerExtension.h"
+
+namespace plinkary {
+namespace {
+
+constexpr Seconds silentRetryDelay = 2s;
+
+} // namespace
+
+AssetManagementData BaseAssetBundleJob::DownloadConfig() {
+    const auto config = ConvertManifestDataToDatabaseJob::ManifestDatabase()->Get<AssetConfig>();
+    if (!config) {
+        throw std::runtime_error("Start-up stops: the manifest has no assetConfig");
+    }
+    config->data.url = UrlFormatter::Format(config->data.url);
+    return config->data;
+}
+
+Routine BaseAssetBundleJob::RunLoader(std::unique_ptr<IAssetLoader> loader, Callback<> onError) {
+    _loader = std::move(loader);
+    _loader->onError.Connect(std::move(onError));
+    const RoutineHandle progress = StartCoroutine(FollowProgress());
+    co_await _loader->ProcessNode();
+    progress.Stop();
+}
+
+Routine BaseAssetBundleJob::FollowProgress() {
+    while (true) {
+        if (const float progress = std::min(_loader->GetProgress(), 1.0f); progress != Progress()) {
+            SetProgress(progress);
+        }
+        co_await EndOfFrame();
+    }
+}
+
+void BaseAssetBundleJob::Retry() {
+    _loader->Retry();
+}
+
+void BaseAssetBundleJob::ShowConnectionError(Callback<> onClose) {
+    auto information = StandardInformation::MakeOk("Error", "Error!\nPlease check your connection!");
+    information.displayIcon = true;
+    UIManagerExtension::ShowBuiltInDialog(*_uiManager, std::move(information), std::move(onClose));
+}
+
+void BaseAssetBundleJob::AskToRetry() {
+    ShowConnectionError({this, &BaseAssetBundleJob::Retry});
+}
+
+Routine LoadAssetBundleJob::ExecuteCoroutine() {
+    return RunLoader(std::make_unique<AssetLoaderSync>(*_assetManager, DownloadConfig()),
+                     {this, [this] { AskToRetry(); }});
+}
+
+Routine LoadAssetBundleFromLocalJob::ExecuteCoroutine() {
+    const Connection progress = _assetManager->OnLoadLocalProgress.Connect(this, &Job::SetProgress);
+    const Connection result = _assetManager->OnLoadFromLocalDone.Connect(this, [this](bool isSuccess) {
+        if (!isSuccess) {
+            ShowConnectionError();
+        }
+    });
+    co_await _assetManager->LoadAssetBundles();
+    progress.Disconnect();
+    result.Disconnect();
+}
+
+Routine DownloadAssetBundleJob::ExecuteCoroutine() {
+    return RunLoader(std::make_unique<AssetDownLoader>(*_assetManager, DownloadConfig()),
+                     {this, &DownloadAssetBundleJob::OnError});
+}
+
+void DownloadAssetBundleJob::OnError() {
+    if (_silentRetry) {
+        After(silentRetryDelay, [this] { Retry(); });
+    } else {
+        AskToRetry();
+    }
+}
+
+} // namespace plinkary

@@ -1,0 +1,37 @@
+#include "app/startup/InitSubSystemsJob.h"
+
+#include "core/time/TimeSystem.h"
+#include "ui/toasts/InGameNotificationSystem.h"
+
+namespace plinkary {
+
+void InitSubSystemsJob::Execute() {
+    FindSystem();
+    Regis<TimeSystem>();
+    // Regis<LocalNotificationManager>();
+    // Regis<FriendManager>();
+    // Regis<UserInfoManager>();
+    // Regis<LeaderBoardSystem>();
+    // Regis<RateMeTracking>(false);
+    // Regis<RateMeManager>();
+    // Regis<MatchManager>();
+    // Regis<AnalyticTracking>();
+    // Regis<UITracker>(false);
+    // Regis<AccountManagementSystem>();
+    // Regis<FirebasePushInitializer>();
+    Regis<InGameNotificationSystem>();
+    // Regis<BonusWinTracker>();
+    // Regis<StoreManager>();
+    // Regis<DailyLoginBonusManager>();
+    // Regis<BackupMatchPlaying>();
+    // Regis<OneTimeOfferSystem>();
+    // Regis<CategoriesSystem>();
+    // Regis<RewardedAdWaringSystem>();
+    // Regis<NECSystem>();
+    // Regis<ForceUpdateSystem>();
+    // Regis<ChallengeEventSystem>();
+    // Regis<FTUESystem>();
+    InjectSubSystems();
+}
+
+} // namespace plinkary

@@ -1,0 +1,54 @@
+#include "content/startup/DatabaseJobs.h"
+
+#include "content/bundles/AssetManagerEx.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/config/tables/GameDatabaseConfig.h"
+#include "core/state/MemCached.h"
+#include "engine/storage/Folders.h"
+#include "foundation/text/StringHash.h"
+#include "gameserver/Nightloom.h"
+#include "gameserver/manifest/Manifest.h"
+
+namespace plinkary {
+
+Routine LoadManifestFromLocal::ExecuteCoroutine() {
+    Manifest::Instance().PreInitialize();
+    co_await Manifest::Instance().LoadFromLocal();
+}
+
+void LoadManifestFromEditorJob::Execute() {
+    Container::Global().Bind<Manifest>(&Manifest::Instance()).LoadFromPath(_filePath);
+    Nightloom::Instance().SetUserID(std::to_string(StringHash(Folders::PersistentData().string())));
+}
+
+std::shared_ptr<PVGameDatabase> ConvertManifestDataToDatabaseJob::ManifestDatabase() {
+    auto database = MemCached::Get<std::shared_ptr<PVGameDatabase>>(MemCacheKey);
+    if (!database) {
+        throw std::runtime_error("Start-up stops: the manifest's database is missing");
+    }
+    return database;
+}
+
+void ConvertManifestDataToDatabaseJob::Execute() {
+    if (!Manifest::Instance().HasManifest()) {
+        throw std::runtime_error("Start-up stops: there is no manifest");
+    }
+    MemCached::Set(MemCacheKey, PVGameDatabase::ReadManifest(_schema, Manifest::Instance().ToJson()));
+}
+
+void LoadDatabaseFromAssetBundleJob::Execute() {
+    const auto manifestDatabase = ConvertManifestDataToDatabaseJob::ManifestDatabase();
+    const auto config = manifestDatabase->Get<GameDatabaseConfig>();
+    if (!config) {
+        throw std::runtime_error("Start-up stops: the manifest has no gameDatabaseConfig");
+    }
+    const auto assets = AssetManagerEx::LoadAssets<RawAsset>(*_assetManager, config->assetBundleName, false);
+    if (assets.empty()) {
+        throw std::runtime_error("Start-up stops: no database in the bundle " + config->assetBundleName);
+    }
+    const auto database = PVGameDatabase::ReadBuiltIn(_schema, assets.front()->bytes);
+    database->FetchFromManifest(manifestDatabase.get());
+    Container::Global().Bind<PVGameDatabase>(database);
+}
+
+} // namespace plinkary

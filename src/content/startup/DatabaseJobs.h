@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/jobs/CoroutineJob.h"
+
+#include <filesystem>
+
+namespace plinkary {
+
+class AssetManager;
+class PVGameDatabase;
+struct DatabaseSchema;
+
+/// Reads the app's "manifest.json", unless this process holds a manifest already.
+class LoadManifestFromLocal final : public CoroutineJob {
+    Routine ExecuteCoroutine() override;
+};
+
+/// Takes the manifest from any file instead. For development tools.
+class LoadManifestFromEditorJob final : public Job {
+public:
+    explicit LoadManifestFromEditorJob(std::filesystem::path filePath) : _filePath(std::move(filePath)) {}
+
+private:
+    void Execute() override;
+
+    std::filesystem::path _filePath;
+};
+
+/// Makes a database of the manifest's tables, which say where the rest of the content is.
+class ConvertManifestDataToDatabaseJob final : public Job {
+public:
+    static constexpr std::string_view MemCacheKey = "ManifestGameDB";
+
+    explicit ConvertManifestDataToDatabaseJob(const DatabaseSchema& schema) : _schema(schema) {}
+
+    /// Throws when this job has not run.
+    static std::shared_ptr<PVGameDatabase> ManifestDatabase();
+
+private:
+    void Execute() override;
+
+    const DatabaseSchema& _schema;
+};
+
+/// Reads the whole database from its bundle, merges the manifest's tables into it and binds it.
+/// Nothing after it can do without the database, so start-up stops here when there is none.
+class LoadDatabaseFromAssetBundleJob final : public Job {
+public:
+    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema) : _schema(schema) {}
+
+private:
+    void Execute() override;
+
+    Inject<AssetManager> _assetManager{this};
+    const DatabaseSchema& _schema;
+};
+
+} // namespace plinkary
