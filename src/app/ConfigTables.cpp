@@ -1,5 +1,6 @@
 #include "app/ConfigTables.h"
 
+#include "content/startup/DownloadContent.h"
 #include "core/config/DatabaseSchema.h"
 #include "core/config/tables/AssetConfig.h"
 #include "core/config/tables/BonusConfig.h"
@@ -28,6 +29,7 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<ExchangeTypes>("exchangeTypes"),
         BuiltIn<StartingInventoryConfig>("inventoryConfig"),
 
+        FromManifest<DownloadContentConfig>("downloadContentConfig"),
         FromManifest<BonusConfig>("bonusConfigV2"),
         FromManifest<GeneralConfig>("generalConfig"),
         FromManifest<GameDatabaseConfig>("gameDatabaseConfig"),

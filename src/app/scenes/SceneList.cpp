@@ -2,12 +2,28 @@
 
 #include "app/scenes/MasterScene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "ui/scenes/MarkRef.h"
+#include "ui/startup/LoadingLayer.h"
 
 namespace plinkary {
+namespace {
+
+void BuildSplashScene(Scene& scene) {
+    Templates::Get().Instantiate("SplashRoot", scene.Root()).AddComponent<MarkRef>();
+}
+
+void BuildLoadingScene(Scene& scene) {
+    Instantiate<LoadingLayer>(scene.Root()).GetNode().AddComponent<MarkRef>();
+}
+
+} // namespace
 
 void RegisterScenes() {
     SceneManager& scenes = SceneManager::Get();
+    scenes.Register("Splash", BuildSplashScene);
     scenes.Register("Master", BuildMasterScene);
+    scenes.Register("Loading", BuildLoadingScene);
 }
 
 } // namespace plinkary

@@ -4,6 +4,8 @@
 #include "foundation/files/Files.h"
 #include "foundation/text/Strings.h"
 
+#include <boost/describe/enum_from_string.hpp>
+
 #include <algorithm>
 
 namespace plinkary {
@@ -52,7 +54,9 @@ bool AssetManager::isBundleDownloaded(std::string_view bundleName) {
 }
 
 SystemLanguage AssetManager::ParseLanguage(std::string_view language) {
-    return ParseEnum<SystemLanguage>(language).value_or(SystemLanguage::Unknown);
+    auto parsed = SystemLanguage::Unknown;
+    boost::describe::enum_from_string(Capitalize(ToLower(language)).c_str(), parsed);
+    return parsed;
 }
 
 void AssetManager::SetupConfig(const AssetManagementData& assetConfig) {

@@ -15,6 +15,7 @@ namespace {
 
 /// The one size at which the colour font holds its bitmaps.
 constexpr int EmojiPixelSize = 109;
+constexpr QSize DownloadedSvgSize(1024, 1024);
 
 bool IsEmoji(const std::string& id) {
     const QString text = QString::fromStdString(id);
@@ -52,12 +53,26 @@ QImage DrawEmoji(const QString& emoji) {
     return image;
 }
 
-QImage DrawSvg(const QString& file, const QSize& box, Qt::AspectRatioMode mode) {
-    QSvgRenderer svg(file);
+QImage DrawSvg(QSvgRenderer&& svg, const QSize& box, Qt::AspectRatioMode mode) {
     QImage image = Blank(svg.defaultSize().scaled(box, mode));
     QPainter painter(&image);
     svg.render(&painter);
     return image;
+}
+
+/// An SVG can name files of this machine, so one with any link or entity is refused.
+bool IsSelfContainedSvg(const QByteArray& bytes) {
+    return bytes.startsWith("<svg") && !bytes.contains("href") && !bytes.contains("<!");
+}
+
+QImage Decode(std::string_view bytes) {
+    const auto data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+    if (IsSelfContainedSvg(data)) {
+        QSvgRenderer svg(data);
+        return svg.isValid() ? DrawSvg(std::move(svg), DownloadedSvgSize, Qt::KeepAspectRatio) : QImage();
+    }
+    const QImage png = QImage::fromData(data, "PNG");
+    return png.isNull() ? QImage::fromData(data, "JPEG") : png;
 }
 
 } // namespace
@@ -66,16 +81,18 @@ Pictures& Pictures::Get() {
     return ProcessWide<Pictures>();
 }
 
+bool Pictures::IsPicture(std::string_view bytes) {
+    return !Decode(bytes).isNull();
+}
+
 bool Pictures::Register(const std::string& id, std::string_view bytes) {
-    const QByteArrayView data(bytes.data(), std::ssize(bytes));
-    for (const char* format : {"PNG", "JPEG"}) {
-        if (QImage image = QImage::fromData(data, format); !image.isNull()) {
-            _registered[id] = {std::make_shared<const QImage>(std::move(image)), ++_lastRevision};
-            onChanged.Emit();
-            return true;
-        }
+    QImage image = Decode(bytes);
+    if (image.isNull()) {
+        return false;
     }
-    return false;
+    _registered[id] = {std::make_shared<const QImage>(std::move(image)), ++_lastRevision};
+    onChanged.Emit();
+    return true;
 }
 
 void Pictures::Unregister(const std::string& id) {
@@ -96,7 +113,7 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
     } else if (IsEmoji(id)) {
         image = DrawEmoji(QString::fromStdString(id));
     } else if (const QString file = FileOf(id); file.endsWith(".svg")) {
-        return DrawSvg(file, box, mode);
+        return DrawSvg(QSvgRenderer(file), box, mode);
     } else if (!file.isEmpty()) {
         image.load(file);
     }

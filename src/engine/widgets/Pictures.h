@@ -18,7 +18,9 @@ class Pictures : public Owner {
 public:
     static Pictures& Get();
 
-    /// Makes a downloaded PNG or JPEG known under `id`. False when the bytes are no such picture.
+    /// Whether the bytes are a PNG, a JPEG or an SVG that refers to nothing outside itself.
+    static bool IsPicture(std::string_view bytes);
+    /// Makes a downloaded picture known under `id`. False when the bytes are no such picture.
     bool Register(const std::string& id, std::string_view bytes);
     void Unregister(const std::string& id);
     bool Exists(const std::string& id) const;

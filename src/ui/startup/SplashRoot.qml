@@ -21,8 +21,6 @@ Item {
         Picture { source: "brand/logo"; width: 900; height: 420 }
 
         Row {
-            id: topics
-
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             spacing: Theme.gap
@@ -60,8 +58,8 @@ Item {
     }
 
     Animations {
-        Clip { name: "show-mid"; FadeIn { target: middle } }
+        Clip { name: "show-mid"; FadeIn { target: middle } SlideIn { target: sheet } }
         Clip { name: "hide-mid"; FadeOut { target: middle } FadeOut { target: sheet } }
-        Clip { name: "show-bot"; FadeIn { target: middle; from: 1 } SlideIn { target: sheet } }
+        Clip { name: "show-bot"; SlideIn { target: sheet } }
     }
 }

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include "core/startup/Bootstrap.h"
 #include "foundation/time/DeviceClock.h"
 
 #include <cstdlib>
@@ -33,6 +34,22 @@ GameTest::~GameTest() {
 
 void GameTest::Launch() {
     _game = std::make_unique<DrivenGame>(options, [this] { PrepareDevice(); });
+}
+
+void GameTest::Boot() {
+    if (!_game) {
+        Launch();
+    }
+    WaitFor("start-up", [] {
+        const Bootstrap* const bootstrap = Container::Global().TryResolve<Bootstrap>();
+        return bootstrap && bootstrap->Progress() >= 1;
+    });
+    RunFrames(2);
+}
+
+void GameTest::Reboot() {
+    Bootstrap::Reboot();
+    Boot();
 }
 
 void GameTest::Quit() {

@@ -15,6 +15,10 @@ protected:
 
     /// Starts the game; its first frame has yet to run.
     void Launch();
+    /// Launches if need be, and waits until every service is there and the first screen has been asked for.
+    void Boot();
+    /// Reboots within the process, and waits likewise.
+    void Reboot();
     void Quit();
     /// Quits and, `timeAway` later, starts the game again on the same data.
     void Relaunch(TimeSpan timeAway = {});
