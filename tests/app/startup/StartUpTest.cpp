@@ -1,0 +1,171 @@
+#include "app/OnlineServices.h"
+#include "app/startup/GameBootstrapConfig.h"
+#include "content/bundles/AssetManagerEx.h"
+#include "content/startup/ContentJobs.h"
+#include "content/startup/DownloadContent.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/startup/Bootstrap.h"
+#include "core/state/MemCached.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneManager.h"
+#include "support/TestLog.h"
+#include "support/game/GameTest.h"
+#include "support/game/PublishedBundles.h"
+#include "ui/scenes/MarkRef.h"
+#include "ui/startup/LoadingLayer.h"
+
+namespace plinkary {
+namespace {
+
+constexpr char connectionError[] = "Please check your connection!";
+
+class StartUpTest : public GameTest {
+protected:
+    static server::FaultInjector& Faults() { return OnlineServices::Get().Faults(); }
+    static bool IsRebootRequired() { return MemCached::Get<bool>(DownloadContent::REQUIRED_REBOOT); }
+
+    void Publish(const std::map<std::string, std::string>& notes) { PublishBundles(options.dataDir, notes); }
+    std::string LoadedNote(const std::string& bundle) {
+        const auto asset = AssetManagerEx::LoadAsset<RawAsset>(Service<AssetManager>(), bundle, "note", true);
+        return asset ? asset->bytes : "";
+    }
+};
+
+TEST_F(StartUpTest, TheBarNeverRunsAheadAndTheSplashStaysUntilTheLayerIsComplete) {
+    Launch();
+    ExpectText("1.2.3 (123)");
+    const auto& bar = *LoadingLayer::Find()->GetNode().Require("loading").GetComponent<ProgressBar>();
+    const Seconds start = Time::GameTime();
+    while (Service<Bootstrap>().Progress() < 1 && Time::GameTime() < patience) {
+        EXPECT_LE(bar.GetValue(), Service<Bootstrap>().Progress());
+        EXPECT_LE(bar.GetValue(), 0.5 * (Time::GameTime() - start).count() + 0.02);
+        RunFrames();
+    }
+    ExpectNoText("1.2.3");
+    Wait(1s);
+    EXPECT_TRUE(Bootstrap::IsBooting());
+    EXPECT_TRUE(MarkRef::Find("SplashRoot"));
+
+    LoadingLayer::Find()->completed = true;
+    WaitFor("the end of start-up", [] { return !Bootstrap::IsBooting(); });
+    EXPECT_FALSE(MarkRef::Find("SplashRoot"));
+    EXPECT_FALSE(LoadingLayer::Find());
+    ExpectUi("Game.BackgroundScreen");
+}
+
+TEST_F(StartUpTest, RebootsFiftyTimesWhereverTheLastStartHadGot) {
+    Boot();
+    const auto componentCount = [] { return FindObjectsOfType<Component>().size(); };
+    Reboot();
+    Wait(3s);
+    const std::size_t components = componentCount();
+
+    for (int reboot = 0; reboot < 50; ++reboot) {
+        if (reboot % 2 == 0) {
+            DownloadContent::SetNeedUpdate(true);
+        }
+        Bootstrap::Reboot();
+        RunFrames(reboot / 2 + 1);
+    }
+    Reboot();
+    Wait(3s);
+    EXPECT_EQ(&Service<PVGameDatabase>(), PVGameDatabase::Instance());
+    EXPECT_EQ(componentCount(), components);
+}
+
+TEST_F(StartUpTest, AFailedForegroundUpdateChangesNothingAndRetriesOnlyWhatFailed) {
+    std::map<std::string, std::string> notes;
+    for (const char* name : {"one", "two", "three", "four", "five", "six", "seven"}) {
+        notes[name] = "old";
+    }
+    Launch();
+    Publish(notes);
+    Boot();
+    const auto before = FilesIn(AssetManager::GetBundleDirectoryPath());
+    std::ranges::fill(notes | std::views::values, "new");
+    Publish(notes);
+    DownloadContent::SetNeedUpdate(true);
+
+    Relaunch();
+    Faults().Drop("/bundles/four");
+    ExpectText(connectionError);
+    Wait(1s);
+    Shot("startup_error");
+    EXPECT_TRUE(FilesIn(AssetManager::GetBundleDirectoryPath()) == before);
+
+    Tap("ok");
+    Boot();
+    for (const std::string& name : notes | std::views::keys) {
+        EXPECT_EQ(Faults().Count("/bundles/" + name), name == "four" ? 2 : 1) << name;
+        EXPECT_EQ(LoadedNote(name), "new") << name;
+    }
+    EXPECT_TRUE(GameBootstrapConfig::IsDownloadContentAsync());
+}
+
+TEST_F(StartUpTest, LaterStartsUpdateSilentlyBehindTheGame) {
+    Boot();
+    Publish({{"extra", "fresh"}});
+    Relaunch();
+    Faults().Drop("bundle_manifest", 2);
+    Boot();
+    EXPECT_FALSE(IsRebootRequired());
+    EXPECT_FALSE(Sees(connectionError));
+
+    WaitFor("the update", IsRebootRequired);
+    EXPECT_EQ(Faults().Count("bundle_manifest"), 3);
+    EXPECT_FALSE(DownloadContent::IsNeedUpdate());
+    EXPECT_EQ(LoadedNote("extra"), "");
+    Reboot();
+    EXPECT_EQ(LoadedNote("extra"), "fresh");
+    EXPECT_FALSE(IsRebootRequired());
+}
+
+TEST_F(StartUpTest, ARebootEndsABackgroundUpdateThatKeepsFailing) {
+    Boot();
+    Relaunch();
+    Faults().Drop("bundle_manifest");
+    Boot();
+    Reboot();
+    Wait(5s);
+    EXPECT_EQ(Faults().Count("bundle_manifest"), 2);
+}
+
+TEST_F(StartUpTest, ANewVersionDropsOldDownloadsAndWaitsForItsOwn) {
+    Boot();
+    Files::WriteAtomically(AssetManager::GetBundlePath("stale"), "old");
+    Reboot();
+    EXPECT_FALSE(ProcessUpdateApp::IsSessionNewVersion());
+    EXPECT_TRUE(AssetManager::isBundleDownloaded("stale"));
+
+    Device::Get().appVersion = "1.3.0";
+    EXPECT_FALSE(GameBootstrapConfig::IsDownloadContentAsync());
+    Reboot();
+    EXPECT_TRUE(ProcessUpdateApp::IsSessionNewVersion());
+    EXPECT_FALSE(AssetManager::isBundleDownloaded("stale"));
+    EXPECT_TRUE(AssetManager::isBundleDownloaded("gamedatabase"));
+}
+
+TEST_F(StartUpTest, ADamagedDatabaseIsFetchedAgain) {
+    Boot();
+    const std::filesystem::path database = AssetManager::GetBundlePath("gamedatabase");
+
+    // In the foreground, the retry checks for updates although no download has failed.
+    Files::WriteAtomically(database, "damaged");
+    DownloadContent::SetNeedUpdate(true);
+    Relaunch();
+    ExpectText(connectionError);
+    Tap("ok");
+    Boot();
+
+    // In the background form this start stops, saying why, and the next one works.
+    Files::WriteAtomically(database, "damaged");
+    Relaunch();
+    WaitFor("the update", IsRebootRequired);
+    EXPECT_TRUE(TestLog::TakeException("no database in the bundle gamedatabase"));
+    EXPECT_FALSE(Container::Global().TryResolve<PVGameDatabase>());
+    Relaunch();
+    Boot();
+}
+
+} // namespace
+} // namespace plinkary

@@ -1,0 +1,72 @@
+#include "content/images/ImageDownloader.h"
+#include "content/images/ImageLoader.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
+#include "foundation/files/Files.h"
+#include "support/engine/ScreenTest.h"
+
+namespace plinkary {
+namespace {
+
+const std::string site = "https://pictures.test/";
+
+std::string Svg(const std::string& content) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)" + content + "</svg>";
+}
+
+class RemoteImageTest : public ScreenTest {
+protected:
+    RemoteImageTest() {
+        HttpClient::Get().Mount("pictures.test", [this](const HttpRequest&) {
+            ++requests;
+            return HttpResponse{.status = 200, .body = body};
+        });
+    }
+
+    void Load(const std::string& url) {
+        loader.Load(url, {&loader, [this, url] { loaded.push_back(url); }});
+    }
+
+    ImageLoader& loader = Instantiate<ImageLoader>(Node::Canvas(), "Picture");
+    std::string body = Svg(R"(<rect width="8" height="8"/>)");
+    std::vector<std::string> loaded;
+    int requests = 0;
+};
+
+TEST_F(RemoteImageTest, OnlyTheLatestAddressIsShownAndItIsFetchedOnce) {
+    Load(site + "a");
+    Load(site + "b");
+    RunFrames(3);
+    EXPECT_THAT(loaded, testing::ElementsAre(site + "b"));
+    const std::string shown = loader.image->GetSource();
+    EXPECT_NE(shown, "");
+
+    Load("");
+    EXPECT_EQ(loader.image->GetSource(), "");
+    Load(site + "b");
+    EXPECT_EQ(loader.image->GetSource(), shown);
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(RemoteImageTest, ABodyThatIsNoPictureIsNeitherShownNorKept) {
+    ImageDownloader downloader("banners");
+    const std::string url = site + "Android/banner";
+    const std::string good = body;
+    downloader.DownloadAndCacheImage(url);
+    RunFrames(3);
+
+    for (const std::string& bad : {std::string(), std::string("<html/>"), Svg(R"(<image href="/etc/passwd"/>)")}) {
+        body = bad;
+        Load(url);
+        downloader.DownloadAndCacheImage(url);
+        RunFrames(3);
+        EXPECT_THAT(loaded, testing::IsEmpty());
+        EXPECT_EQ(Files::Read(downloader.pathForUrl(url)), good);
+    }
+    EXPECT_NE(downloader.GetSprite(site + "{platform}/banner"), "");
+    EXPECT_EQ(downloader.GetSprite(site + "other"), "");
+}
+
+} // namespace
+} // namespace plinkary
