@@ -99,7 +99,8 @@ std::optional<RawAsset> AssetBundle::Read(std::string_view assetName) const {
         return std::nullopt;
     }
 
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_archive.get(), index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_archive.get(), index, 0),
+                                                                  zip_fclose);
     std::string bytes(stat.size, '\0');
     // The checksum is compared only by a read that meets the end.
     char beyond = 0;

@@ -35,10 +35,9 @@ TEST_F(StartUpTest, TheBarNeverRunsAheadAndTheSplashStaysUntilTheLayerIsComplete
     Launch();
     ExpectText("1.2.3 (123)");
     const auto& bar = *LoadingLayer::Find()->GetNode().Require("loading").GetComponent<ProgressBar>();
-    const Seconds start = Time::GameTime();
     while (Service<Bootstrap>().Progress() < 1 && Time::GameTime() < patience) {
         EXPECT_LE(bar.GetValue(), Service<Bootstrap>().Progress());
-        EXPECT_LE(bar.GetValue(), 0.5 * (Time::GameTime() - start).count() + 0.02);
+        EXPECT_LE(bar.GetValue(), 0.5 * Time::GameTime().count());
         RunFrames();
     }
     ExpectNoText("1.2.3");

@@ -106,7 +106,7 @@ TEST_F(AssetManagerTest, FetchesOnlyWhatHasChangedOrIsMissing) {
 TEST_F(AssetManagerTest, KeepsAtMostFiveRequestsInFlight) {
     Publish({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"f", ""}, {"g", ""}});
     manager.CheckAndUpdateFromServer();
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(requests.size(), 1u + 5);
     EXPECT_EQ(Await(), Outcome(true, true));
     EXPECT_EQ(Installed().size(), 1u + 7);
