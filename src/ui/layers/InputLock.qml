@@ -5,7 +5,7 @@ import Plinkary
 Blocker {
     signal tapped
 
-    z: Number.MAX_SAFE_INTEGER
+    z: 1e9
     visible: false
     onPressed: tapped()
 }
