@@ -1,5 +1,8 @@
 #include "ui/toasts/Notification.h"
 
+#include "content/images/ImageLoader.h"
+#include "foundation/net/Url.h"
+
 namespace plinkary {
 
 void Notification::Awake() {
@@ -37,6 +40,13 @@ Routine Notification::Show() {
     _animator->SetTrigger("hide");
     co_await WaitForSeconds(1s);
     Close();
+}
+
+void NotificationWithAvatar::Init(const NotificationData& data) {
+    Notification::Init(data);
+    if (!data.avatarUrl.empty()) {
+        ImageLoader::Download(ToAvatarUrl(data.avatarUrl, {}), {_icon.Get(), &Image::SetSource});
+    }
 }
 
 void NotificationDuplicateAnswer::OnSetup(const Param& param) {

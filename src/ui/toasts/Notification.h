@@ -37,7 +37,9 @@ class NotificationMultiplayer final : public Notification {};
 class NotificationReward final : public Notification {};
 
 /// A toast with another player's picture.
-class NotificationWithAvatar final : public Notification {};
+class NotificationWithAvatar final : public Notification {
+    void Init(const NotificationData& data) override;
+};
 
 /// Tells the player that an answer has been given before. It always has its own icon and lasts three seconds.
 class NotificationDuplicateAnswer final : public Notification {

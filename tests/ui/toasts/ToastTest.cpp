@@ -1,3 +1,4 @@
+#include "engine/net/HttpClient.h"
 #include "support/game/UITest.h"
 #include "ui/dialogs/StandardInputScreen.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -49,6 +50,15 @@ TEST_F(Toasts, AnswerOneTapAndStay) {
     EXPECT_EQ(taps, 1);
     Wait(1s);
     EXPECT_TRUE(Sees("Your turn"));
+}
+
+TEST_F(Toasts, ShowThePlayersPictureOnceItHasArrived) {
+    HttpClient::Get().Mount("pictures.invalid", [](const HttpRequest&) {
+        return HttpResponse{.status = 200, .body = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"};
+    });
+    toasts.Show<NotificationWithAvatar>({.useDefaultIcon = true, .avatarUrl = "https://pictures.invalid/ana"});
+    Wait(1s);
+    EXPECT_THAT(Node::Canvas().Require("toastIcon").Get<std::string>("source"), testing::StartsWith("remote/"));
 }
 
 TEST_F(Toasts, NeverCostThePlayerAKeystroke) {
