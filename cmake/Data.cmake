@@ -8,6 +8,8 @@ foreach(asset IN LISTS assets)
   file(RELATIVE_PATH target ${PLINKARY_DATA_DIR} ${asset})
   file(CREATE_LINK ${target} ${PLINKARY_DATA_DIR}/${name} SYMBOLIC)
 endforeach()
+# The name under which the black list looks for its words.
+file(CREATE_LINK wordlists ${PLINKARY_DATA_DIR}/File SYMBOLIC)
 
 # Steps that generate data add themselves as dependencies of this target.
 add_custom_target(data)

@@ -14,6 +14,13 @@
 #include "core/exchange/RewardOverlay.h"
 #include "core/inventory/ItemTables.h"
 #include "core/localization/LanguageTable.h"
+#include "round/categories/CategoryDB.h"
+#include "round/config/GameModeConfig.h"
+#include "round/config/InGameConfig.h"
+#include "round/config/MatchConfig.h"
+#include "round/powerups/PowerUpConfig.h"
+#include "round/topics/FollowedCategoryConfig.h"
+#include "round/tutorial/FTUEConfig.h"
 
 namespace plinkary {
 namespace {
@@ -28,6 +35,11 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<ExchangeBundleConfig>("exchangeBundleConfig"),
         BuiltIn<ExchangeTypes>("exchangeTypes"),
         BuiltIn<StartingInventoryConfig>("inventoryConfig"),
+        BuiltIn<CategoryDB>("categoryDB"),
+        BuiltIn<PowerUpConfig>("powerUpConfig"),
+        BuiltIn<GameModeConfig>("gameModeConfig"),
+        BuiltIn<InGameConfig>("inGameConfig"),
+        BuiltIn<MatchConfig>("matchConfig"),
 
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
         FromManifest<BonusConfig>("bonusConfigV2"),
@@ -37,6 +49,8 @@ std::vector<TableDefinition> Tables() {
         FromManifest<GameServiceConfig>("gameService"),
         FromManifest<MultiplayerConfig>("multiplayerConfig"),
         FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
+        FromManifest<FollowedCategoryConfig>("followedCategoryConfig"),
+        FromManifest<FTUEConfig>("ftueConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),

@@ -12,6 +12,10 @@
 #include "core/time/TimeData.h"
 #include "core/time/TimeManager.h"
 #include "foundation/json/Serializer.h"
+#include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
+#include "round/topics/FollowedCategorieUserData.h"
+#include "round/tutorial/FTUEData.h"
 
 namespace plinkary {
 
@@ -40,18 +44,15 @@ SaveLayout SavedRecords() {
         // SlotOf<AdsViewData>("adsViewData"),
         SlotOf<UserBonus>("userBonus"), SlotOf<BotResponseTime>("botResponseTime"), SlotOf<UserAccount>("userAccount"),
         SlotOf<UserAppleProfile>("userAppleProfile"), SlotOf<UserBrainCloud>("userBrainCloud"),
-        SlotOf<UserFacebookProfile>("userFacebookProfile"),
-        // SlotOf<UserMatch>("userMatch"),
-        // SlotOf<UserMatchData>("userMatchData"),
-        SlotOf<UserProfile>("userProfile"),
-        // SlotOf<UserStatistic>("userStatistic"),
-        // SlotOf<UserStatisticTracking>("userStatisticTracking"),
-        // SlotOf<FTUEData>("fTUEData"),
+        SlotOf<UserFacebookProfile>("userFacebookProfile"), SlotOf<UserMatch>("userMatch"),
+        SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),
+        SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
+        SlotOf<FTUEData>("fTUEData"),
         // SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         // SlotOf<LocalCache>("localCache"),
         SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
-        // SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
+        SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
         // SlotOf<SectionBProfile>("sectionBProfile"),
         // SlotOf<UserSetting>("userSetting"),
         // SlotOf<DayCountData>("dayCountData"),

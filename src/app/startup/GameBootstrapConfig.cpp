@@ -17,6 +17,9 @@
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "gameserver/InitializeNightloomJob.h"
+#include "round/categories/CategoryJobs.h"
+#include "round/judging/LoadBlackListJob.h"
+#include "round/powerups/InitPowerUpSystemJob.h"
 
 namespace plinkary {
 namespace {
@@ -88,19 +91,19 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     // group->Add(Make<InitializeMessagePushSystemJob>());
     group->Add(Make<InitializeRemoteConfigSystemJob>());
     // group->Add(Make<InitializeBotResponseJob>());
-    // group->Add(Make<UpdateCategoryDBJob>());
-    // group->Add(Make<PreProcessCategoryDBJob>());
+    group->Add(Make<UpdateCategoryDBJob>());
+    group->Add(Make<PreProcessCategoryDBJob>());
     group->Add(Make<InitSubSystemsJob>());
     // group->Add(Make<InitStatisticTrackerJob>());
     // group->Add(Make<InitStoryModeSystemJob>());
     // group->Add(Make<InitializeAdsJob>());
-    // group->Add(Make<InitPowerUpSystemJob>());
+    group->Add(Make<InitPowerUpSystemJob>());
     // group->Add(Make<AvatarInitJob>());
     // group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
     // group->Add(Make<InitializeGameModesJob>());
     // group->Add(Make<InitializeBannerJob>());
-    // group->Add(Make<LoadBlackListJob>());
+    group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());
     // group->Add(Make<InitDailyLoginBonusSystemJob>());
     // group->Add(Make<InitializeTournamentSystemJob>());

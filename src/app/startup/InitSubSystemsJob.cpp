@@ -1,6 +1,8 @@
 #include "app/startup/InitSubSystemsJob.h"
 
 #include "core/time/TimeSystem.h"
+#include "round/topics/CategoriesSystem.h"
+#include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
 
 namespace plinkary {
@@ -25,12 +27,12 @@ void InitSubSystemsJob::Execute() {
     // Regis<DailyLoginBonusManager>();
     // Regis<BackupMatchPlaying>();
     // Regis<OneTimeOfferSystem>();
-    // Regis<CategoriesSystem>();
+    Regis<CategoriesSystem>();
     // Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();
     // Regis<ForceUpdateSystem>();
     // Regis<ChallengeEventSystem>();
-    // Regis<FTUESystem>();
+    Regis<FTUESystem>();
     InjectSubSystems();
 }
 

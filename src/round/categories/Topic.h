@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/localization/LocalizationData.h"
+
+#include <memory>
+
+namespace plinkary {
+
+/// A group of categories that players unlock and follow.
+struct Topic {
+    PV_RECORD(Topic, (), id, name, description, icon, price, disable)
+
+    static constexpr std::string_view IconPath = "Assets/Game/Scenes/General/Sprites/TopicIcons";
+
+    /// In the device's language; empty when unset.
+    std::string Name() const { return name ? name->Get() : ""; }
+    std::string Description() const { return description ? description->Get() : ""; }
+
+    std::string id;
+    std::shared_ptr<TextLocalizationData> name;
+    std::shared_ptr<TextLocalizationData> description;
+    /// A picture id or an emoji.
+    std::string icon;
+    /// In coins; 0 is free.
+    int price = 0;
+    bool disable = false;
+};
+
+using TopicPtr = std::shared_ptr<Topic>;
+
+} // namespace plinkary

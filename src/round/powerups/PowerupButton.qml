@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A power-up with its price, or with how many the player holds.
+TapArea {
+    id: button
+
+    property string powerupId
+    // The tutorial never hides it.
+    property bool alwaysUnlock: false
+    property string picture: "items/" + powerupId
+    property bool blocked: false
+
+    implicitWidth: 250
+    implicitHeight: Theme.touch
+    interactable: false
+    enabled: face.visible && !blocked
+    Accessible.name: Theme.text("gameitem." + powerupId)
+
+    // A highlight lifts this item out of the button and above the dialogs.
+    Item {
+        id: face
+        objectName: "face"
+
+        width: button.width
+        height: button.height
+        z: Number.MAX_SAFE_INTEGER - 1
+
+        Panel {
+            id: background
+            objectName: "background"
+
+            y: button.down ? 6 : 0
+            width: face.width
+            height: face.height - 8
+            radius: height / 2
+            raised: button.interactable && !button.down
+            color: button.interactable ? Theme.card : Theme.well
+
+            RowLayout {
+                anchors.centerIn: parent
+                spacing: Theme.smallGap / 2
+
+                Picture {
+                    id: powerupIcon
+
+                    source: button.picture
+                    size: 84
+                    grey: !button.interactable
+                }
+                Label {
+                    objectName: "cost"
+
+                    Layout.leftMargin: Theme.smallGap / 2
+                    visible: text !== ""
+                    style: "strong"
+                    wrap: false
+                    color: button.interactable ? Theme.ink : Theme.inkSoft
+                }
+                Picture {
+                    objectName: "currencyIcon"
+
+                    visible: source !== ""
+                    size: 48
+                    grey: !button.interactable
+                }
+            }
+        }
+    }
+
+    Animations {
+        Clip {
+            name: "Normal"
+            Pulse { target: powerupIcon }
+        }
+    }
+}

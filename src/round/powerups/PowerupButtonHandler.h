@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/scene/Child.h"
+
+namespace plinkary {
+
+class Animator;
+class Button;
+class FTUESystem;
+class IInventory;
+class Image;
+class Label;
+class PVGameDatabase;
+class PowerupManager;
+struct GameCost;
+
+/// Drives a PowerupButton: its price or count, whether it can be used, and the tutorial's lock and highlight.
+/// It does not follow the inventory by itself.
+class PowerupButtonHandler final : public Component {
+public:
+    /// The template's setting.
+    std::string PowerupId() const;
+
+    /// Whether the round allows the power-up at this moment.
+    bool IsReady() const { return _isReady; }
+    void SetIsReady(bool isReady);
+    void UpdateState();
+
+    /// Makes the button ready and draws it above every dialog, until `DisableHighLight`.
+    void EnableHighLight(bool interactable);
+    void DisableHighLight();
+
+private:
+    void Start() override;
+    void OnDestroy() override { DisableHighLight(); }
+    void OnClick();
+    void SetupPaymentType(const std::optional<GameCost>& payment);
+    void ShowUsable(bool usable);
+    void Pulse();
+
+    Inject<PowerupManager> _powerupManager{this};
+    Inject<PVGameDatabase> _database{this};
+    Inject<IInventory> _inventory{this};
+    Inject<FTUESystem> _ftueSystem{this};
+
+    Child<Button> _button{this, "."};
+    Child<Node> _face{this, "face"};
+    Child<Node> _background{this, "background"};
+    Child<Image> _currencyIcon{this, "currencyIcon"};
+    Child<Label> _cost{this, "cost"};
+    Child<Animator> _animator{this, "animator"};
+
+    Sequence _pulse;
+    bool _isReady = false;
+    bool _isHighlighted = false;
+};
+
+} // namespace plinkary
