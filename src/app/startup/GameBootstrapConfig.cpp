@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "round/categories/CategoryJobs.h"
+#include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
 
@@ -99,7 +100,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     // group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
     // group->Add(Make<AvatarInitJob>());
-    // group->Add(Make<DataValidationJob>());
+    group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
     // group->Add(Make<InitializeGameModesJob>());
     // group->Add(Make<InitializeBannerJob>());

@@ -4,13 +4,17 @@
 #include "content/startup/ContentJobs.h"
 #include "content/startup/DownloadContent.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/player/UserProfile.h"
+#include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
 #include "support/game/PublishedBundles.h"
+#include "ui/manager/UIManager.h"
 #include "ui/scenes/MarkRef.h"
 #include "ui/startup/LoadingLayer.h"
 
@@ -52,8 +56,21 @@ TEST_F(StartUpTest, TheBarNeverRunsAheadAndTheSplashStaysUntilTheLayerIsComplete
     ExpectUi("Game.BackgroundScreen");
 }
 
+TEST_F(StartUpTest, APlayerWhoIsLoggedInIsSentToTheMenu) {
+    Boot();
+    const auto user = Service<GameData>().GetProfileData<UserProfile>();
+    user->profile->id = "player";
+    user->LogginGuest("Sam", "");
+
+    // A second layer decides as a restart's would, without a backend having to know this player.
+    LoadingLayer& layer = Instantiate<LoadingLayer>(SceneManager::Get().ActiveRoot());
+    WaitFor("the hand-over", [&] { return layer.completed; });
+    EXPECT_EQ(Service<UIManager>().scenes.back().Name, "Menu");
+}
+
 TEST_F(StartUpTest, RebootsFiftyTimesWhereverTheLastStartHadGot) {
     Boot();
+    EXPECT_TRUE(TestLog::Contains("DB Validation: Category OK!"));
     const auto componentCount = [] { return FindObjectsOfType<Component>().size(); };
     Reboot();
     Wait(3s);
