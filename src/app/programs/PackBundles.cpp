@@ -29,14 +29,22 @@ std::map<std::string, AssetBundle::Contents> ReadSources(const std::filesystem::
     return bundles;
 }
 
+/// Unlike saved data, what ships must be readable by whoever runs the game.
+void WriteShared(const std::filesystem::path& file, std::string_view bytes) {
+    using enum std::filesystem::perms;
+    std::filesystem::create_directories(file.parent_path());
+    Files::WriteAtomically(file, bytes);
+    std::filesystem::permissions(file, group_read | others_read, std::filesystem::perm_options::add);
+}
+
 void Pack(const std::filesystem::path& list, const std::filesystem::path& folder) {
     AssetBundleManifest manifest;
     for (const auto& [name, files] : ReadSources(list)) {
         const std::string bytes = AssetBundle::Pack(name, files);
-        Files::WriteAtomically(folder / name, bytes);
+        WriteShared(folder / name, bytes);
         manifest.Add(name, bytes);
     }
-    Files::WriteAtomically(folder / AssetBundleManifest::ASSET_BUNDLE_MANIFEST_NAME, manifest.Pack());
+    WriteShared(folder / AssetBundleManifest::ASSET_BUNDLE_MANIFEST_NAME, manifest.Pack());
 }
 
 } // namespace
