@@ -11,7 +11,6 @@ namespace plinkary {
 class CategoriesSystem;
 class FTUESystem;
 class GameData;
-class LocalizationSystem;
 
 /// Opens the next round of a versus match, choosing its category from this player's tutorial, topics and history.
 class RoundCreator final : public Object {
@@ -23,19 +22,17 @@ public:
 private:
     RoundPtr NewOrdinaryRound(MatchData& match);
     RoundPtr NewTopicRound(MatchData& match);
+    /// An empty id stands for a random category.
+    RoundPtr AddRoundOrRandom(MatchData& match, const std::string& categoryId) const;
 
     // Each is empty when it has nothing to offer.
     std::string TutorialCategory(const MatchData& match);
     std::string RandomCategory(const MatchData& match) const;
-    std::string RandomBonusCategory(const MatchData& match) const;
-
-    std::vector<std::string> BonusCategories(const MatchData& match) const;
     std::string PickUnplayed(const std::vector<std::string>& categoryIds) const;
 
     Inject<GameData> _gameData{this};
     Inject<CategoriesSystem> _categoriesSystem{this};
     Inject<FTUESystem> _ftueSystem{this};
-    Inject<LocalizationSystem> _localizationSystem{this};
 };
 
 } // namespace plinkary
