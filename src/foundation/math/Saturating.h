@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <limits>
 
@@ -13,6 +15,12 @@ constexpr T SaturatingAdd(T a, T b) {
         return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
     }
     return sum;
+}
+
+/// The whole part of a number, stopping at the ends of the range of `int`. 0 when it is not a number.
+inline int SaturatingInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 } // namespace plinkary
