@@ -54,8 +54,6 @@ TEST_F(RoundInTheGameTest, TheConfiguredBonusModesAllPayOverAMatch) {
 }
 
 TEST_F(RoundInTheGameTest, ARoundWhoseCategoryIsNotOnThisDeviceIsLeftWithoutATurn) {
-    WaitFor("the first scene", [&] { return !Service<UIManager>().scenes.empty(); });
-    RunFrames(100);
     std::string nextScene;
     Service<UIManager>().OnStartLoadScene.Connect(this, [&](const SceneBuilder& scene) { nextScene = scene.Name; });
     MemCached::Set(MatchData::CacheKey, MatchIn("not_downloaded"));
