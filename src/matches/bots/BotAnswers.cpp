@@ -99,7 +99,8 @@ BotAnswers SimpleBotAnswerPicker::GeneratePlayerFakeAnswers(const Category& cate
         clock += Seconds(Utf16Length(chosen.back().answer) / letterPerSecond) + thinkTime;
     }
 
-    const auto firstPlain = chosen.begin() + std::clamp(RandomRange{0, bot.maxAnswersWithBonus}.Draw(), 0, CountOf(chosen));
+    const auto firstPlain =
+        chosen.begin() + std::clamp(RandomRange{0, bot.maxAnswersWithBonus}.Draw(), 0, CountOf(chosen));
     return {.quick = {chosen.begin(), firstPlain}, .plain = {firstPlain, chosen.end()}};
 }
 

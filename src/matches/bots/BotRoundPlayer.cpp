@@ -9,6 +9,7 @@
 #include "round/controller/CoreGameController.h"
 #include "round/tutorial/FTUESystem.h"
 
+#include <algorithm>
 
 namespace plinkary {
 
@@ -50,15 +51,22 @@ bool BotRoundPlayer::FakePlayerAnswers(RoundPlayerData& entry, const MatchPtr& m
         if (!bot) {
             bot = config->bots.empty() ? std::make_shared<Bot>() : config->GetRandom();
         }
-        const SimpleBotAnswerPicker picker{*bot, config->GetStrategy(difficulty), config->capacityOfAnswer, RoundTime(), IsInTutorial()};
+        const SimpleBotAnswerPicker picker{*bot, config->GetStrategy(difficulty), config->capacityOfAnswer, RoundTime(),
+                                           IsInTutorial()};
         return picker.GeneratePlayerFakeAnswers(category);
     });
 }
 
-bool BotRoundPlayer::FakeBotAnswers(RoundPlayerData& entry, const MatchPtr& match, const BotAI& bot, const PlayerSkills& skills) {
+bool BotRoundPlayer::FakeBotAnswers(RoundPlayerData& entry, const MatchPtr& match, const BotAI& bot,
+                                    const PlayerSkills& skills) {
     return PlayTurn(entry, match, SeedOf(*match), [&](const Category& category) {
         const auto config = _database->Get<BotAIConfig>();
-        return AIBotAnswerPicker{*config, config->GetBotAIStrategy(bot.id), skills, IsInTutorial()}.Pick(category);
+        const AIBotAnswerPicker picker{*config, config->GetBotAIStrategy(bot.id), skills, IsInTutorial()};
+        BotAnswers answers = picker.Pick(category);
+        if (!ConfiguredMode<QuickDrawBonusMode>(*_database)) {
+            std::ranges::move(std::exchange(answers.quick, {}), std::back_inserter(answers.plain));
+        }
+        return answers;
     });
 }
 

@@ -12,7 +12,6 @@
 #include "round/topics/CategoryRandom.h"
 #include "round/tutorial/FTUESystem.h"
 
-
 namespace plinkary {
 
 RoundPtr RoundCreator::NewRound(MatchData& match) {
@@ -46,8 +45,9 @@ RoundPtr RoundCreator::NewOrdinaryRound(MatchData& match) {
 
 RoundPtr RoundCreator::NewTopicRound(MatchData& match) {
     const std::string topic = match.rounds.empty() ? match.topicId : _categoriesSystem->RandomTopicFollowed();
-    const auto candidates = topic.empty() ? std::vector<std::string>()
-                                          : _categoriesSystem->FindLeastPlayedCategoriesByTopic(topic, match.IsNonUSMatch());
+    const auto candidates = topic.empty()
+                                ? std::vector<std::string>()
+                                : _categoriesSystem->FindLeastPlayedCategoriesByTopic(topic, match.IsNonUSMatch());
     if (candidates.empty()) {
         return AddRoundOrRandom(match, "");
     }

@@ -164,7 +164,10 @@ TEST(BotAIConfigTest, DifficultyFollowsTheWinRateAndLongListsAreDamped) {
 TEST(QwertyKeyBoardHandlerTest, NeighboursStopAtTheEdgesAndOnlyKeysSlip) {
     using namespace QwertyKeyBoardHandler;
     for (const auto& [key, around] : {std::pair<char32_t, std::u32string>{U'q', U"was"},
-                                      {U'g', U"rtyfhvbn"}, {U'p', U"ol"}, {U'm', U"hjkn"}, {U'Q', U""}}) {
+                                      {U'g', U"rtyfhvbn"},
+                                      {U'p', U"ol"},
+                                      {U'm', U"hjkn"},
+                                      {U'Q', U""}}) {
         EXPECT_TRUE(GetKeysAround(key) == around) << static_cast<char>(key);
     }
     EXPECT_EQ(GenerateOneTypoAnswer("Éé 7"), "Éé 7");

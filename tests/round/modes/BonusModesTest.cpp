@@ -95,7 +95,8 @@ TEST_F(BonusModesTest, AComboRunsFromTheSecondAnswerUntilItsOneBreak) {
     const auto play = [&](std::initializer_list<std::string> answers) {
         StartRound();
         Submit(answers);
-        return std::pair(BonusesOf<ComboScoreBonus>(), FindExactType<ComboScoreBonus>(controller->BonusScores())->state);
+        return std::pair(BonusesOf<ComboScoreBonus>(),
+                         FindExactType<ComboScoreBonus>(controller->BonusScores())->state);
     };
     EXPECT_THAT(play({"cat", "dog", "table", "sheep", "snake"}), Pair(Bonuses{{1, 7}}, State::ComboBreak));
     EXPECT_THAT(play({"cat", "table", "dog", "sheep"}), Pair(Bonuses{{3, 7}}, State::Combo));

@@ -39,7 +39,8 @@ void ArcadeComboBonusModeHandler::DrainOneFrame() {
     _currentCombo = static_cast<int>(std::min(_currentComboFloat, MeterCapacity()));
 }
 
-void ArcadeComboBonusModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index, AnswerViewModel& answer, Seconds time) {
+void ArcadeComboBonusModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index,
+                                                         AnswerViewModel& answer, Seconds time) {
     if (_hasBreakCombo) {
         return;
     }
@@ -50,7 +51,8 @@ void ArcadeComboBonusModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusS
     }
 }
 
-void ArcadeComboBonusModeHandler::GetBonusScoreAnswerForAI(BonusScoresList& bonusScores, int index, const AnswerViewModel& answer, Seconds time) {
+void ArcadeComboBonusModeHandler::GetBonusScoreAnswerForAI(BonusScoresList& bonusScores, int index,
+                                                           const AnswerViewModel& answer, Seconds time) {
     if (std::exchange(_lastTimePlayed, time) > Seconds::zero()) {
         DrainOneFrame();
     }
@@ -81,7 +83,8 @@ void ArcadeComboBonusModeHandler::ApplyAnswer(BonusScoresList& bonusScores, int 
     }
 }
 
-void ArcadeComboBonusModeHandler::EndRound(const std::vector<AnswerViewModel>& /*results*/, BonusScoresList& /*bonusScores*/) {
+void ArcadeComboBonusModeHandler::EndRound(const std::vector<AnswerViewModel>& /*results*/,
+                                           BonusScoresList& /*bonusScores*/) {
     _updateRoutine.Stop();
 }
 

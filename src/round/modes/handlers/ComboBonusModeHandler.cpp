@@ -2,7 +2,6 @@
 
 #include "foundation/math/Saturating.h"
 
-
 namespace plinkary {
 
 namespace {
@@ -11,7 +10,8 @@ constexpr int shortestCombo = 2;
 
 } // namespace
 
-void ComboBonusModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index, AnswerViewModel& answer, Seconds /*time*/) {
+void ComboBonusModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index, AnswerViewModel& answer,
+                                                   Seconds /*time*/) {
     _comboScore = FindOrAddBonus<ComboScoreBonus>(bonusScores);
     if (!answer.isValidAnswer()) {
         EndStreak();

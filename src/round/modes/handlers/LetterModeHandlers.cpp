@@ -42,8 +42,8 @@ void Announce(const LetterSignal& onLetterCreate, const std::string& letter, con
 
 /// Tells whether it changed the score.
 bool OverrideScore(const FreeStyleLetterRoundMode& mode, AnswerViewModel& answer) {
-    const bool matches = answer.isValidAnswer() && !mode.letter.empty() &&
-                         ToLower(Utf16Substring(answer.answer, 0, 1)) == mode.letter;
+    const bool matches =
+        answer.isValidAnswer() && !mode.letter.empty() && ToLower(Utf16Substring(answer.answer, 0, 1)) == mode.letter;
     if (matches) {
         answer.score = mode.overrideScoreForMatchingLetter;
     }
@@ -122,8 +122,9 @@ int FreeStyleLetterRoundModeHandler::DrawRoundIndex() const {
 /// Leaves a plain round when no category has an answer with a letter of the die.
 void FreeStyleLetterRoundModeHandler::DrawCategoryAndLetter() {
     const auto categories = _gameDatabase->Get<CategoryDB>();
-    auto candidates = CategoryRandom::GetSelectableRandomCategories(
-        _localizationSystem.TryGet(), *categories, *_gameData->GetProfileData<UserCategory>(), _matchData->IsNonUSMatch());
+    auto candidates = CategoryRandom::GetSelectableRandomCategories(_localizationSystem.TryGet(), *categories,
+                                                                    *_gameData->GetProfileData<UserCategory>(),
+                                                                    _matchData->IsNonUSMatch());
     Random::Shuffle(candidates);
 
     for (const std::string& id : candidates) {
@@ -136,7 +137,8 @@ void FreeStyleLetterRoundModeHandler::DrawCategoryAndLetter() {
     }
 }
 
-void FreeStyleLetterRoundModeHandler::GetBonusScoreForAnswer(BonusScoresList& /*bonusScores*/, int /*index*/, AnswerViewModel& answer, Seconds /*time*/) {
+void FreeStyleLetterRoundModeHandler::GetBonusScoreForAnswer(BonusScoresList& /*bonusScores*/, int /*index*/,
+                                                             AnswerViewModel& answer, Seconds /*time*/) {
     if (OverrideScore(ModeData(), answer)) {
         onOverrideScore.Emit(answer);
     }
@@ -150,7 +152,8 @@ void FreeStyleLetterRoundWordListModeHandler::OnStart(Callback<> callback) {
     callback();
 }
 
-void FreeStyleLetterRoundWordListModeHandler::GetBonusScoreForAnswer(BonusScoresList& /*bonusScores*/, int /*index*/, AnswerViewModel& answer, Seconds /*time*/) {
+void FreeStyleLetterRoundWordListModeHandler::GetBonusScoreForAnswer(BonusScoresList& /*bonusScores*/, int /*index*/,
+                                                                     AnswerViewModel& answer, Seconds /*time*/) {
     if (ModeData().enabled && OverrideScore(ModeData(), answer)) {
         onOverrideScore.Emit(answer);
     }

@@ -17,7 +17,8 @@ void PrecisionBonusModehandler::EndRound(const std::vector<AnswerViewModel>& res
     const float ratio = static_cast<float>(found) * 100 / static_cast<float>(category->answers.size());
 
     const auto& ranges = ModeData().scoreRanges;
-    const auto range = std::ranges::find_if(ranges, [&](const auto& row) { return row.min <= ratio && ratio < row.max; });
+    const auto range =
+        std::ranges::find_if(ranges, [&](const auto& row) { return row.min <= ratio && ratio < row.max; });
     if (range != ranges.end()) {
         const auto record = FindOrAddBonus<PrecisionBonusScore>(bonusScores);
         record->ratio = static_cast<int>(ratio);

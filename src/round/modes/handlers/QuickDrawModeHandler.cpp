@@ -31,7 +31,8 @@ Routine QuickDrawModeHandler::CountDown() {
     OnBonusEnded.Emit();
 }
 
-void QuickDrawModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index, AnswerViewModel& answer, Seconds time) {
+void QuickDrawModeHandler::GetBonusScoreForAnswer(BonusScoresList& bonusScores, int index, AnswerViewModel& answer,
+                                                  Seconds time) {
     const auto record = FindOrAddBonus<QuickDrawBonusScores>(bonusScores);
     const std::vector<int>& points = ModeData().bonusPoints;
     if (time <= Seconds::zero() || !IsBonusActive() || !answer.isValidAnswer() || points.empty()) {

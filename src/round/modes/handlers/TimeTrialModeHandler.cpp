@@ -1,7 +1,5 @@
 #include "round/modes/handlers/TimeTrialModeHandler.h"
 
-
-
 namespace plinkary {
 
 void TimeTrialModeHandler::OnPreStart(Callback<> callback) {
