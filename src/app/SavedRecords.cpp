@@ -9,6 +9,7 @@
 #include "core/player/UserCategory.h"
 #include "core/player/UserDayPlayInfo.h"
 #include "core/player/UserProfile.h"
+#include "core/player/UserSetting.h"
 #include "core/time/TimeData.h"
 #include "core/time/TimeManager.h"
 #include "foundation/json/Serializer.h"
@@ -54,7 +55,7 @@ SaveLayout SavedRecords() {
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
         // SlotOf<SectionBProfile>("sectionBProfile"),
-        // SlotOf<UserSetting>("userSetting"),
+        SlotOf<UserSetting>("userSetting"),
         // SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),

@@ -1,6 +1,8 @@
 #include "app/scenes/MasterScene.h"
 
 #include "app/screens/ScreenList.h"
+#include "content/audio/AudioController.h"
+#include "content/audio/AudioManager.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIDependency.h"
 #include "ui/manager/UIHandleBackKey.h"
@@ -12,9 +14,19 @@
 #include "ui/transitions/SkipTransition.h"
 
 namespace plinkary {
+namespace {
+
+void InstallAudio(Scene& scene) {
+    Node& node = Node::Create("Audio", &scene.Root());
+    Container::Global().Bind<AudioManager>(&node.AddComponent<AudioManager>());
+    Container::Global().Bind<AudioController>(&node.AddComponent<AudioController>());
+}
+
+} // namespace
 
 void BuildMasterScene(Scene& scene) {
     InstallUI(scene);
+    InstallAudio(scene);
     Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();
 }
 

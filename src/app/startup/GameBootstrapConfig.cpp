@@ -5,6 +5,8 @@
 #include "app/startup/AssetBundleJobs.h"
 #include "app/startup/DownloadContentJob.h"
 #include "app/startup/InitSubSystemsJob.h"
+#include "content/audio/InitializeAudioJob.h"
+#include "content/localization/LocalizationJobs.h"
 #include "content/startup/ContentJobs.h"
 #include "content/startup/DatabaseJobs.h"
 #include "content/startup/DownloadContent.h"
@@ -64,8 +66,8 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<LoadGameDataJob>(SavedRecords()));
     group->Add(Make<ProcessUpdateApp>());
     group->Add(Make<LoadBuiltInAssetBundlesJob>(_preloadAssetBundles));
-    // group->Add(Make<InitializeLocalLocalizationJob>());
-    // group->Add(Make<InitializeAudioJob>());
+    group->Add(Make<InitializeLocalLocalizationJob>());
+    group->Add(Make<InitializeAudioJob>());
     // group->Add(Make<GDPRSystemJob>());
     group->Add(Make<WaitFirebase>());
     // group->Add(Make<InitializeAnalyticJobEarly>());
@@ -76,7 +78,7 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<LoadManifestFromLocal>());
     AddContentJobs(*group);
     group->Add(Make<LoadDatabaseFromAssetBundleJob>(GameDatabaseSchema()));
-    // group->Add(Make<InitializeLocalizationJob>());
+    group->Add(Make<InitializeLocalizationJob>());
     group->Add(Make<DownloadContentSetupConfigJob>());
     // group->Add(Make<InitializeFacebookSDKJob>());
     // group->Add(Make<InitializeBrainCloudJob>());

@@ -39,17 +39,12 @@ void AudioController::LoadConfiguration() {
 
 bool AudioController::CheckConfiguration() const {
     return audioConfiguration && audioConfiguration->defaultMusicPlayHander &&
-           audioConfiguration->defaultSoundPlayHandler;
+           audioConfiguration->defaultSoundPlayHandler && std::ranges::count(audioConfiguration->AllClipInfos(), nullptr) == 0;
 }
 
 void AudioController::LoadClips() {
     AudioAssetBundle bundle(_assetManager->GetLoadedAssetBundle(bundleName, true));
     for (const AudioClipInfoPtr& info : audioConfiguration->AllClipInfos()) {
-        if (!info) {
-            Log::Error("{} has an empty clip entry, so the game stays silent", assetName);
-            *audioConfiguration = {};
-            return;
-        }
         info->clip = bundle.GetAudioClip(info->clipName);
         if (!info->clip) {
             Log::Error("{} names the missing clip \"{}\"", assetName, info->clipName);
