@@ -39,7 +39,8 @@ void AudioController::LoadConfiguration() {
 
 bool AudioController::CheckConfiguration() const {
     return audioConfiguration && audioConfiguration->defaultMusicPlayHander &&
-           audioConfiguration->defaultSoundPlayHandler && std::ranges::count(audioConfiguration->AllClipInfos(), nullptr) == 0;
+           audioConfiguration->defaultSoundPlayHandler &&
+           std::ranges::count(audioConfiguration->AllClipInfos(), nullptr) == 0;
 }
 
 void AudioController::LoadClips() {
