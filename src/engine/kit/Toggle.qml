@@ -15,6 +15,7 @@ TapArea {
 
     signal toggled
 
+    sound: "Toggle"
     implicitWidth: Math.max(Theme.touch, row.implicitWidth)
     implicitHeight: Math.max(Theme.touch, row.implicitHeight)
     Layout.fillWidth: Theme.isColumn(parent)

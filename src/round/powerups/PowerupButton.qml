@@ -13,6 +13,7 @@ TapArea {
 
     implicitWidth: 250
     implicitHeight: Theme.touch
+    sound: "Powerup"
     interactable: false
     enabled: face.visible && !blocked
     Accessible.name: Theme.text("gameitem." + powerupId)
