@@ -197,7 +197,7 @@ TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
     EXPECT_TRUE(pictures.Exists("icons/back"));
     EXPECT_TRUE(pictures.Exists("🦊"));
     EXPECT_FALSE(pictures.Exists("../images/icons/back"));
-    EXPECT_FALSE(pictures.Register("photo", "<svg/>"));
+    EXPECT_FALSE(pictures.Register("photo", "<svg><image href='/etc/photo.png'/></svg>"));
     gallery.picture->SetSource("photo");
     EXPECT_TRUE(TestLog::Contains("No picture is named \"photo\""));
 }
