@@ -5,8 +5,9 @@
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
 #include "core/saves/GameData.h"
-#include "round/powerups/IRewardedAds.h"
 #include "round/statistics/UserStatistic.h"
+#include "ui/ads/AdsConstant.h"
+#include "ui/ads/IAds.h"
 
 namespace plinkary {
 
@@ -20,7 +21,7 @@ std::shared_ptr<PowerUpItem> PowerupManager::FindPowerUpItem(std::string_view id
 
 std::optional<GameCost> PowerupManager::FindPaymentAvailable(const PowerUpItem& item) const {
     const auto payment = std::ranges::find_if(item.paymentTypes, [this](const GameCost& cost) {
-        return cost.id == WatchAdPayment ? _ads && _ads->IsReady("")
+        return cost.id == WatchAdPayment ? _ads && _ads->IsRewardedAdsReady("")
                                          : _inventory->GetItemQuantity(cost.id) >= cost.amount;
     });
     return payment == item.paymentTypes.end() ? std::nullopt : std::optional(*payment);
@@ -61,12 +62,12 @@ void PowerupManager::Pay(const PowerUpItem& item, const Callback<bool>& onDone) 
 void PowerupManager::WatchAd(const Callback<bool>& onDone) {
     const auto onAnswer = [this, onDone](bool showAd) {
         if (showAd) {
-            _ads->Show("", onDone);
+            _ads->ShowRewardedAds("", onDone);
         } else {
             onDone(false);
         }
     };
-    _ads->Confirm("powerup", {this, onAnswer});
+    _ads->ConfirmRewardedAds(AdsConstant::PLACEMENT_POWERUP, {this, onAnswer});
 }
 
 void PowerupManager::ExecuteAction(const PowerUpItem& item) {

@@ -8,7 +8,7 @@ namespace plinkary {
 class GameData;
 class GameEventManager;
 class IInventory;
-class IRewardedAds;
+class IAds;
 class PVGameDatabase;
 
 /// Takes the payment for a power-up and tells the screen that offers it.
@@ -39,7 +39,7 @@ private:
     void RecordCoinPurchase(const std::string& powerupId);
 
     Inject<PVGameDatabase> _database{this};
-    Inject<IRewardedAds> _ads{this};
+    Inject<IAds> _ads{this};
     Inject<IInventory> _inventory{this};
     Inject<GameEventManager> _gameEventManager{this};
     Inject<GameData> _gameData{this};

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+
+Item {
+    property bool filled: false
+    property string supportShowType: "FloatBanner"
+    property string bannerExactId
+
+    Layout.fillWidth: true
+    implicitHeight: filled ? 170 : 0
+}
