@@ -39,6 +39,7 @@ inline constexpr int ServerFault = 41009;
 inline constexpr int Unreachable = 42001;
 inline constexpr int NotLoggedIn = 42002;
 inline constexpr int UnreadableFile = 42003;
+inline constexpr int UnreadableReply = 42004;
 } // namespace BackendReason
 
 /// How the game identifies itself to the backend. Both ends read it from the settings.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "backend/scheduler/ICaseError.h"
+
+#include <map>
+
+namespace plinkary {
+
+class UIManager;
+
+/// Issues a request that could not reach the backend again, silently or after a dialog, as its `option` says.
+class NetworkError final : public ICaseError {
+public:
+    bool RequestFailure(BrainCloudSystem& system, const BackendFailure& failure, const RequestPtr& request) override;
+
+private:
+    bool RetrySilently(BrainCloudSystem& system, const RequestPtr& request);
+    void RetryAfterDialog(BrainCloudSystem& system, const RequestPtr& request);
+    void AskWhetherToRetry(BrainCloudSystem& system, const BackendFailure& failure, const RequestPtr& request);
+
+    Inject<UIManager> _uiManager{this};
+    std::map<std::weak_ptr<BrainCloudRequest>, std::size_t, std::owner_less<>> _countRetry;
+};
+
+} // namespace plinkary

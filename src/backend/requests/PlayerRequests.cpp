@@ -1,0 +1,79 @@
+#include "backend/requests/PlayerRequests.h"
+
+#include "backend/scheduler/BrainCloudSystem.h"
+#include "core/player/Profile.h"
+#include "engine/device/SystemLanguage.h"
+#include "engine/storage/Preferences.h"
+#include "foundation/json/JsonExtensions.h"
+#include "platform/backend/IBackendClient.h"
+
+namespace plinkary {
+namespace {
+
+constexpr char nameSentKey[] = "UpdateName_HasSent";
+constexpr char pictureSentKey[] = "UpdateUserPictureUrl_HasSent";
+
+} // namespace
+
+bool UpdateName::HasSent() {
+    return Preferences::Get().GetInt(nameSentKey) == 1;
+}
+
+void UpdateName::Request(IBackendClient& client) {
+    client.UpdateName(_playerName, Reply());
+}
+
+void UpdateName::Success(const std::string&) {
+    Preferences::Get().SetInt(nameSentKey, 1);
+}
+
+bool UpdateUserPictureUrl::HasSent() {
+    return Preferences::Get().GetInt(pictureSentKey) == 1;
+}
+
+void UpdateUserPictureUrl::Request(IBackendClient& client) {
+    client.UpdatePictureUrl(_pictureUrl, Reply());
+}
+
+void UpdateUserPictureUrl::Success(const std::string&) {
+    Preferences::Get().SetInt(pictureSentKey, 1);
+}
+
+RequestList UnsentNameAndPicture(const Profile& profile) {
+    RequestList requests;
+    if (!UpdateName::HasSent()) {
+        requests.push_back(std::make_shared<UpdateName>(profile.name));
+    }
+    if (!UpdateUserPictureUrl::HasSent()) {
+        requests.push_back(std::make_shared<UpdateUserPictureUrl>(profile.avatar));
+    }
+    return requests;
+}
+
+PlayerAttributes PlayerAttributes::Of(std::string multiplayerVersion, std::string rankId, SystemLanguage language) {
+    PlayerAttributes attributes;
+    attributes.Add(BrainCloudSystem::KEY_MULTIPLAYER_VERSION, std::move(multiplayerVersion));
+    attributes.Add("player_rank", std::move(rankId));
+    attributes.Add("player_lang_code", std::string(LanguageName(language)));
+    return attributes;
+}
+
+void PlayerAttributes::Add(const std::string& key, std::string value) {
+    if (!_values.emplace(key, std::move(value)).second) {
+        throw std::invalid_argument(fmt::format("The attribute {} is set already", key));
+    }
+}
+
+std::string PlayerAttributes::ToJson() const {
+    return JsonExtensions::ToJson(_values);
+}
+
+void UpdateAttributes::Request(IBackendClient& client) {
+    client.UpdateAttributes(_attributes.ToJson(), Reply());
+}
+
+void AddFriends::Request(IBackendClient& client) {
+    client.AddFriends(_friendIds, Reply());
+}
+
+} // namespace plinkary

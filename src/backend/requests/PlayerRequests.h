@@ -1,0 +1,90 @@
+#pragma once
+
+#include "backend/scheduler/BrainCloudRequest.h"
+#include "foundation/collections/OrderedMap.h"
+
+namespace plinkary {
+
+enum class SystemLanguage;
+struct Profile;
+
+/// Tells the backend the player's name.
+class UpdateName final : public BrainCloudRequest {
+public:
+    explicit UpdateName(std::string playerName) : _playerName(std::move(playerName)) {}
+
+    /// Whether one has succeeded since the last log-out.
+    static bool HasSent();
+
+private:
+    void Request(IBackendClient& client) override;
+    void Success(const std::string& jsonResponse) override;
+
+    std::string _playerName;
+};
+
+/// Tells the backend the address of the player's picture.
+class UpdateUserPictureUrl final : public BrainCloudRequest {
+public:
+    explicit UpdateUserPictureUrl(std::string pictureUrl) : _pictureUrl(std::move(pictureUrl)) {}
+
+    /// Whether one has succeeded since the last log-out.
+    static bool HasSent();
+
+private:
+    void Request(IBackendClient& client) override;
+    void Success(const std::string& jsonResponse) override;
+
+    std::string _pictureUrl;
+};
+
+/// Whichever of the two requests above has not been sent yet.
+RequestList UnsentNameAndPicture(const Profile& profile);
+
+/// What matchmaking knows of a player, or asks of an opponent.
+class PlayerAttributes {
+public:
+    /// The three attributes that every player has.
+    static PlayerAttributes Of(std::string multiplayerVersion, std::string rankId, SystemLanguage language);
+
+    /// Throws for a key that is there already.
+    void Add(const std::string& key, std::string value);
+    std::string ToJson() const;
+
+private:
+    OrderedMap<std::string, std::string> _values;
+};
+
+/// Replaces all of the player's attributes.
+class UpdateAttributes final : public BrainCloudRequest {
+public:
+    explicit UpdateAttributes(PlayerAttributes attributes) : _attributes(std::move(attributes)) {}
+
+    Signal<> OnSuccess;
+    Signal<> OnFailure;
+
+private:
+    void Request(IBackendClient& client) override;
+    void Success(const std::string&) override { OnSuccess.Emit(); }
+    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
+
+    PlayerAttributes _attributes;
+};
+
+/// Befriends players, by profile id.
+class AddFriends final : public BrainCloudRequest {
+public:
+    explicit AddFriends(std::vector<std::string> friendIds) : _friendIds(std::move(friendIds)) {}
+
+    Signal<> OnSuccess;
+    Signal<> OnFailure;
+
+private:
+    void Request(IBackendClient& client) override;
+    void Success(const std::string&) override { OnSuccess.Emit(); }
+    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
+
+    std::vector<std::string> _friendIds;
+};
+
+} // namespace plinkary

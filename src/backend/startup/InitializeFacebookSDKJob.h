@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/jobs/Job.h"
+
+namespace plinkary {
+
+class ISocialNetwork;
+
+/// Adds the social login service and starts the social network's SDK, without waiting for it.
+class InitializeFacebookSDKJob final : public Job {
+    void Execute() override;
+
+    Inject<ISocialNetwork> _network{this};
+};
+
+} // namespace plinkary
