@@ -68,7 +68,7 @@ void NetworkError::AskWhetherToRetry(BrainCloudSystem& system, const BackendFail
     _uiManager
         ->Show<StandardConfirmDialog>(
             StandardConfirm::MakeYesNo("Network Error", checkConnection, {&system, retry}, {&system, giveUp}))
-        ->SetAnalyticsName("NetworkErrorDialog");
+        ->SetAnalyticName("NetworkErrorDialog");
 }
 
 } // namespace plinkary

@@ -31,7 +31,7 @@ bool GetLeaderboardPage::Read(const std::string& jsonResponse) {
             _rows.push_back(row);
         }
     }
-    std::ranges::stable_sort(_rows, {}, [](const UserInfoPtr& row) { return row->statistic->leaderboardRank; });
+    std::ranges::stable_sort(_rows, {}, [](const auto& row) { return row->statistic->leaderboardRank; });
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
 
     /// In the order of the summaries' `leaderboardRank`, and then from high to low. Each profile has the id under
     /// which the backend holds the row, whatever its summary claims.
-    Signal<const std::vector<UserInfoPtr>&> OnSuccess;
+    Signal<const std::vector<std::shared_ptr<UserInfo>>&> OnSuccess;
     Signal<> OnFailed;
 
 private:
@@ -41,7 +41,7 @@ private:
     std::string _leaderBoardId;
     int _from;
     int _to;
-    std::vector<UserInfoPtr> _rows;
+    std::vector<std::shared_ptr<UserInfo>> _rows;
 };
 
 } // namespace plinkary
