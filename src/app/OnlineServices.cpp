@@ -1,5 +1,6 @@
 #include "app/OnlineServices.h"
 
+#include "backend/social/SignInSheet.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/injection/Container.h"
@@ -13,6 +14,8 @@
 #include "platform/backend/PushInboxClient.h"
 #include "platform/backend/ServiceAddress.h"
 #include "platform/backend/SignInClient.h"
+#include "platform/signin/StandInAppleSignIn.h"
+#include "platform/signin/StandInSocialNetwork.h"
 #include "server/Server.h"
 
 namespace plinkary {
@@ -65,6 +68,9 @@ void OnlineServices::BindClients(Container& container) {
     container.Bind<IBackendClient>(_backend.get());
     container.BindNew<SignInClient>(*_connection);
     container.BindNew<PushInboxClient>(*_connection);
+    container.Bind<ISignInPrompt>(std::make_shared<SignInSheetPrompt>());
+    container.Bind<ISocialNetwork>(std::make_shared<StandInSocialNetwork>());
+    container.Bind<IAppleSignIn>(std::make_shared<StandInAppleSignIn>());
 }
 
 server::FaultInjector& OnlineServices::Faults() {

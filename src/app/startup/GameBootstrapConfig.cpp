@@ -5,6 +5,8 @@
 #include "app/startup/AssetBundleJobs.h"
 #include "app/startup/DownloadContentJob.h"
 #include "app/startup/InitSubSystemsJob.h"
+#include "backend/startup/InitializeBrainCloudJob.h"
+#include "backend/startup/InitializeFacebookSDKJob.h"
 #include "content/audio/InitializeAudioJob.h"
 #include "content/localization/LocalizationJobs.h"
 #include "content/startup/ContentJobs.h"
@@ -80,8 +82,8 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<LoadDatabaseFromAssetBundleJob>(GameDatabaseSchema()));
     group->Add(Make<InitializeLocalizationJob>());
     group->Add(Make<DownloadContentSetupConfigJob>());
-    // group->Add(Make<InitializeFacebookSDKJob>());
-    // group->Add(Make<InitializeBrainCloudJob>());
+    group->Add(Make<InitializeFacebookSDKJob>());
+    group->Add(Make<InitializeBrainCloudJob>());
     // group->Add(Make<InitializeIAPJob>());
     group->Add(Make<InitializeInventoryJob>());
     group->Add(Make<InitializeExchangeBundleJob>());

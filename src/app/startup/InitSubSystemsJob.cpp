@@ -1,5 +1,6 @@
 #include "app/startup/InitSubSystemsJob.h"
 
+#include "backend/accounts/AccountManagementSystem.h"
 #include "core/time/TimeSystem.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
@@ -19,7 +20,7 @@ void InitSubSystemsJob::Execute() {
     // Regis<MatchManager>();
     // Regis<AnalyticTracking>();
     // Regis<UITracker>(false);
-    // Regis<AccountManagementSystem>();
+    Regis<AccountManagementSystem>();
     // Regis<FirebasePushInitializer>();
     Regis<InGameNotificationSystem>();
     // Regis<BonusWinTracker>();

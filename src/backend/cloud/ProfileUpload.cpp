@@ -38,7 +38,8 @@ void UpdateSingleton::Success(const std::string& jsonResponse) {
 void UpdateSingletonSummary::Request(IBackendClient& client) {
     const std::string summary =
         JsonExtensions::ToJson(_gameData->CurrentProfile(), JsonExtensions::updateSummaryJsonSetting);
-    client.UpdateSingleton(BrainCloudSystem::KEY_SUMMARY, summary, BrainCloudSystem::ACL_READ_ONLY, anyVersion, Reply());
+    client.UpdateSingleton(BrainCloudSystem::KEY_SUMMARY, summary, BrainCloudSystem::ACL_READ_ONLY, anyVersion,
+                           Reply());
 }
 
 void UpdateSingletonInventoryDelta::Request(IBackendClient& client) {

@@ -55,7 +55,8 @@ void NetworkError::RetryAfterDialog(BrainCloudSystem& system, const RequestPtr& 
         }
     };
     UIManagerExtension::ShowBuiltInDialog(
-        ui, {.title = "Error", .message = checkConnection, .displayIcon = true, .displayButton = true}, {&system, retry});
+        ui, {.title = "Error", .message = checkConnection, .displayIcon = true, .displayButton = true},
+        {&system, retry});
 }
 
 void NetworkError::AskWhetherToRetry(BrainCloudSystem& system, const BackendFailure& failure,

@@ -13,7 +13,8 @@ namespace {
 constexpr std::array fatalReasonCodes{40356, 40305, 40302, BackendReason::PlayerGone};
 
 void TellAndLogOut(UIManager& ui, BrainCloudSystem& system, std::string message) {
-    UIManagerExtension::ShowBuiltInDialog(ui, {.message = std::move(message), .displayIcon = true, .displayButton = true},
+    UIManagerExtension::ShowBuiltInDialog(ui,
+                                          {.message = std::move(message), .displayIcon = true, .displayButton = true},
                                           {&system, [&system] { system.Request(std::make_shared<Logout>()); }});
 }
 
@@ -27,7 +28,8 @@ bool SessionError::RequestFailure(BrainCloudSystem& system, const BackendFailure
     return true;
 }
 
-bool SessionExpired::RequestFailure(BrainCloudSystem& system, const BackendFailure& failure, const RequestPtr& request) {
+bool SessionExpired::RequestFailure(BrainCloudSystem& system, const BackendFailure& failure,
+                                    const RequestPtr& request) {
     if (failure.reasonCode != BackendReason::SessionExpired) {
         return false;
     }

@@ -95,10 +95,8 @@ void AttachFacebookAccount::Failure(const BackendFailure& failure) {
 void DeleteAccount::Request(IBackendClient& client) {
     client.DeletePlayer({
         .onSuccess = {this, &DeleteAccount::Success},
-        .onFailure = {this,
-                      [this](int status, int reasonCode, const std::string& jsonError) {
-                          Failure({status, reasonCode, jsonError});
-                      }},
+        .onFailure = {this, [this](int status, int reasonCode,
+                                   const std::string& jsonError) { Failure({status, reasonCode, jsonError}); }},
     });
 }
 

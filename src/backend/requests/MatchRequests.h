@@ -34,7 +34,9 @@ private:
 class SubmitTurn final : public BrainCloudRequest {
 public:
     SubmitTurn(std::shared_ptr<MatchData> matchData, std::string nextPlayer, std::string matchId, std::string ownerId)
-        : _matchData(std::move(matchData)), _nextPlayer(std::move(nextPlayer)), _matchId(std::move(matchId)),
+        : _matchData(std::move(matchData)),
+          _nextPlayer(std::move(nextPlayer)),
+          _matchId(std::move(matchId)),
           _ownerId(std::move(ownerId)) {}
 
     std::uint64_t version = 0;
@@ -88,7 +90,8 @@ private:
 
 class DeleteMatch final : public BrainCloudRequest {
 public:
-    DeleteMatch(std::string ownerId, std::string matchId) : _ownerId(std::move(ownerId)), _matchId(std::move(matchId)) {}
+    DeleteMatch(std::string ownerId, std::string matchId)
+        : _ownerId(std::move(ownerId)), _matchId(std::move(matchId)) {}
 
 private:
     void Request(IBackendClient& client) override;

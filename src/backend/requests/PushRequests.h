@@ -48,7 +48,9 @@ public:
     };
 
     SendNormalizedPushNotification(std::string profileId, AlertContent alertContent, CustomData customData)
-        : _profileId(std::move(profileId)), _alertContent(std::move(alertContent)), _customData(std::move(customData)) {}
+        : _profileId(std::move(profileId)),
+          _alertContent(std::move(alertContent)),
+          _customData(std::move(customData)) {}
 
 private:
     void Request(IBackendClient& client) override;

@@ -117,7 +117,8 @@ Routine BrainCloudSystem::FailBatch(RequestPtr request) {
 }
 
 SchedulePtr BrainCloudSystem::FindBatch(const BrainCloudRequest& request) const {
-    const auto found = std::ranges::find_if(_listSchedule, [&](const auto& batch) { return batch->IsContains(request); });
+    const auto found =
+        std::ranges::find_if(_listSchedule, [&](const auto& batch) { return batch->IsContains(request); });
     return found == _listSchedule.end() ? nullptr : *found;
 }
 

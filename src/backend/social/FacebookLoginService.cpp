@@ -1,5 +1,6 @@
 #include "backend/social/FacebookLoginService.h"
 
+#include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/localization/ITextSource.h"
 #include "core/player/UserProfile.h"

@@ -15,6 +15,7 @@
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/manager/UIManager.h"
 #include "ui/scenes/MarkRef.h"
+#include "ui/startup/BaseInitSubSystemJob.h"
 
 namespace plinkary {
 namespace {
@@ -27,7 +28,7 @@ Routine LogOutAfterStartUp(Handle<BrainCloudSystem> system) {
 } // namespace
 
 Routine InitializeBrainCloudJob::ExecuteCoroutine() {
-    Node& systems = *MarkRef::Find("Systems");
+    Node& systems = *MarkRef::Find(BaseInitSubSystemJob::SYSTEMS_NAME);
     Container::Global().Bind<BrainCloudSystem>(&systems.AddComponent<BrainCloudSystem>()).HandleErrorCaseAfterBoot();
     systems.AddComponent<LoginFollowUp>();
 

@@ -1,7 +1,6 @@
 #include "backend/startup/InitializeFacebookSDKJob.h"
 
 #include "backend/social/FacebookLoginService.h"
-#include "ui/scenes/MarkRef.h"
 
 namespace plinkary {
 namespace {
@@ -18,8 +17,9 @@ void Activate(ISocialNetwork& network) {
 } // namespace
 
 void InitializeFacebookSDKJob::Execute() {
-    auto& service = MarkRef::Find("Systems")->AddComponent<FacebookLoginService>();
-    Container::Global().Bind<FacebookLoginService>(&service);
+    FindSystem();
+    auto& service = Regis<FacebookLoginService>();
+    InjectSubSystems();
 
     ISocialNetwork& network = *_network;
     if (network.IsInitialized()) {

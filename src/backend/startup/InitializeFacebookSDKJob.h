@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/jobs/Job.h"
+#include "ui/startup/BaseInitSubSystemJob.h"
 
 namespace plinkary {
 
 class ISocialNetwork;
 
 /// Adds the social login service and starts the social network's SDK, without waiting for it.
-class InitializeFacebookSDKJob final : public Job {
+class InitializeFacebookSDKJob final : public BaseInitSubSystemJob {
     void Execute() override;
 
     Inject<ISocialNetwork> _network{this};

@@ -27,7 +27,8 @@ SocialResult Admit(const SignedInUser& user) {
 }
 
 Callback<int, int, const std::string&> ReportError(const Callback<const SocialResult&>& onResult) {
-    return {onResult.GetOwner(), [onResult](int, int, const std::string& jsonError) { onResult({.error = jsonError}); }};
+    return {onResult.GetOwner(),
+            [onResult](int, int, const std::string& jsonError) { onResult({.error = jsonError}); }};
 }
 
 } // namespace
