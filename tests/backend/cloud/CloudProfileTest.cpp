@@ -47,7 +47,6 @@ TEST_F(CloudProfileTest, AGuestReachesTheServerAndOthersReadOnlyTheSummary) {
     Boot();
     Saved<UserBrainCloud>().pushToken = "private-token";
     const std::string ada = LogInAsGuest("Ada");
-    Wait(1s);
     EXPECT_EQ(Saved<UserBrainCloud>().dataVersion, 1);
     EXPECT_EQ(Saved<UserInventory>().deltaVersion, 1);
     Me().id = "somebody-else";
@@ -157,7 +156,6 @@ TEST_F(CloudProfileTest, StartUpWaitsBehindTheRetryDialogWhileTheNetworkFails) {
 
 TEST_F(CloudProfileTest, AttributesAreSentOncePerVersionAndMatchmakingIsRenewedWhenDue) {
     LogInAsGuest();
-    Wait(1s);
     EXPECT_EQ(Faults().Count("account.updateAttributes"), 1);
     EXPECT_EQ(Faults().Count("matchmaking.enable"), 1);
 

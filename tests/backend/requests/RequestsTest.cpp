@@ -17,7 +17,6 @@ protected:
     /// Logs Ada in and out, then Bob in, and gives Ada.
     std::shared_ptr<Profile> MeetAda() {
         LogInAsGuest("Ada");
-        Wait(1s);
         const auto ada = std::make_shared<Profile>(Me());
         LogOut();
         LogInAsGuest("Bob");
@@ -97,7 +96,6 @@ TEST_F(RequestsTest, APlayerWithoutAnIdFailsTheBatchWithoutACall) {
 
 TEST_F(RequestsTest, AnUnreadableReplyFailsTheRequestAndItsBatch) {
     LogInAsGuest();
-    Wait(1s);
     int failures = 0;
     const auto counted = [&](auto request, auto failureSignal) -> RequestPtr {
         ((*request).*failureSignal).Connect(&owner, [&] { ++failures; });

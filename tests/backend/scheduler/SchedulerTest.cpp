@@ -15,7 +15,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char operation[] = "friend.list";
+// Nothing else in the game sends this unasked.
+constexpr char operation[] = "push.deregisterAll";
 constexpr char checkConnection[] = "Please check your internet connection";
 
 /// Writes what happens to it into a shared diary.
@@ -28,7 +29,7 @@ public:
 private:
     void Request(IBackendClient& client) override {
         _diary.push_back(name + " issued");
-        client.ListFriends(Reply());
+        client.DeregisterAllPushTokens(Reply());
     }
     void Success(const std::string&) override { _diary.push_back(name + " succeeded"); }
     void Failure(const BackendFailure&) override { _diary.push_back(name + " failed"); }
@@ -69,12 +70,12 @@ TEST_F(SchedulerTest, ABatchRunsInOrderAndListenersHearAFrameLater) {
     EXPECT_THAT(diary, IsEmpty());
 
     std::vector<std::vector<std::string>> byFrame;
-    WaitFor("the end of the batch", [&] {
+    for (int frame = 0; frame < 100 && !batch->IsOver(); ++frame) {
+        RunFrames();
         if (!diary.empty()) {
             byFrame.push_back(std::exchange(diary, {}));
         }
-        return batch->IsOver();
-    });
+    }
     EXPECT_THAT(byFrame, ElementsAre(ElementsAre("A issued"), ElementsAre("A succeeded"), ElementsAre("A heard"),
                                      ElementsAre("B issued"), ElementsAre("B succeeded"),
                                      ElementsAre("batch succeeded", "B heard")));
@@ -144,7 +145,6 @@ TEST_F(SchedulerTest, OkCompletesARequestOnceAStoppedServerIsBack) {
     startServer(0);
     options.serverUrl = listener->Address();
     const std::string player = LogInAsGuest();
-    Wait(1s);
 
     listener.reset();
     const auto batch = Start({MakeProbe("A")});

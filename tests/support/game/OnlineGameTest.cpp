@@ -3,6 +3,8 @@
 #include "app/OnlineServices.h"
 #include "backend/accounts/AccountManagementSystem.h"
 #include "core/player/UserProfile.h"
+#include "core/startup/Bootstrap.h"
+#include "ui/startup/LoadingLayer.h"
 
 namespace plinkary {
 
@@ -13,6 +15,12 @@ std::string OnlineGameTest::LogInAsGuest(const std::string& name) {
     bool loggedIn = false;
     Service<AccountManagementSystem>().LoginAnonymous({&waiting, [&] { loggedIn = true; }}, {});
     WaitFor("the guest's login", [&] { return loggedIn; });
+    if (LoadingLayer* const layer = LoadingLayer::Find()) {
+        layer->completed = true;
+    }
+    WaitFor("the end of start-up", [] { return !Bootstrap::IsBooting(); });
+    // Lets the requests that follow a login run out.
+    Wait(1s);
     return Me().id;
 }
 

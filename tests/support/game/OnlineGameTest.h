@@ -12,7 +12,7 @@ struct Profile;
 /// The whole game, with short cuts to an account on its built-in server.
 class OnlineGameTest : public GameTest {
 protected:
-    /// Boots if need be and creates a guest, without the login screens. Gives the player's id.
+    /// Boots if need be and creates a guest, whose id it gives. Start-up ends without the menu; `Reboot` leads there.
     std::string LogInAsGuest(const std::string& name = "Ada");
     /// Wipes the account and boots again: to the server this is another phone.
     void LogOut();
