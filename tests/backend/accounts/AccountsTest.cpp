@@ -58,6 +58,7 @@ protected:
         LogOut();
         guest = LogInAsGuest("Ada");
         Service<IInventory>().Add(ItemId::Coins, 5000);
+        Service<IInventory>().Save();
         SignIn();
         return socialPlayer;
     }
