@@ -51,6 +51,8 @@ Regex::Regex(std::string_view pattern, Case sensitivity) {
         pcre2_get_error_message(error, reason, sizeof reason);
         throw std::invalid_argument(std::string("Bad regular expression: ") + reinterpret_cast<const char*>(reason));
     }
+    // Where machine code cannot be made, the pattern is interpreted.
+    pcre2_jit_compile(program->code.get(), PCRE2_JIT_COMPLETE);
     _program = std::move(program);
 }
 
@@ -72,7 +74,13 @@ bool Regex::IsMatch(std::string_view text) const {
 std::optional<RegexMatch> Regex::Match(std::string_view text, std::size_t start) const {
     const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
         pcre2_match_data_create_from_pattern(_program->code.get(), nullptr), pcre2_match_data_free);
-    const int matched = pcre2_match(_program->code.get(), Units(text), text.size(), start, 0, data.get(), nullptr);
+    const auto search = [&](std::uint32_t options) {
+        return pcre2_match(_program->code.get(), Units(text), text.size(), start, options, data.get(), nullptr);
+    };
+    int matched = search(0);
+    if (matched == PCRE2_ERROR_JIT_STACKLIMIT) {
+        matched = search(PCRE2_NO_JIT);
+    }
     if (matched <= 0) {
         return std::nullopt;
     }

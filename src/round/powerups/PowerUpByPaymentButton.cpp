@@ -1,6 +1,5 @@
 #include "round/powerups/PowerUpByPaymentButton.h"
 
-#include "engine/widgets/Button.h"
 #include "round/powerups/PowerupManager.h"
 
 namespace plinkary {

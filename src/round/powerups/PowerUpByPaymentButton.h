@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
 
 namespace plinkary {
 
-class Button;
 class PowerupManager;
 struct PowerUpItem;
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 namespace plinkary {
 
-class Animator;
-class Button;
 class FTUESystem;
 class IInventory;
-class Image;
-class Label;
 class PVGameDatabase;
 class PowerupManager;
 struct GameCost;
