@@ -27,9 +27,11 @@ QQuickItem* HitTest(QQuickItem& root, QPointF windowPoint, const QQuickItem* cat
             return hit;
         }
     }
-    // These two ask for presses but pass them on: a text unless it has a link, a list unless it can scroll.
-    const bool declines =
-        root.inherits("QQuickText") || (root.inherits("QQuickFlickable") && !root.property("interactive").toBool());
+    // These ask for presses but pass them on: a text unless it has a link, a list unless it can scroll, and a mouse
+    // area that is switched off, whose `enabled` hides the item's own.
+    const bool declines = root.inherits("QQuickText") ||
+                          (root.inherits("QQuickFlickable") && !root.property("interactive").toBool()) ||
+                          (root.inherits("QQuickMouseArea") && !root.property("enabled").toBool());
     return inside && !declines && root.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &root : nullptr;
 }
 

@@ -59,7 +59,8 @@ TEST(CategoryDB, AnUpdateChangesOnlySomeFieldsOfWhatIsKnown) {
 
 TEST(CategoryDB, LoadsTabSeparatedFiles) {
     const TemporaryFolder folder;
-    Files::WriteAtomically(folder.Path() / "ID_7.tsv", "name\tBig_cats\r\ntolerance\t1\r\n-\r\nPuma\t2\t\tcougar\r\nshort\t1\r\n");
+    Files::WriteAtomically(folder.Path() / "ID_7.tsv",
+                           "name\tBig_cats\r\ntolerance\t1\r\n-\r\nPuma\t2\t\tcougar\r\nshort\t1\r\n");
     Files::WriteAtomically(folder.Path() / "ID_8.tsv", "");
     CategoryDB table;
     table.Load(Files::List(folder.Path()));

@@ -19,7 +19,8 @@ TEST_F(ShippedContentTest, EveryFormIsJudgedAsItsOwnAnswer) {
         const auto check = [&](const std::string& typed, const Answer& answer, AnswerViewModel::State state) {
             const AnswerViewModel verdict = CategoryProcessor::GetAnswer(typed, *category);
             EXPECT_TRUE(verdict.answer == answer.answer && verdict.state == state) << category->id << ": " << typed;
-            EXPECT_TRUE(forms.insert(CategoryProcessor::Stripped(typed)).second) << category->id << " repeats " << typed;
+            EXPECT_TRUE(forms.insert(CategoryProcessor::Stripped(typed)).second)
+                << category->id << " repeats " << typed;
         };
         for (const Answer& answer : category->answers) {
             EXPECT_TRUE(answer.rarity >= 0 && answer.rarity <= 3) << category->id << ": " << answer.answer;
@@ -47,7 +48,8 @@ TEST_F(ShippedContentTest, TheBlackListMasksInsultsButNotTheAnswersOfOtherCatego
                                  [&](const std::string& form) { return filter.IsBlackList(form); });
         }
     }
-    EXPECT_THAT(masked, testing::IsSubsetOf({"ass", "asses", "blue tits", "dick whittington", "great tits", "kick ass", "mamon", "tits"}));
+    EXPECT_THAT(masked, testing::IsSubsetOf({"ass", "asses", "blue tits", "dick whittington", "great tits", "kick ass",
+                                             "mamon", "tits"}));
 }
 
 TEST_F(ShippedContentTest, EveryCategoryCanBeShownAndPlayed) {

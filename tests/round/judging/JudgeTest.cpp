@@ -30,10 +30,15 @@ struct JudgeTest : testing::Test {
 };
 
 TEST_F(JudgeTest, NormalisesAccentsPunctuationCaseAndSpaces) {
-    const std::pair<const char*, const char*> cases[] = {
-        {" Crème-Brûlée! ", "creme brulee"}, {"Rock & Roll", "rock roll"}, {"it's", "its"},  {"Æsop", "aesop"},
-        {"Ðð Straße", "do strase"},          {"C++?", "c++?"},             {"a \tb", "a b"}, {"МИР", "мир"},
-        {R"(,./`~!@#$%^&*'";_():|[])", ""}};
+    const std::pair<const char*, const char*> cases[] = {{" Crème-Brûlée! ", "creme brulee"},
+                                                         {"Rock & Roll", "rock roll"},
+                                                         {"it's", "its"},
+                                                         {"Æsop", "aesop"},
+                                                         {"Ðð Straße", "do strase"},
+                                                         {"C++?", "c++?"},
+                                                         {"a \tb", "a b"},
+                                                         {"МИР", "мир"},
+                                                         {R"(,./`~!@#$%^&*'";_():|[])", ""}};
     for (const auto& [text, stripped] : cases) {
         EXPECT_EQ(CategoryProcessor::Stripped(text), stripped);
     }
@@ -50,19 +55,25 @@ TEST_F(JudgeTest, DistanceCountsUtf16UnitsAndEditsNothingTwice) {
 
 TEST_F(JudgeTest, TriesExactFormsFirstAndThenTakesTheFirstWithinTolerance) {
     BlackListFilter::Get().Load(BlackListAsset::FromWords({"bad"}, {}));
-    Use(0.25f, {{"Elephant", {"jumbo", "Tusker"}}, {"Antelopes"}, {"Antelope", {"elephants"}}, {"Badger"},
-                {"Café"}, {"Rat", {"mice"}}, {"Jumbos"}, {"", {"nothing"}}});
+    Use(0.25f, {{"Elephant", {"jumbo", "Tusker"}},
+                {"Antelopes"},
+                {"Antelope", {"elephants"}},
+                {"Badger"},
+                {"Café"},
+                {"Rat", {"mice"}},
+                {"Jumbos"},
+                {"", {"nothing"}}});
     const std::tuple<const char*, const char*, AnswerViewModel::State> cases[] = {
         {"cafe", "Café", correct},
         {"badger", "Badger", correct},
         {"elephants", "Antelope", synonym},
         {"elephnat", "Elephant", autoCorrect},
-        {"antelopx", "Antelopes", autoCorrect},  // The first, though the next is closer.
-        {"jumbox", "Jumbos", autoCorrect},       // Any answer before any synonym.
+        {"antelopx", "Antelopes", autoCorrect}, // The first, though the next is closer.
+        {"jumbox", "Jumbos", autoCorrect},      // Any answer before any synonym.
         {"tusker", "Elephant", autoCorrectSynonym},
-        {"rats", "Rat", autoCorrect},            // Four typed letters allow one edit,
-        {"caf", "caf", incorrect},               // three allow none,
-        {"mie", "Rat", autoCorrectSynonym},      // but a synonym's own length counts.
+        {"rats", "Rat", autoCorrect},       // Four typed letters allow one edit,
+        {"caf", "caf", incorrect},          // three allow none,
+        {"mie", "Rat", autoCorrectSynonym}, // but a synonym's own length counts.
         {"nothing", "nothing", incorrect},
         {" !!! ", "!!!", incorrect},
         {"My BAD!", "** ***", blacklist},
@@ -85,13 +96,21 @@ TEST_F(JudgeTest, ToleranceIsInSinglePrecision) {
 TEST_F(JudgeTest, AgreesWithThePlainAlgorithmOnTypos) {
     Random::Seed(7);
     for (const float sensitivity : {-1.0f, 0.0f, 0.2f, 0.25f, 0.5f, 2.0f}) {
-        Use(sensitivity, {{"Guinea pig", {"cavy", "guinea pigs"}}, {"Guinea fowl"}, {"Жираф", {"жирафы"}},
-                          {"Aardvark", {"ant bear 😀"}}, {"Ox", {"oxen"}}, {"Fox"}, {"Hippopotamus", {"hippo"}}});
+        Use(sensitivity, {{"Guinea pig", {"cavy", "guinea pigs"}},
+                          {"Guinea fowl"},
+                          {"Жираф", {"жирафы"}},
+                          {"Aardvark", {"ant bear 😀"}},
+                          {"Ox", {"oxen"}},
+                          {"Fox"},
+                          {"Hippopotamus", {"hippo"}}});
         const PlainJudge plain(category);
         for (int trial = 0; trial < 1500; ++trial) {
             const Answer answer = ChooseRandomly(category.answers);
-            const std::string input = WithTypos(ChooseRandomly(answer.synonyms.empty() || trial % 2 ? std::vector{answer.answer} : answer.synonyms), trial % 5);
-            ASSERT_TRUE(plain.AgreesWith(CategoryProcessor::GetAnswer(input, category))) << input << " at " << sensitivity;
+            const std::string input = WithTypos(
+                ChooseRandomly(answer.synonyms.empty() || trial % 2 ? std::vector{answer.answer} : answer.synonyms),
+                trial % 5);
+            ASSERT_TRUE(plain.AgreesWith(CategoryProcessor::GetAnswer(input, category)))
+                << input << " at " << sensitivity;
         }
     }
 }
@@ -100,8 +119,9 @@ TEST_F(JudgeTest, JudgesHostileInput) {
     BlackListFilter::Get().Load();
     Use(0.25f, {{"Elephant", {"jumbo"}}});
     const std::string letters(100'000, 'e');
-    for (const std::string& input : {std::string(), letters, ReplaceAll(letters, "eeee", "é😀 "), std::string("a\0b", 3),
-                                     std::string("<b>hi</b>"), ReplaceAll(letters, "eeeeeeeeee", "scunthorpe ")}) {
+    for (const std::string& input :
+         {std::string(), letters, ReplaceAll(letters, "eeee", "é😀 "), std::string("a\0b", 3), std::string("<b>hi</b>"),
+          ReplaceAll(letters, "eeeeeeeeee", "scunthorpe ")}) {
         EXPECT_EQ(Verdict(input).second, incorrect) << input.substr(0, 20);
     }
     EXPECT_THAT(Verdict("\xFF\xC3"), testing::Pair("\uFFFD\uFFFD", incorrect));

@@ -51,7 +51,8 @@ TEST_F(MatchDataTest, RoundWinsDecideTheMatchAndATieWinsTheRoundForBoth) {
     for (const auto [bonus, result] : {std::pair{0, Result::Win}, {5, Result::Draw}, {6, Result::Lose}}) {
         const auto ending = match->Clone();
         Play(*ending, "you", 25);
-        FindOrAddBonus<ComboScoreBonus>(ending->LastRound()->FindOpponent()->bonusScores)->answerBonusScores = {{0, bonus}};
+        FindOrAddBonus<ComboScoreBonus>(ending->LastRound()->FindOpponent()->bonusScores)->answerBonusScores = {
+            {0, bonus}};
         EXPECT_EQ(ending->GetResult(), result) << bonus;
     }
 }
@@ -60,8 +61,8 @@ TEST_F(MatchDataTest, EndsEarlyByLeavingResigningOrDeclining) {
     const struct {
         std::string leaver, resign, reject;
         Result result;
-    } cases[] = {{"", "you", "", Result::Win},     {"", "me", "", Result::Resign},    {"me", "you", "", Result::Resign},
-                 {"you", "me", "", Result::Win},   {"", "", "you", Result::Rejected}, {"", "", "me", Result::NotOver}};
+    } cases[] = {{"", "you", "", Result::Win},   {"", "me", "", Result::Resign},    {"me", "you", "", Result::Resign},
+                 {"you", "me", "", Result::Win}, {"", "", "you", Result::Rejected}, {"", "", "me", Result::NotOver}};
     for (const auto& [leaver, resign, reject, result] : cases) {
         const auto match = NewMatch();
         match->leaver = leaver;

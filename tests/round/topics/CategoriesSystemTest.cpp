@@ -32,7 +32,9 @@ struct CategoriesSystemTest : BootedGameTest {
     }
 
     CategoriesSystem& System() { return Service<CategoriesSystem>(); }
-    void MarkPlayed(const std::string& id) { Record<UserCategory>().AddCategoryToPlayedList(id, UserCategory::GameMode::Vorn); }
+    void MarkPlayed(const std::string& id) {
+        Record<UserCategory>().AddCategoryToPlayedList(id, UserCategory::GameMode::Vorn);
+    }
 };
 
 TEST_F(CategoriesSystemTest, ANewPlayerFollowsTheLastFreeTopicsAndTheCapDropsTheOldest) {
@@ -55,13 +57,15 @@ TEST_F(CategoriesSystemTest, EveryCategoryIsMetOnceBeforeAnyComesAgain) {
     for (int cycle = 0; cycle < 3; ++cycle) {
         std::set<std::string> met;
         for (int round = 0; round < 3; ++round) {
-            const auto category = CategoryRandom::GetRandomCategory(&Service<LocalizationSystem>(), Table<CategoryDB>(), Record<UserCategory>(), false);
+            const auto category = CategoryRandom::GetRandomCategory(&Service<LocalizationSystem>(), Table<CategoryDB>(),
+                                                                    Record<UserCategory>(), false);
             met.insert(category->id);
             MarkPlayed(category->id);
         }
         EXPECT_THAT(met, ElementsAre("ID_1", "ID_2", "ID_3"));
     }
-    EXPECT_FALSE(CategoryRandom::GetRandomCategoryWithLetter(nullptr, Table<CategoryDB>(), Record<UserCategory>(), false));
+    EXPECT_FALSE(
+        CategoryRandom::GetRandomCategoryWithLetter(nullptr, Table<CategoryDB>(), Record<UserCategory>(), false));
 }
 
 TEST_F(CategoriesSystemTest, PrefersWhatWasPlayedLeast) {
