@@ -16,14 +16,13 @@ class ConnectionVerifier final : public Component {
 public:
     /// The device has a network, and the verifier has got through it.
     static bool IsConnected();
-    /// The first report, and then only real changes. Its listeners are dropped with the component.
+    /// The first report, and then only real changes.
     static Signal<ConnectionState>& ConnectionStateChanged();
     /// Nothing before the first report.
     static std::optional<ConnectionState> CurrentState();
 
 private:
     void Start() override;
-    void OnDestroy() override;
 
     static void OnStatusChanged(ReachabilityStatus status);
 };
