@@ -21,6 +21,8 @@
 #include "round/powerups/PowerUpConfig.h"
 #include "round/topics/FollowedCategoryConfig.h"
 #include "round/tutorial/FTUEConfig.h"
+#include "backend/notifications/LocalNotificationConfig.h"
+#include "backend/versions/ForceUpdateConfig.h"
 
 namespace plinkary {
 namespace {
@@ -51,6 +53,9 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
         FromManifest<FollowedCategoryConfig>("followedCategoryConfig"),
         FromManifest<FTUEConfig>("ftueConfig"),
+        FromManifest<CalendarConfig>("calendarConfig"),
+        FromManifest<LocalNotificationConfig>("localPushConfig"),
+        FromManifest<ForceUpdateConfig>("updateConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),

@@ -31,6 +31,9 @@ void SetUpDevice(const LaunchOptions& options) {
     if (!options.country.empty()) {
         Device::Get().countryCode = options.country;
     }
+    if (!options.link.empty()) {
+        Device::Get().ReceiveLink(options.link);
+    }
 }
 
 } // namespace

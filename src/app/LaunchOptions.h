@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::optional<WindowSize> size;
     /// What the device's clock reads at launch, in UTC.
     std::optional<DateTime> now;
+    /// The link that opens the game, such as a friend's challenge.
+    std::string link;
 };
 
 } // namespace plinkary

@@ -17,6 +17,9 @@
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
 #include "round/tutorial/FTUEData.h"
+#include "backend/notifications/LocalNotificationUserData.h"
+#include "backend/players/LocalCache.h"
+#include "backend/versions/ForceUpdateConfig.h"
 
 namespace plinkary {
 
@@ -27,8 +30,8 @@ SaveLayout SavedRecords() {
     layout.globalRecords = {
         SlotOf<OverlayDialogConfig>("overlayDialogConfig"),
         SlotOf<TutorialConfig>("tutorialConfig"),
-        // SlotOf<LocalNotificationUserData>("localNotificationUserData"),
-        // SlotOf<ForceUpdate>("forceUpdate"),
+        SlotOf<LocalNotificationUserData>("localNotificationUserData"),
+        SlotOf<ForceUpdate>("forceUpdate"),
         SlotOf<GlobalGDPR>("globalGDPR"),
     };
     layout.profileRecords = {
@@ -50,7 +53,7 @@ SaveLayout SavedRecords() {
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
         SlotOf<FTUEData>("fTUEData"),
         // SlotOf<ProfileBackupMatch>("profileBackupMatch"),
-        // SlotOf<LocalCache>("localCache"),
+        SlotOf<LocalCache>("localCache"),
         SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),

@@ -12,6 +12,8 @@
 #include "ui/sounds/ButtonSoundTrack.h"
 #include "ui/sounds/UiSoundTracker.h"
 #include "ui/transitions/SkipTransition.h"
+#include "backend/connectivity/ConnectionVerifier.h"
+#include "backend/device/SpindleTime.h"
 
 namespace plinkary {
 namespace {
@@ -22,11 +24,17 @@ void InstallAudio(Scene& scene) {
     Container::Global().Bind<AudioController>(&node.AddComponent<AudioController>());
 }
 
+void InstallDeviceServices(Scene& scene) {
+    Container::Global().Bind<ITrustedClock>(&SpindleTime::Instance());
+    Node::Create("Connection", &scene.Root()).AddComponent<ConnectionVerifier>();
+}
+
 } // namespace
 
 void BuildMasterScene(Scene& scene) {
     InstallUI(scene);
     InstallAudio(scene);
+    InstallDeviceServices(scene);
     Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();
 }
 

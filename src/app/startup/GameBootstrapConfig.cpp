@@ -25,6 +25,9 @@
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
+#include "backend/consent/GDPRSystemJob.h"
+#include "backend/links/DeepLinkReceiver.h"
+#include "backend/push/MessagePushSystem.h"
 
 namespace plinkary {
 namespace {
@@ -70,10 +73,10 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<LoadBuiltInAssetBundlesJob>(_preloadAssetBundles));
     group->Add(Make<InitializeLocalLocalizationJob>());
     group->Add(Make<InitializeAudioJob>());
-    // group->Add(Make<GDPRSystemJob>());
+    group->Add(Make<GDPRSystemJob>());
     group->Add(Make<WaitFirebase>());
     // group->Add(Make<InitializeAnalyticJobEarly>());
-    // group->Add(Make<InitializeDeepLinkJob>());
+    group->Add(Make<InitializeDeepLinkJob>());
     group->Add(Make<LoadBootstrapSceneJob>(_loadingScene));
     // group->Add(Make<InitializeByteBrewJob>());
     group->Add(Make<InitializeNightloomJob>());
@@ -93,7 +96,7 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
 
 JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     auto group = Make<SequenceGroupJob>();
-    // group->Add(Make<InitializeMessagePushSystemJob>());
+    group->Add(Make<InitializeMessagePushSystemJob>());
     group->Add(Make<InitializeRemoteConfigSystemJob>());
     // group->Add(Make<InitializeBotResponseJob>());
     group->Add(Make<UpdateCategoryDBJob>());

@@ -5,13 +5,15 @@
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
+#include "backend/notifications/LocalNotificationManager.h"
+#include "backend/versions/ForceUpdateSystem.h"
 
 namespace plinkary {
 
 void InitSubSystemsJob::Execute() {
     FindSystem();
     Regis<TimeSystem>();
-    // Regis<LocalNotificationManager>();
+    Regis<LocalNotificationManager>();
     // Regis<FriendManager>();
     // Regis<UserInfoManager>();
     // Regis<LeaderBoardSystem>();
@@ -31,7 +33,7 @@ void InitSubSystemsJob::Execute() {
     Regis<CategoriesSystem>();
     // Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();
-    // Regis<ForceUpdateSystem>();
+    Regis<ForceUpdateSystem>();
     // Regis<ChallengeEventSystem>();
     Regis<FTUESystem>();
     InjectSubSystems();

@@ -22,7 +22,7 @@ Item {
         Clip {
             name: "enter"
             FadeIn { duration: 0.5 }
-            Track { target: frame.card; property: "scale"; from: 0.7; to: 1; duration: 0.5; ease: "OutBack" }
+            Track { target: frame.card; property: "scale"; from: 0.7; to: 1; duration: 0.5; ease: Easing.OutBack }
         }
         Clip {
             name: "exit"

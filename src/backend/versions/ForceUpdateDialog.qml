@@ -29,7 +29,14 @@ Item {
             Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/update"; size: 500 }
             Label { id: title; objectName: "title"; style: "title"; centered: true }
             Label { id: body; objectName: "body"; Layout.fillHeight: true; color: Theme.inkSoft; centered: true }
-            Button { id: button; objectName: "update"; icon: "download" }
+            Button {
+                id: button
+
+                property real labelOpacity: 1
+
+                objectName: "update"
+                textColor: Theme.faded(Theme.card, labelOpacity)
+            }
         }
     }
     Animations {
@@ -41,11 +48,12 @@ Item {
             FadeIn { targets: [title, body]; at: 0.5; duration: 0.2 }
             Track { target: button; property: "scale"; from: 0; to: 1.1; at: 0.6; duration: 0.15 }
             Track { target: button; property: "scale"; from: 1.1; to: 1; at: 0.75; duration: 0.03 }
-            FadeIn { target: button.face; at: 0.75; duration: 0.15 }
+            Track { target: button; property: "labelOpacity"; from: 0; to: 1; at: 0.75; duration: 0.15 }
         }
         Clip {
             name: "exit"
-            FadeOut { targets: [title, body, button.face]; duration: 0.25 }
+            FadeOut { targets: [title, body]; duration: 0.25 }
+            Track { target: button; property: "labelOpacity"; from: 1; to: 0; duration: 0.25 }
             Track { target: button; property: "scale"; from: 1; to: 0; duration: 0.25 }
             Track { target: mask; property: "height"; from: 1200; to: 0; at: 0.25; duration: 0.3 }
         }

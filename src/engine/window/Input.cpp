@@ -27,9 +27,13 @@ void Input::ReportPointer(Vector2 position, bool down) {
 
 void Input::BeginFrame() {
     _pressThisFrame = std::exchange(_pressPending, false);
-    _backThisFrame = std::exchange(_backPending, false);
+    const bool back = std::exchange(_backPending, false);
+    std::erase_if(_backCaptures, std::logical_not());
+    _backThisFrame = back && _backCaptures.empty();
     if (_backThisFrame) {
         onBack.Emit();
+    } else if (back) {
+        _backCaptures.back()();
     }
 }
 

@@ -17,6 +17,8 @@ public:
     bool WasBackPressed() const { return _backThisFrame; }
     /// Raised at the start of that frame.
     Signal<> onBack;
+    /// While its owner lives, the newest `onCaptured` has the back key to itself.
+    void CaptureBack(Callback<> onCaptured) { _backCaptures.push_back(std::move(onCaptured)); }
 
     /// True for the one frame after a touch began.
     bool WasPointerPressed() const { return _pressThisFrame; }
@@ -37,6 +39,7 @@ public:
 private:
     void BeginFrame();
 
+    std::vector<Callback<>> _backCaptures;
     Vector2 _pointerPosition;
     bool _pointerDown = false;
     bool _pressPending = false;

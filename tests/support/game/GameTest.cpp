@@ -2,6 +2,12 @@
 
 #include "core/startup/Bootstrap.h"
 #include "foundation/time/DeviceClock.h"
+#include "app/SavedRecords.h"
+#include "core/player/AccountRecords.h"
+#include "core/saves/GameData.h"
+#include "core/saves/SaveLayout.h"
+#include "core/saves/SimpleCrypto.h"
+#include "foundation/Settings.h"
 
 #include <cstdlib>
 
@@ -15,6 +21,14 @@ std::filesystem::path NewTemporaryFolder() {
         throw std::runtime_error("Cannot make a temporary folder");
     }
     return pattern;
+}
+
+void SaveConsent() {
+    SaveLayout::Current() = SavedRecords();
+    GameData saves(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
+    saves.LoadGlobalData();
+    saves.GetGlobalData<GlobalGDPR>()->agreedGDPR = true;
+    saves.SaveGlobalData(true);
 }
 
 } // namespace
@@ -34,6 +48,9 @@ GameTest::~GameTest() {
 
 void GameTest::Launch() {
     _game = std::make_unique<DrivenGame>(options, [this] { PrepareDevice(); });
+    if (std::exchange(hasConsented, false)) {
+        SaveConsent();
+    }
 }
 
 void GameTest::Boot() {

@@ -34,6 +34,8 @@ protected:
     }
 
     LaunchOptions options;
+    /// The player has agreed on the consent screen before the first launch.
+    bool hasConsented = true;
 
 private:
     std::filesystem::path _ownFolder;
