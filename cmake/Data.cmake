@@ -13,3 +13,6 @@ file(CREATE_LINK wordlists ${PLINKARY_DATA_DIR}/File SYMBOLIC)
 
 # Steps that generate data add themselves as dependencies of this target.
 add_custom_target(data)
+
+# What the game fetches to learn whether it is really online.
+file(CONFIGURE OUTPUT ${PLINKARY_DATA_DIR}/content/reachability.txt CONTENT "reachable\n")
