@@ -6,6 +6,9 @@
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
 #include "backend/notifications/LocalNotificationManager.h"
+#include "backend/leaderboards/LeaderBoardSystem.h"
+#include "backend/players/UserInfoManager.h"
+#include "backend/push/PlatformPushInitializer.h"
 #include "backend/versions/ForceUpdateSystem.h"
 
 namespace plinkary {
@@ -15,15 +18,15 @@ void InitSubSystemsJob::Execute() {
     Regis<TimeSystem>();
     Regis<LocalNotificationManager>();
     // Regis<FriendManager>();
-    // Regis<UserInfoManager>();
-    // Regis<LeaderBoardSystem>();
+    Regis<UserInfoManager>();
+    Regis<LeaderBoardSystem>();
     // Regis<RateMeTracking>(false);
     // Regis<RateMeManager>();
     // Regis<MatchManager>();
     // Regis<AnalyticTracking>();
     // Regis<UITracker>(false);
     Regis<AccountManagementSystem>();
-    // Regis<FirebasePushInitializer>();
+    Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();
     // Regis<BonusWinTracker>();
     // Regis<StoreManager>();

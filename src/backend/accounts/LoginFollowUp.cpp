@@ -3,6 +3,7 @@
 #include "backend/requests/AccountRequests.h"
 #include "backend/requests/MatchmakingRequests.h"
 #include "backend/scheduler/BrainCloudSystem.h"
+#include "backend/support/UserVoice.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/MultiplayerConfig.h"
 #include "core/localization/ITextSource.h"
@@ -60,6 +61,7 @@ void LoginFollowUp::EnableMatchMakingWhenDue() {
 
 void LoginFollowUp::IdentifyPlayer() {
     const auto profile = _gameData->GetProfileData<UserProfile>()->profile;
+    UserVoice::Instance().Initialize(profile->v5Id, profile->id);
     PlatformSdk::Get().crashReporter->SetUserId(profile->id);
 }
 
