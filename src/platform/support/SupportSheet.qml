@@ -75,5 +75,11 @@ ScreenFrame {
         style: "caption"
         color: sheet.failed ? Theme.danger : Theme.inkSoft
     }
-    EmptyState { visible: sheet.page === "Sent"; picture: "💌"; titleKey: "Support.thanks"; key: "Support.kept_here" }
+    EmptyState {
+        Layout.topMargin: sheet.height / 5
+        visible: sheet.page === "Sent"
+        picture: "💌"
+        titleKey: "Support.thanks"
+        key: "Support.kept_here"
+    }
 }

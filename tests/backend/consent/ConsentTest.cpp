@@ -31,9 +31,14 @@ TEST_F(ConsentTest, StartUpWaitsForConsentOncePerInstallUntilItIsReset) {
     Boot();
     Service<GDPRSubSystem>().ResetGDPR();
     RunFrames(3);
+    Relaunch();
+    ExpectUi("Game.GDPRScreen");
+}
+
+TEST_F(ConsentTest, TheFrenchWordingFitsTheSmallestPhone) {
     options.language = "fr";
     options.size = WindowSize{320, 568};
-    Relaunch();
+    Launch();
     Wait(3s);
     ExpectUi("Game.GDPRScreen");
     ExpectNothingCut();

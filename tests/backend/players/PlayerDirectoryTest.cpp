@@ -4,6 +4,7 @@
 #include "backend/requests/LeaderboardRequests.h"
 #include "engine/Engine.h"
 #include "round/statistics/UserStatistic.h"
+#include "support/TestLog.h"
 #include "support/game/OnlineGameTest.h"
 
 namespace plinkary {
@@ -95,6 +96,7 @@ TEST_F(PlayerDirectoryTest, ABoardIsWarmedByALoginAndKeptThroughAFailedRead) {
     LetPass(6min);
     Faults().Answer("leaderboard", 200, "not JSON");
     EXPECT_EQ(ReadBoard(versusBoard), -1);
+    EXPECT_TRUE(TestLog::TakeException("Malformed JSON"));
     EXPECT_EQ(Saved<LocalCache>().FindOrCreateLeaderBoard(versusBoard).userInfos.size(), 1u);
 }
 
