@@ -1,5 +1,7 @@
 #include "app/ConfigTables.h"
 
+#include "backend/notifications/LocalNotificationConfig.h"
+#include "backend/versions/ForceUpdateConfig.h"
 #include "content/startup/DownloadContent.h"
 #include "core/config/DatabaseSchema.h"
 #include "core/config/tables/AssetConfig.h"
@@ -21,8 +23,6 @@
 #include "round/powerups/PowerUpConfig.h"
 #include "round/topics/FollowedCategoryConfig.h"
 #include "round/tutorial/FTUEConfig.h"
-#include "backend/notifications/LocalNotificationConfig.h"
-#include "backend/versions/ForceUpdateConfig.h"
 
 namespace plinkary {
 namespace {

@@ -1,5 +1,8 @@
 #include "app/SavedRecords.h"
 
+#include "backend/notifications/LocalNotificationUserData.h"
+#include "backend/players/LocalCache.h"
+#include "backend/versions/ForceUpdateConfig.h"
 #include "core/config/OverlayDialogConfig.h"
 #include "core/config/TutorialConfig.h"
 #include "core/inventory/UserInventory.h"
@@ -17,9 +20,6 @@
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
 #include "round/tutorial/FTUEData.h"
-#include "backend/notifications/LocalNotificationUserData.h"
-#include "backend/players/LocalCache.h"
-#include "backend/versions/ForceUpdateConfig.h"
 
 namespace plinkary {
 
@@ -53,8 +53,7 @@ SaveLayout SavedRecords() {
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
         SlotOf<FTUEData>("fTUEData"),
         // SlotOf<ProfileBackupMatch>("profileBackupMatch"),
-        SlotOf<LocalCache>("localCache"),
-        SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
+        SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
         // SlotOf<SectionBProfile>("sectionBProfile"),

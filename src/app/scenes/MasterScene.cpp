@@ -1,6 +1,8 @@
 #include "app/scenes/MasterScene.h"
 
 #include "app/screens/ScreenList.h"
+#include "backend/connectivity/ConnectionVerifier.h"
+#include "backend/device/SpindleTime.h"
 #include "content/audio/AudioController.h"
 #include "content/audio/AudioManager.h"
 #include "ui/layers/UICanvas.h"
@@ -12,8 +14,6 @@
 #include "ui/sounds/ButtonSoundTrack.h"
 #include "ui/sounds/UiSoundTracker.h"
 #include "ui/transitions/SkipTransition.h"
-#include "backend/connectivity/ConnectionVerifier.h"
-#include "backend/device/SpindleTime.h"
 
 namespace plinkary {
 namespace {

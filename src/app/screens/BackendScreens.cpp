@@ -1,8 +1,8 @@
 #include "app/screens/ScreenList.h"
 
-#include "backend/social/SignInSheet.h"
 #include "backend/consent/GDPRScreen.h"
 #include "backend/consent/IDFAScreen.h"
+#include "backend/social/SignInSheet.h"
 #include "backend/versions/ForceUpdateDialog.h"
 
 namespace plinkary {

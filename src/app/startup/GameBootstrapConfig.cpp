@@ -5,6 +5,9 @@
 #include "app/startup/AssetBundleJobs.h"
 #include "app/startup/DownloadContentJob.h"
 #include "app/startup/InitSubSystemsJob.h"
+#include "backend/consent/GDPRSystemJob.h"
+#include "backend/links/DeepLinkReceiver.h"
+#include "backend/push/MessagePushSystem.h"
 #include "backend/startup/InitializeBrainCloudJob.h"
 #include "backend/startup/InitializeFacebookSDKJob.h"
 #include "content/audio/InitializeAudioJob.h"
@@ -25,9 +28,6 @@
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
-#include "backend/consent/GDPRSystemJob.h"
-#include "backend/links/DeepLinkReceiver.h"
-#include "backend/push/MessagePushSystem.h"
 
 namespace plinkary {
 namespace {

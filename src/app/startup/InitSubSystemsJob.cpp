@@ -1,15 +1,15 @@
 #include "app/startup/InitSubSystemsJob.h"
 
 #include "backend/accounts/AccountManagementSystem.h"
+#include "backend/leaderboards/LeaderBoardSystem.h"
+#include "backend/notifications/LocalNotificationManager.h"
+#include "backend/players/UserInfoManager.h"
+#include "backend/push/PlatformPushInitializer.h"
+#include "backend/versions/ForceUpdateSystem.h"
 #include "core/time/TimeSystem.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
-#include "backend/notifications/LocalNotificationManager.h"
-#include "backend/leaderboards/LeaderBoardSystem.h"
-#include "backend/players/UserInfoManager.h"
-#include "backend/push/PlatformPushInitializer.h"
-#include "backend/versions/ForceUpdateSystem.h"
 
 namespace plinkary {
 

@@ -7,9 +7,7 @@ namespace plinkary {
 
 /// Explains the device's tracking question before the system asks it. A touch anywhere closes it.
 class IDFAScreen final : public AnimatedScreen {
-    void Awake() override {
-        _anywhere->onClick.Connect(this, &IDFAScreen::Close);
-    }
+    void Awake() override { _anywhere->onClick.Connect(this, &IDFAScreen::Close); }
 
     Child<Button> _anywhere{this, "anywhere"};
 };

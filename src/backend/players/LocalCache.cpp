@@ -26,7 +26,8 @@ void LocalCache::AddToCache(UserInfoList& list, UserInfoPtr userInfo, bool addFi
 UserInfoList LocalCache::FindBy(const std::vector<std::shared_ptr<Profile>>& profiles) const {
     UserInfoList found;
     std::ranges::copy_if(userInfos, std::back_inserter(found), [&](const UserInfoPtr& player) {
-        return std::ranges::any_of(profiles, [&](const auto& wanted) { return wanted && wanted->id == player->profile->id; });
+        return std::ranges::any_of(profiles,
+                                   [&](const auto& wanted) { return wanted && wanted->id == player->profile->id; });
     });
     return found;
 }

@@ -72,7 +72,8 @@ bool MessagePushSystem::HasListeners() {
 void MessagePushSystem::OnApplicationPause(bool paused) {
     if (paused) {
         _minimalApp = DeviceClock::Now();
-    } else if (_database && DeviceClock::Now() - _minimalApp > _database->Get<GeneralConfig>()->GetSessionExpireTime()) {
+    } else if (_database &&
+               DeviceClock::Now() - _minimalApp > _database->Get<GeneralConfig>()->GetSessionExpireTime()) {
         Reboot();
     }
 }

@@ -20,7 +20,8 @@ DeviceServices::DeviceServices()
     : pushMessaging(std::make_shared<InboxPushMessaging>()),
       dynamicLinks(std::make_shared<DeviceDynamicLinks>(Folders::PersistentData() / "short_links.json")),
       notifications(std::make_shared<DesktopNotificationCenter>(Folders::PersistentData() / "notifications.json")),
-      reachability(std::make_shared<HttpReachabilityVerifier>(std::string(ServiceAddress::content) + "reachability.txt", "reachable")),
+      reachability(std::make_shared<HttpReachabilityVerifier>(std::string(ServiceAddress::content) + "reachability.txt",
+                                                              "reachable")),
       trustedTime(std::make_shared<UptimeTimeSource>()),
       support(std::make_shared<LocalSupportDesk>(Folders::PersistentData() / "support_tickets.jsonl")) {}
 

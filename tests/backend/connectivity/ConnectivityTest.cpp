@@ -14,7 +14,8 @@ TEST_F(ConnectivityTest, ANetworkCountsOnlyOnceItLeadsToOurServer) {
     Launch();
     Owner owner;
     std::vector<ConnectionState> reports;
-    ConnectionVerifier::ConnectionStateChanged().Connect(&owner, [&](ConnectionState state) { reports.push_back(state); });
+    ConnectionVerifier::ConnectionStateChanged().Connect(&owner,
+                                                         [&](ConnectionState state) { reports.push_back(state); });
     Boot();
     EXPECT_TRUE(ConnectionVerifier::IsConnected());
 

@@ -41,7 +41,8 @@ TEST(Reminder, FallsDueByItsClockType) {
         reminder.MinimumScheduleTimeInDay = reminder.MaximumScheduleTimeInDay = 2;
         reminder.ClockType = clockType;
         reminder.CalendarId = text;
-        const DateTime due = reminder.GetScheduledNotificationTime(DateTime(2027, 3, 10, 9, 15) + 0.5s, CalendarOf({text}));
+        const DateTime due =
+            reminder.GetScheduledNotificationTime(DateTime(2027, 3, 10, 9, 15) + 0.5s, CalendarOf({text}));
         EXPECT_EQ(due.ToString("dd HH:mm:ss.f"), expected) << text;
     }
 }

@@ -29,7 +29,8 @@ protected:
     int ReadBoard(const std::string& id) {
         const Owner waiting;
         std::optional<int> count;
-        Service<LeaderBoardSystem>().Request(id, {&waiting, [&](const UserInfoList& rows) { count = std::ssize(rows); }},
+        Service<LeaderBoardSystem>().Request(id,
+                                             {&waiting, [&](const UserInfoList& rows) { count = std::ssize(rows); }},
                                              {&waiting, [&] { count = -1; }});
         WaitFor("the leaderboard", [&] { return count.has_value(); });
         return *count;

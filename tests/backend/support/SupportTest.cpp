@@ -24,7 +24,8 @@ TEST_F(SupportTest, AMessageIsFiledUnderThePlayersIdsAndSurvivesAFailedWrite) {
     EXPECT_FALSE(CanTap("Send"));
     Type("Kiwi is a fruit");
     {
-        const Files::ScopedFault fullDisk([](auto, const auto& path) { return path.string().find("support") != std::string::npos; });
+        const Files::ScopedFault fullDisk(
+            [](auto, const auto& path) { return path.string().find("support") != std::string::npos; });
         Tap("Send");
         ExpectText("could not be saved");
         Shot("support-form");

@@ -1,13 +1,13 @@
 #include "support/game/GameTest.h"
 
-#include "core/startup/Bootstrap.h"
-#include "foundation/time/DeviceClock.h"
 #include "app/SavedRecords.h"
 #include "core/player/AccountRecords.h"
 #include "core/saves/GameData.h"
 #include "core/saves/SaveLayout.h"
 #include "core/saves/SimpleCrypto.h"
+#include "core/startup/Bootstrap.h"
 #include "foundation/Settings.h"
+#include "foundation/time/DeviceClock.h"
 
 #include <cstdlib>
 
