@@ -22,6 +22,7 @@ struct StartUp {
     std::unique_ptr<BootstrapConfig> config;
     JobPtr job;
     bool isBooting = false;
+    bool isRestartPending = false;
 };
 
 void LogMoment(std::string_view moment) {
@@ -37,6 +38,7 @@ bool Bootstrap::IsBooting() {
 
 void Bootstrap::SoftRestart() {
     ProcessWide<StartUp>().Abandon();
+    ProcessWide<StartUp>().isRestartPending = true;
     Container::UnbindAll();
     SceneManager::Get().LoadScene(0);
 }
@@ -55,7 +57,15 @@ void Bootstrap::SetIsReboot(bool isReboot) {
     Preferences::Get().SetInt(rebootKey, isReboot ? 1 : 0);
 }
 
+void Bootstrap::Awake() {
+    ProcessWide<StartUp>().isRestartPending = false;
+}
+
 void Bootstrap::Start() {
+    // Overtaken before its first frame: its jobs would mix the old services with the new.
+    if (ProcessWide<StartUp>().isRestartPending) {
+        return;
+    }
     LogMoment("Start");
     Container::Global().Bind<Bootstrap>(this);
     Container::Global().Bind<GameEventManager>(&ProcessWide<GameEventManager>());

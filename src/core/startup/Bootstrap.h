@@ -27,6 +27,7 @@ public:
     static void SetIsReboot(bool isReboot);
 
 private:
+    void Awake() override;
     void Start() override;
     JobPtr CreateStartUp(BootstrapConfig& config);
 
