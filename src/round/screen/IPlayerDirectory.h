@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/Callback.h"
+
+#include <string>
+
+namespace plinkary {
+
+struct Profile;
+
+/// What the round screen asks about other players. While nothing is bound, everyone is a stranger.
+class IPlayerDirectory {
+public:
+    virtual ~IPlayerDirectory() = default;
+
+    virtual bool IsFriend(const std::string& userId) const = 0;
+    /// Answers at once or later, and not at all when the player cannot be found.
+    virtual void RequestProfile(const std::string& userId, Callback<const Profile&> onSuccess) = 0;
+};
+
+} // namespace plinkary

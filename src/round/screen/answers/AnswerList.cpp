@@ -1,0 +1,79 @@
+#include "round/screen/answers/AnswerList.h"
+
+#include "core/config/PVGameDatabase.h"
+#include "engine/scene/Templates.h"
+#include "foundation/json/Json.h"
+#include "round/config/InGameConfig.h"
+#include "round/screen/answers/AnswerView.h"
+
+namespace plinkary {
+
+void AnswerList::Awake() {
+    // The keyboard shortens the list from below, which would otherwise hide the newest rows.
+    _scrollRect->GetNode().On("heightChanged", {this, [this] { _scrollRect->SetOffset(_scrollRect->GetMaxOffset()); }});
+}
+
+AnswerView& AnswerList::CreateNewContent(const AnswerViewModel& answer, bool isExtraAnswer) {
+    const bool followsCombo = !_answerContentList.empty() && _answerContentList.back()->IsShowAsCombo();
+    return Fill(followsCombo ? *_answerContentList.back() : AddRow(), answer, isExtraAnswer);
+}
+
+AnswerView& AnswerList::CreateNewContentAndIgnoreBonus(const AnswerViewModel& answer, bool isExtraAnswer) {
+    return Fill(AddRow(), answer, isExtraAnswer);
+}
+
+AnswerView& AnswerList::CreateNewContentAsBonus(int bonus) {
+    AnswerView& row = AddRow();
+    row.UpdateComboBonus(bonus, IsLastRowAlternative());
+    return row;
+}
+
+void AnswerList::Clear() {
+    for (const Handle<AnswerView>& row : _answerContentList) {
+        row->GetNode().Destroy();
+    }
+    _answerContentList.clear();
+    _onlyAnswerContentList.clear();
+    GetNode().Set("empty", true);
+}
+
+AnswerView* AnswerList::FindRow(const AnswerViewModel& answer) const {
+    const auto found = std::ranges::find_if(_onlyAnswerContentList, [&](const Handle<AnswerView>& row) {
+        return row->GetAnswer().stripped == answer.stripped;
+    });
+    return found == _onlyAnswerContentList.end() ? nullptr : found->Get();
+}
+
+AnswerView* AnswerList::LastAnswerRow() const {
+    return _onlyAnswerContentList.empty() ? nullptr : _onlyAnswerContentList.back().Get();
+}
+
+void AnswerList::ScrollToBottom() {
+    _scrollRect->ScrollToEnd();
+}
+
+void AnswerList::SnapTo(const AnswerView& row) {
+    _scrollRect->ScrollTo(row.GetNode());
+}
+
+void AnswerList::HideRows() {
+    for (const Handle<AnswerView>& row : _answerContentList) {
+        row->OnHideView();
+    }
+}
+
+AnswerView& AnswerList::AddRow() {
+    AnswerView& row = Instantiate<AnswerView>(_scrollRect->Content());
+    _answerContentList.emplace_back(&row);
+    GetNode().Set("empty", false);
+    return row;
+}
+
+AnswerView& AnswerList::Fill(AnswerView& row, const AnswerViewModel& answer, bool isExtraAnswer) {
+    const Color color = _gameDatabase->Get<InGameConfig>()->GetColor(answer);
+    row.UpdateContent(answer, color, IsLastRowAlternative(), isExtraAnswer);
+    _onlyAnswerContentList.emplace_back(&row);
+    return row;
+}
+
+} // namespace plinkary

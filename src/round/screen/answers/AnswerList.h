@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/widgets/ScrollArea.h"
+#include "engine/scene/Child.h"
+
+namespace plinkary {
+
+class AnswerView;
+class PVGameDatabase;
+struct AnswerViewModel;
+
+/// The rows of a round's answers and combos, oldest first.
+class AnswerList final : public Component {
+public:
+    /// Takes over the last row when that shows a combo.
+    AnswerView& CreateNewContent(const AnswerViewModel& answer, bool isExtraAnswer);
+    AnswerView& CreateNewContentAndIgnoreBonus(const AnswerViewModel& answer, bool isExtraAnswer);
+    AnswerView& CreateNewContentAsBonus(int bonus);
+    void Clear();
+
+    /// Null for an answer without a row, such as a black-listed one.
+    AnswerView* FindRow(const AnswerViewModel& answer) const;
+    /// Null while there is no answer.
+    AnswerView* LastAnswerRow() const;
+
+    void ScrollToBottom();
+    void SnapTo(const AnswerView& row);
+    void HideRows();
+
+private:
+    void Awake() override;
+    AnswerView& AddRow();
+    AnswerView& Fill(AnswerView& row, const AnswerViewModel& answer, bool isExtraAnswer);
+    bool IsLastRowAlternative() const { return _answerContentList.size() % 2 == 0; }
+
+    Inject<PVGameDatabase> _gameDatabase{this};
+    Child<ScrollArea> _scrollRect{this, "answerRows"};
+
+    std::vector<Handle<AnswerView>> _answerContentList;
+    std::vector<Handle<AnswerView>> _onlyAnswerContentList;
+};
+
+} // namespace plinkary

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// A row of the answer list. It holds an answer, or a combo until the next answer takes its place.
+Item {
+    id: row
+
+    property bool hasAnswer: false
+    property bool valid: true
+    property bool alternative: false
+    property bool firstLetter: false
+    property color scoreColor: Theme.success
+    property color quickDrawColor: Theme.gold
+    readonly property color hiddenAnswerColor: Theme.brand
+    readonly property color accent: firstLetter ? Theme.gold : scoreColor
+
+    implicitHeight: 108
+    Layout.fillWidth: true
+
+    Panel {
+        id: card
+        anchors.fill: parent
+        visible: row.hasAnswer
+        raised: row.valid
+        radius: 32
+        color: !row.valid ? Theme.well : row.alternative ? "#F7F6FF" : Theme.card
+
+        Rectangle { id: flash; anchors.fill: parent; radius: card.radius; color: row.accent; opacity: 0 }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 16
+            spacing: 12
+
+            Rectangle {
+                Layout.rightMargin: 10
+                implicitWidth: 60
+                implicitHeight: 60
+                radius: 30
+                color: Theme.faded(row.scoreColor, 0.16)
+
+                Icon { anchors.centerIn: parent; name: row.valid ? "check" : "close"; size: 38; color: row.scoreColor }
+            }
+            Label {
+                objectName: "answer"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                style: "heading"
+                size: 50
+                color: row.valid ? Theme.ink : Theme.inkSoft
+                strikeout: !row.valid
+                wrap: false
+            }
+            Pill {
+                id: quickDraw
+                objectName: "quickDrawScore"
+                visible: false
+                opacity: 0
+                icon: "bolt"
+                size: 34
+                color: row.quickDrawColor
+            }
+            Pill {
+                id: arcade
+                objectName: "arcadeScore"
+                visible: false
+                opacity: 0
+                picture: "items/flame"
+                size: 34
+                color: Theme.coralSoft
+            }
+            Item {
+                implicitWidth: score.width
+                implicitHeight: score.height
+
+                Burst { objectName: "sparks"; anchors.fill: parent; count: 16; reach: 230; fall: 90; seconds: 0.8 }
+                Pill {
+                    id: score
+                    objectName: "score"
+                    width: Math.max(implicitWidth, 144)
+                    opacity: 0
+                    icon: row.firstLetter ? "dice" : ""
+                    size: 42
+                    color: row.accent
+                    textColor: row.valid ? Theme.textOn(color) : Theme.card
+                }
+            }
+        }
+    }
+
+    Panel {
+        id: combo
+        objectName: "combo"
+        anchors.centerIn: parent
+        width: comboContent.width + 88
+        height: 92
+        visible: false
+        radius: height / 2
+        color: Theme.gold
+
+        RowLayout {
+            id: comboContent
+            anchors.centerIn: parent
+            spacing: 16
+
+            Picture { source: "items/flame"; size: 64 }
+            Label { key: "Game.combo_bonus"; style: "number"; size: 44; uppercase: true }
+            Label { objectName: "comboScore"; style: "number"; size: 50 }
+        }
+    }
+
+    Animations {
+        Clip {
+            name: "ShowAnswer"
+            Track { target: card; keys: ({ dy: [44, 0], scale: [0.94, 1] }); duration: 0.14 }
+            Cue { name: "ShowAnswerComplete" }
+        }
+        Clip {
+            name: "ShowAndHideCombo"
+            Track { target: card; keys: ({ dy: [44, 0], scale: [0.94, 1] }); duration: 0.14 }
+            FadeOut { target: combo; duration: 0.14 }
+            Cue { name: "HideComboGroup" }
+        }
+        Clip {
+            name: "ShowScore"
+            PopIn { target: score; from: row.valid ? 2 : 1; duration: 0.26 }
+            Track { target: flash; property: "opacity"; from: 0.22; to: 0; duration: 0.3; ease: Easing.InQuad }
+            Cue { name: "ShowScoreComplete"; at: 0.2 }
+        }
+        Clip { name: "ShowCombo"; PopIn { target: combo; from: 0.3 } }
+        Clip { name: "Hide"; SlideOut { dx: -160 } }
+    }
+    Animations { objectName: "quickDrawAnimator"; Clip { name: "appear"; PopIn { target: quickDraw; from: 0.2 } } }
+    Animations { objectName: "arcadeAnimator"; Clip { name: "appear"; PopIn { target: arcade; from: 0.2 } } }
+}

@@ -1,0 +1,42 @@
+#include "round/screen/modes/ComboUIHandlers.h"
+
+#include "foundation/text/Format.h"
+#include "round/screen/CoreGameUI.h"
+#include "round/screen/answers/AnswerList.h"
+#include "round/screen/answers/AnswerView.h"
+
+namespace plinkary {
+
+void ComboBonusModeUIHandler::RegisterHandler(ComboBonusModeHandler& handler) {
+    handler.OnCombo.Connect(this, &ComboBonusModeUIHandler::OnCombo);
+}
+
+void ComboBonusModeUIHandler::OnCombo(const ComboScoreBonus& bonus) {
+    if (bonus.state == ComboScoreBonus::State::Combo) {
+        _coreGameUI->Answers().CreateNewContentAsBonus(bonus.GetTotalScore());
+        _coreGameUI->Answers().ScrollToBottom();
+    }
+}
+
+void ArcadeComboBonusModeUIHandler::OnInitialized(float /*fill*/, float combo, const Callback<>& callback) {
+    _comboMeterGroup->SetActive(true);
+    OnValueChanged(0, combo);
+    callback();
+}
+
+void ArcadeComboBonusModeUIHandler::OnValueChanged(float fill, float combo) {
+    _comboMeterFiller->SetValue(fill);
+    _comboBonusLabel->SetText(Format("{0}x", combo));
+}
+
+void ArcadeComboBonusModeUIHandler::OnComboBreak() {
+    _comboMeterGroup->SetActive(false);
+}
+
+void ArcadeComboBonusModeUIHandler::OnBonusScore(const ArcadeComboBonusScores& scores) {
+    if (AnswerView* row = _coreGameUI->Answers().LastAnswerRow()) {
+        row->UpdateAcardeBonusScore(scores.answerBonusScores.back().score);
+    }
+}
+
+} // namespace plinkary

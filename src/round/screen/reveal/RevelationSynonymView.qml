@@ -1,0 +1,6 @@
+import Plinkary
+
+RevelationRow {
+    indent: 120
+    label.color: Theme.inkSoft
+}

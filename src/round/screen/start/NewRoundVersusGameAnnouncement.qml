@@ -1,0 +1,5 @@
+import Plinkary
+
+VersusGameAnnouncement {
+    captionKey: "Round.next_topic"
+}
