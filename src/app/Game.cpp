@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "round/screen/RoundBehaviours.h"
+
 #include "app/OnlineServices.h"
 #include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
@@ -39,6 +41,7 @@ void SetUpDevice(const LaunchOptions& options) {
 } // namespace
 
 void RegisterBehaviours() {
+    RegisterRoundBehaviours();
     Templates::Get().RegisterBehaviour<ActiveByDebug>();
     Templates::Get().RegisterBehaviour<ActiveByDebugMode>();
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();

@@ -58,6 +58,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddTransitions(*ui);
     AddContentScenes(*ui);
     AddCommonScreens(*ui);
+    AddRoundScreens(*ui);
     AddBackendScreens(*ui);
     return ui;
 }
