@@ -3,7 +3,7 @@
 #include "core/inventory/IInventory.h"
 #include "engine/Time.h"
 #include "foundation/json/Json.h"
-#include "round/powerups/IRewardedAds.h"
+#include "ui/ads/IAds.h"
 #include "round/powerups/PowerupManager.h"
 
 namespace plinkary {
@@ -63,12 +63,12 @@ void ReviveDialog::UsingPowerUp() {
 
 void ReviveDialog::WatchAd() {
     SetOfferOpen(false);
-    _advertisement->Confirm(adPlacement, {this, &ReviveDialog::OnAdWarningClosed});
+    _advertisement->ConfirmRewardedAds(adPlacement, {this, &ReviveDialog::OnAdWarningClosed});
 }
 
 void ReviveDialog::OnAdWarningClosed(bool showAd) {
     if (showAd) {
-        _advertisement->Show(adPlacement, {this, &ReviveDialog::Finish});
+        _advertisement->ShowRewardedAds(adPlacement, {this, &ReviveDialog::Finish});
     } else {
         SetOfferOpen(true);
     }

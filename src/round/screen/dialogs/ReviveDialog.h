@@ -8,7 +8,7 @@
 namespace plinkary {
 
 class IInventory;
-class IRewardedAds;
+class IAds;
 class PowerupManager;
 struct PowerUpItem;
 
@@ -36,7 +36,7 @@ private:
     void TapCancel();
 
     Inject<PowerupManager> _powerUpManager{this};
-    Inject<IRewardedAds> _advertisement{this};
+    Inject<IAds> _advertisement{this};
     Inject<IInventory> _inventory{this};
 
     Child<Label> _remainTimeText{this, "remainTime"};

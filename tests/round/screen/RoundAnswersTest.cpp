@@ -1,0 +1,136 @@
+#include "core/debug/DebugMode.h"
+#include "core/inventory/GameItem.h"
+#include "engine/window/Viewport.h"
+#include "round/screen/CoreGameUI.h"
+#include "round/screen/reveal/RevelationDialog.h"
+#include "support/game/RoundScreenTest.h"
+#include "ui/manager/UIManager.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RoundAnswersTest : public RoundScreenTest {
+protected:
+    Category& Animals() { return *Table<CategoryDB>().GetCategoryById("ID_AN_009"); }
+};
+
+TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
+    Animals().spellcheck_sensitivity = 0.25f;
+    StartRound();
+    EXPECT_EQ(TextOf("categoryTitle"), "Wild animals of Africa");
+    Shot("round_empty");
+
+    Enter("elephnat");
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Elephant"));
+    ExpectText("+10");
+
+    for (const Answer& answer : Animals().answers | std::views::drop(2) | std::views::take(16)) {
+        Enter(answer.answer);
+    }
+    EXPECT_FALSE(Sees("Elephant"));
+    Enter("elephant");
+    EXPECT_TRUE(Sees("Elephant"));
+    EXPECT_EQ(controller->AnswerViewModels().size(), 17u);
+    EXPECT_EQ(TextOf("answerInput"), "");
+}
+
+TEST_F(RoundAnswersTest, OddInputIsJudgedAndShownAsPlainText) {
+    StartRound();
+    Enter("");
+    Enter("   ");
+    EXPECT_THAT(controller->AnswerViewModels(), IsEmpty());
+
+    Type("<b>zzz</b>");
+    Tap("submit");
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("<b>zzz</b>"));
+
+    for (const std::string& text : {std::string(100'000, 'q'), std::string("\xFF\xC3 x"), std::string("🦁🦁 y")}) {
+        Screen().OnSubmit(text);
+    }
+    Enter("lion");
+    ExpectText("+10");
+    EXPECT_THAT(TextsOf("score"), ElementsAre("0", "0", "0", "0", "+10"));
+}
+
+TEST_F(RoundAnswersTest, ABlackListedAnswerGetsNoRowAndLaterBadgesStillFindTheirs) {
+    AddMode<QuickDrawBonusMode>();
+    StartRound();
+    Enter("shit");
+    Enter("lion");
+    Wait(1s);
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion"));
+    EXPECT_THAT(TextsOf("quickDrawScore"), ElementsAre("+5"));
+}
+
+TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {
+    SetHeld(ItemId::ExtraAnswer, 0);
+    SetHeld(ItemId::Coins, 70);
+    StartRound();
+    Tap("extraAnswer");
+    EXPECT_TRUE(Sees("???"));
+    ExpectText(controller->AnswerViewModels().at(0).answer);
+    EXPECT_EQ(TextOf("currency"), "40");
+    EXPECT_TRUE(GetDriver().CanType());
+
+    controller->RequestEndRound();
+    EXPECT_FALSE(CanTap("extraAnswer"));
+}
+
+TEST_F(RoundAnswersTest, TestersPickAnAnswerFromTheListOfAll) {
+    DebugMode::SetDebugEnable(true);
+    StartRound();
+    Tap("revealAnswers");
+    Tap("expand");
+    Tap("lions");
+    WaitForField();
+    EXPECT_EQ(TextOf("answerInput"), "lions");
+}
+
+TEST_F(RoundAnswersTest, TheListOfAllAnswersGoesByRarityAndKeepsSynonymsFromPlayers) {
+    Animals().answers = {{"Okapi", {}, 2}, {"Lion", {"lions"}, 0}, {"Eland", {}, 3}, {"Impala", {}, 1}};
+    Service<UIManager>().Show<RevelationDialog>(
+        RevelationUIData{.category = Table<CategoryDB>().GetCategoryById("ID_AN_009")});
+    Wait(3s);
+    Shot("reveal");
+    EXPECT_THAT(TextsOf("text"), ElementsAre("Lion", "Impala", "Okapi", "Eland"));
+    EXPECT_THAT(TextsOf("score"), ElementsAre("+10", "+20", "+30", "+40"));
+    EXPECT_FALSE(CanTap("Lion"));
+    Tap("back");
+    ExpectNoUi("Game.RevelationDialog");
+}
+
+class RoundLayoutTest : public RoundScreenTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    RoundLayoutTest() { options.size = GetParam(); }
+};
+
+TEST_P(RoundLayoutTest, TheFieldAndTheNewestAnswerStayAboveTheKeyboard) {
+    const std::string width = std::to_string(GetParam().width);
+    AddMode<QuickDrawBonusMode>();
+    StartRound();
+    for (const char* answer : {"lion", "okapi", "tiger", "meerkat", "zebra", "secretary bird"}) {
+        Enter(answer);
+    }
+    Type("gir");
+    Wait(1s);
+    Shot("round_" + width);
+
+    const float keyboard = Node::Canvas().Size().y * 0.44f;
+    Viewport::Get().SetKeyboardHeight(keyboard);
+    Wait(1s);
+    Shot("round_keyboard_" + width);
+    const Node& field = Screen().GetNode().Require("answerInput");
+    EXPECT_GT(field.WorldPosition().y - field.Size().y / 2, keyboard);
+    EXPECT_TRUE(Sees("Secretary bird"));
+    ExpectNothingCut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, RoundLayoutTest, testing::Values(WindowSize{320, 568}, WindowSize{430, 932}));
+
+} // namespace
+} // namespace plinkary

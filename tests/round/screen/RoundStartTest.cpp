@@ -1,0 +1,195 @@
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "round/match/UserMatch.h"
+#include "round/screen/CoreGameUI.h"
+#include "round/screen/IPlayerDirectory.h"
+#include "round/screen/dice/DiceData.h"
+#include "round/tutorial/FTUEData.h"
+#include "support/game/RoundScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct FakePlayers final : IPlayerDirectory {
+    bool IsFriend(const std::string&) const override { return friends; }
+    void RequestProfile(const std::string& userId, Callback<const Profile&> onSuccess) override {
+        onSuccess(Profile{.id = userId, .name = "Name of " + userId});
+    }
+
+    bool friends = false;
+};
+
+class RoundStartTest : public RoundScreenTest {
+protected:
+    void SetUp() override {
+        RoundScreenTest::SetUp();
+        Container::Global().Bind<IPlayerDirectory>(players);
+    }
+
+    Category& ReachBonusRound() {
+        NextRound("ID_AN_009");
+        NextRound("ID_FD_025_P");
+        return *Table<CategoryDB>().GetCategoryById("ID_FD_025_P");
+    }
+
+    void UnlockExtraTimeInTheTutorial() {
+        Record<FTUEData>().ftueMatchIds = {match->id};
+        Record<FTUEData>().powerUpUnlocked = {"TimeBonus"};
+    }
+
+    const std::shared_ptr<FakePlayers> players = std::make_shared<FakePlayers>();
+};
+
+TEST_F(RoundStartTest, ATopicMatchGetsItsDefaultModesAndOpensWithTheAnnouncement) {
+    controller->gameModeMasterData.CloneGameMode(Table<GameModeConfig>().gameModes);
+    match->SetupTopic("food", "you");
+    ShowRound();
+    ExpectUi("Game.JoiningVersusGameAnnouncement");
+    Wait(1s);
+    Shot("announcement");
+    EXPECT_EQ(TextOf("roundNumber"), "ROUND 1");
+    EXPECT_EQ(TextOf("topicName"), "Animals") << "The category's topic goes before the match's";
+    EXPECT_EQ(TextOf("ownerName"), "Name of you");
+    EXPECT_EQ(controller->category, nullptr);
+
+    WaitForField();
+    EXPECT_NE(match->gameModeData.Find<QuickDrawBonusMode>(), nullptr);
+    EXPECT_EQ(match->gameModeData.Find<LetterRoundBonusMode>(), nullptr) << "It is not enabled";
+    EXPECT_FALSE(CanTap("extraTime"));
+    Wait(10.5s);
+    EXPECT_TRUE(CanTap("extraTime"));
+}
+
+TEST_F(RoundStartTest, ChosenModesAllPayAndFindingEveryAnswerEndsTheRound) {
+    Table<CategoryDB>().GetCategoryById("ID_AN_009")->answers.resize(4);
+    controller->gameModeMasterData.CloneGameMode(Table<GameModeConfig>().gameModes);
+    AddMode<LetterRoundBonusMode>();
+    Record<UserMatch>().enableModeSelect = true;
+    ShowRound();
+    for (const char* control : {"comboMeter", "precisionBonus", "bonusRound"}) {
+        Tap(control);
+    }
+    Wait(0.3s);
+    Shot("modes");
+    Tap("start");
+    WaitForField();
+    EXPECT_EQ(match->gameModeData.Find<LetterRoundBonusMode>(), nullptr);
+
+    Enter("lion");
+    Enter("zebra");
+    ExpectText("+7");
+    Enter("giraffe");
+    Wait(1s);
+    Shot("round_combo");
+    EXPECT_THAT(TextsOf("comboScore"), ElementsAre("+9")) << "The third answer took the first combo's row";
+    EXPECT_THAT(TextsOf("quickDrawScore"), ElementsAre("+5", "+3", "+1"));
+
+    Enter("elephant");
+    EXPECT_EQ(timesEnded, 1);
+    EXPECT_EQ(controller->BonusScores().size(), 4u);
+    for (const auto& bonus : controller->BonusScores()) {
+        EXPECT_GT(bonus->GetTotalScore(), 0);
+    }
+}
+
+TEST_F(RoundStartTest, ALetterRoundWaitsForTheDieAndStartsEachEntryWithItsLetter) {
+    std::vector<std::string> started;
+    Service<GameEventManager>().Listen({this, [&](int, const Param& id) { started.push_back(id.Text()); }},
+                                       {GameEvent::Game::Start_Round});
+    auto& mode = AddMode<LetterRoundBonusMode>();
+    mode.letterRoundIndex = 0;
+    mode.letter = "P";
+    ShowRound();
+    ExpectText("Every answer must start with P");
+    Wait(2s);
+    Shot("letter_dialog");
+    EXPECT_THAT(started, ElementsAre(match->LastRound()->categoryId));
+    EXPECT_EQ(controller->category, nullptr);
+
+    Tap("ok");
+    WaitForField();
+    EXPECT_EQ(SecondsShown(), 45);
+    Enter(controller->category->answers[0].answer.substr(1));
+    EXPECT_TRUE(controller->AnswerViewModels().at(0).isValidAnswer());
+    EXPECT_EQ(TextOf("answerInput"), "P");
+}
+
+TEST_F(RoundStartTest, TheFreeStyleLetterRaisesTheScoreOnItsAnswersRow) {
+    match->LastRound()->FindOpponent()->played = true;
+    auto& mode = AddMode<FreeStyleLetterRoundMode>();
+    mode.letterRoundIndex = 0;
+    mode.letter = "z";
+    ShowRound();
+    ExpectText("Answers starting with Z");
+    PressBack();
+    WaitForField();
+    Enter("lion");
+    Enter("zebra");
+    Wait(0.4s);
+    Shot("round_letter");
+    EXPECT_THAT(TextsOf("score"), ElementsAre("+10", "+50"));
+}
+
+TEST_F(RoundStartTest, ABonusRoundStartsOnlyAfterItsIntroAndTheTutorialsExplanation) {
+    ReachBonusRound().potentialLetters = "p,q";
+    UnlockExtraTimeInTheTutorial();
+    ShowRound();
+    Wait(4s);
+    Shot("bonus_banner");
+    ExpectText("Every answer must start with P");
+    Wait(50s);
+    Shot("bonus_title");
+    EXPECT_EQ(controller->category, nullptr);
+    Tap("ok");
+
+    ExpectUi("Game.PowerUpExplainDialog");
+    Wait(5s);
+    Shot("explain");
+    EXPECT_FALSE(CanTap("extraTime"));
+    Tap("gotIt");
+    WaitForField();
+    EXPECT_EQ(SecondsShown(), 45);
+    EXPECT_EQ(TextOf("answerInput"), "P");
+    EXPECT_THAT(Record<FTUEData>().powerUpUnlockedDialogShown, ElementsAre("TimeBonus"));
+}
+
+TEST_F(RoundStartTest, TheIntroOfALetterOnlyCategoryCanBeAnsweredAfterAQuit) {
+    Category& category = ReachBonusRound();
+    category.potentialLetters.clear();
+    category.letter = "ñ";
+    ShowRound();
+    ExpectText("Every answer must start with Ñ");
+    PressBack();
+    Tap("ok");
+    Wait(2s);
+    EXPECT_EQ(timesEnded, 1);
+}
+
+TEST_F(RoundStartTest, ATutorialMatchAgainstAFriendExplainsNothing) {
+    UnlockExtraTimeInTheTutorial();
+    players->friends = true;
+    StartRound();
+    EXPECT_THAT(Record<FTUEData>().powerUpUnlockedDialogShown, IsEmpty());
+}
+
+TEST_F(RoundStartTest, ATournamentRoundHasNoPowerUps) {
+    match->IsTournamentMatch = true;
+    StartRound();
+    EXPECT_FALSE(CanTap("extraAnswer"));
+}
+
+TEST(DiceDataTest, ALetterIsPrintedOnTheFaceThatItsRotationShows) {
+    const DiceData data = DiceData::Alphabet();
+    EXPECT_THAT(data.FacesFor("z"), ElementsAre("Y", "Z", "A", "B", "C", "D"));
+    EXPECT_EQ(data.GetRotation("z"), data.GetRotation("B"));
+    EXPECT_EQ(data.FacesFor("ñ").front(), "Ñ");
+    EXPECT_EQ(data.GetRotation("ñ"), Vector3{});
+}
+
+} // namespace
+} // namespace plinkary
