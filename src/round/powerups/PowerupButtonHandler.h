@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/motion/Animator.h"
 #include "engine/scene/Child.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

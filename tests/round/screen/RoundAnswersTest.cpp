@@ -36,7 +36,7 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
     Enter("elephant");
     EXPECT_TRUE(Sees("Elephant"));
     EXPECT_EQ(controller->AnswerViewModels().size(), 17u);
-    EXPECT_EQ(TextOf("answerInput"), "");
+    EXPECT_EQ(TextOf("answerInput"), "Type an answer");
 }
 
 TEST_F(RoundAnswersTest, OddInputIsJudgedAndShownAsPlainText) {
@@ -83,6 +83,7 @@ TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {
 
 TEST_F(RoundAnswersTest, TestersPickAnAnswerFromTheListOfAll) {
     DebugMode::SetDebugEnable(true);
+    Animals().answers.resize(1);
     StartRound();
     Tap("revealAnswers");
     Tap("expand");
@@ -102,6 +103,24 @@ TEST_F(RoundAnswersTest, TheListOfAllAnswersGoesByRarityAndKeepsSynonymsFromPlay
     EXPECT_FALSE(CanTap("Lion"));
     Tap("back");
     ExpectNoUi("Game.RevelationDialog");
+}
+
+TEST_F(RoundAnswersTest, TheWordListToolCountsAnswersAndShowsBlackListedOnes) {
+    controller->isWordListVerifyFlow = true;
+    AddMode<DebugWordToolMode>();
+    StartRound();
+    Enter("okapi");
+    Enter("shit");
+    RunFrames(2);
+    Shot("round_word_list");
+    EXPECT_EQ(TextsOf("answer").size(), 2u);
+    EXPECT_EQ(TextOf("correctAnswers"), "1");
+    EXPECT_EQ(TextOf("totalScore"), "30");
+
+    controller->RequestNewGameWordListTool(Table<CategoryDB>().GetCategoryById("ID_FD_025_P"));
+    ExpectText("Foods starting with P");
+    EXPECT_THAT(TextsOf("answer"), IsEmpty());
+    EXPECT_EQ(TextOf("answerInput"), "P");
 }
 
 class RoundLayoutTest : public RoundScreenTest, public testing::WithParamInterface<WindowSize> {

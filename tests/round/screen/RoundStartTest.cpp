@@ -6,6 +6,7 @@
 #include "round/screen/dice/DiceData.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/RoundScreenTest.h"
+#include "ui/manager/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -181,6 +182,48 @@ TEST_F(RoundStartTest, ATournamentRoundHasNoPowerUps) {
     match->IsTournamentMatch = true;
     StartRound();
     EXPECT_FALSE(CanTap("extraAnswer"));
+}
+
+TEST_F(RoundStartTest, TheEndGameScreenCountsRoundsWon) {
+    match->players[0]->name = "Ann";
+    match->players[1]->name = "Bob";
+    AnswerViewModel& answer = match->LastRound()->FindOpponent()->answers.emplace_back();
+    answer.state = AnswerViewModel::State::correct;
+    answer.score = 10;
+    NextRound("ID_AN_009");
+    Service<UIManager>().Show("Game.EndGameScreen", match);
+    ExpectText("Match is over!\nAnn vs Bob\n0 - 1");
+}
+
+class SmallFrenchPhoneTest : public RoundStartTest {
+protected:
+    SmallFrenchPhoneTest() {
+        options.language = "fr";
+        options.size = WindowSize{320, 568};
+    }
+
+    void ExpectToFit(const std::string& shot) {
+        Wait(1.4s);
+        Shot("french_" + shot);
+        ExpectNothingCut();
+    }
+};
+
+TEST_F(SmallFrenchPhoneTest, TheWayIntoARoundFits) {
+    ReachBonusRound();
+    match->SetupTopic("food", "you");
+    UnlockExtraTimeInTheTutorial();
+    ShowRound();
+    ExpectUi("Game.NewRoundVersusGameAnnouncement");
+    ExpectToFit("announcement");
+    WaitFor("the title", [this] { return CanTap("ok"); });
+    ExpectToFit("bonus");
+    Tap("ok");
+    ExpectToFit("explain");
+    Tap("gotIt");
+    ExpectToFit("round");
+    Service<UIManager>().Show("Game.GameModeSelectDialog", Handle(controller.get()));
+    ExpectToFit("modes");
 }
 
 TEST(DiceDataTest, ALetterIsPrintedOnTheFaceThatItsRotationShows) {

@@ -2,6 +2,7 @@
 
 #include "round/config/GameModeConfig.h"
 #include "round/controller/CoreGameController.h"
+#include "round/modes/GameModes.h"
 #include "support/game/BootedGameTest.h"
 
 namespace plinkary {

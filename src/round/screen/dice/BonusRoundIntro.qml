@@ -67,11 +67,10 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
+    Backdrop {
         visible: opacity > 0
-        opacity: intro.blocking ? 0.94 : 0
-        color: Theme.ink
+        opacity: intro.blocking ? 1 : 0
+        color: Theme.brandDeep
 
         Behavior on opacity { NumberAnimation { duration: Theme.calm } }
 
@@ -87,7 +86,7 @@ Item {
         height: 440
         visible: false
 
-        Ribbon { id: lower; y: 216; head: 1; tail: 1; color: Theme.brand; caption.key: "Round.letter_mode"; caption.size: 84 }
+        Ribbon { id: lower; y: 216; head: 1; tail: 1; color: Theme.sky; caption.key: "Round.letter_mode"; caption.size: 84 }
         Ribbon { id: upper; color: Theme.gold; caption.key: "BonusRound.title" }
         Blinks { id: bannerBlinks; spots: [[70, -60, 110], [900, -210, 80], [150, 520, 76], [860, 400, 120]] }
 
@@ -143,6 +142,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             width: 560
+            style: "secondary"
             key: "Round.lets_go"
         }
 

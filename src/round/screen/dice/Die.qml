@@ -38,7 +38,7 @@ Item {
             required property var modelData
             // Its columns are the face's right, down and outward directions.
             readonly property matrix4x4 axes: die.orientation.times(die.turn(modelData[0], modelData[1], 0))
-            readonly property real shade: 1 + 0.42 * (1 - axes.m33) + 0.3 * axes.m23
+            readonly property real shade: Math.max(1, 0.9 + 0.42 * (1 - axes.m33) + 0.2 * axes.m23)
 
             width: die.edge
             height: die.edge

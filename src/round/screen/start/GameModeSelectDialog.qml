@@ -13,6 +13,7 @@ DialogFrame {
 
         IconTile { source: row.picture; size: 120; color: toggle.checked ? Theme.goldSoft : Theme.well }
         ColumnLayout {
+            Layout.fillHeight: false
             spacing: 0
 
             Label { id: name; key: "Round.mode_" + row.mode; style: "strong" }
