@@ -3,6 +3,7 @@
 #include "backend/accounts/AccountManagementSystem.h"
 #include "backend/leaderboards/LeaderBoardSystem.h"
 #include "backend/notifications/LocalNotificationManager.h"
+#include "backend/players/PlayerDirectory.h"
 #include "backend/players/UserInfoManager.h"
 #include "backend/push/PlatformPushInitializer.h"
 #include "backend/versions/ForceUpdateSystem.h"
@@ -19,6 +20,7 @@ void InitSubSystemsJob::Execute() {
     Regis<LocalNotificationManager>();
     // Regis<FriendManager>();
     Regis<UserInfoManager>();
+    Container::Global().Bind<IPlayerDirectory>(&Regis<PlayerDirectory>(false));
     Regis<LeaderBoardSystem>();
     // Regis<RateMeTracking>(false);
     // Regis<RateMeManager>();

@@ -2,7 +2,6 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
-#include "engine/motion/Animator.h"
 #include "engine/scene/Child.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

@@ -50,8 +50,9 @@ void CoreGameUI::Open(const Handle<CoreGameController>& controller) {
     _buttonExtraAnswer->SetIsReady(true);
     ShowClock();
 
-    _inventory->RegisterListener({this, [this](const InventoryItem& item, int, const auto&) { OnInventoryUpdate(item); }},
-                                 ItemFilterById({ItemId::Coins, ItemId::ExtraTime, ItemId::ExtraAnswer}));
+    _inventory->RegisterListener(
+        {this, [this](const InventoryItem& item, int, const auto&) { OnInventoryUpdate(item); }},
+        ItemFilterById({ItemId::Coins, ItemId::ExtraTime, ItemId::ExtraAnswer}));
     ShowCurrency();
     ButtonRegisterEvent();
 

@@ -72,9 +72,9 @@ Routine CoreGameUI::PlayShowAnim() {
 
     if (_isBonusRound) {
         const std::string letter = BonusLetterOf(*FindRoundCategory(Controller()));
-        const Callback<> showTitle{this, [this, letter] {
-                                       _answerField->SetFirstLetter(DebugMode::EnableAutofillFirstLetter() ? letter : "");
-                                   }};
+        const Callback<> showTitle{
+            this,
+            [this, letter] { _answerField->SetFirstLetter(DebugMode::EnableAutofillFirstLetter() ? letter : ""); }};
         co_await _bonusRoundUIHandler->Show(letter, showTitle);
         Controller().RequestStartRound();
     }
@@ -113,7 +113,8 @@ void CoreGameUI::OnNewRound(const CategoryPtr& category) {
     _hasStartNewRound = true;
     _powerUpGroup->Set("interactable", true);
     _categoryTitle->SetText(category->PublicName());
-    GetNode().Set("categoryIcon", category->icon.empty() ? Controller().categoryDb->defaultCategoryIcon : category->icon);
+    GetNode().Set("categoryIcon",
+                  category->icon.empty() ? Controller().categoryDb->defaultCategoryIcon : category->icon);
     _answerList->Clear();
 
     if (_qaControls) {

@@ -14,7 +14,7 @@ public:
     virtual ~IPlayerDirectory() = default;
 
     virtual bool IsFriend(const std::string& userId) const = 0;
-    /// Answers at once or later, and not at all when the player cannot be found.
+    /// Answers at once with what is known, and again when the backend has replied. Never for an unknown player.
     virtual void RequestProfile(const std::string& userId, Callback<const Profile&> onSuccess) = 0;
 };
 

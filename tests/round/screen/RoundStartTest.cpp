@@ -66,6 +66,14 @@ TEST_F(RoundStartTest, ATopicMatchGetsItsDefaultModesAndOpensWithTheAnnouncement
     EXPECT_TRUE(CanTap("extraTime"));
 }
 
+TEST_F(RoundScreenTest, ThePlayersOwnTopicIsAnnouncedWithTheirName) {
+    match->players[0]->name = "<b>Ann</b>";
+    match->SetupTopic("animals", "me");
+    ShowRound();
+    ExpectUi("Game.CreatingVersusGameAnnouncement");
+    EXPECT_EQ(TextOf("ownerName"), "<b>Ann</b>");
+}
+
 TEST_F(RoundStartTest, ChosenModesAllPayAndFindingEveryAnswerEndsTheRound) {
     Table<CategoryDB>().GetCategoryById("ID_AN_009")->answers.resize(4);
     controller->gameModeMasterData.CloneGameMode(Table<GameModeConfig>().gameModes);

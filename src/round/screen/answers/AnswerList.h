@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/ScrollArea.h"
 #include "engine/scene/Child.h"
+#include "engine/widgets/ScrollArea.h"
 
 namespace plinkary {
 

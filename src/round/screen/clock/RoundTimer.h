@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/Label.h"
 #include "engine/scene/Child.h"
+#include "engine/widgets/Label.h"
 
 namespace plinkary {
 

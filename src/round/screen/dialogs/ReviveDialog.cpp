@@ -3,8 +3,8 @@
 #include "core/inventory/IInventory.h"
 #include "engine/Time.h"
 #include "foundation/json/Json.h"
-#include "ui/ads/IAds.h"
 #include "round/powerups/PowerupManager.h"
+#include "ui/ads/IAds.h"
 
 namespace plinkary {
 

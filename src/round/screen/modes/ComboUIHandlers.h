@@ -3,9 +3,9 @@
 #include "engine/scene/Child.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "round/modes/GameModeUIHandler.h"
 #include "round/modes/handlers/ArcadeComboBonusModeHandler.h"
 #include "round/modes/handlers/ComboBonusModeHandler.h"
-#include "round/modes/GameModeUIHandler.h"
 
 namespace plinkary {
 

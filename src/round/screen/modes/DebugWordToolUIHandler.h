@@ -2,8 +2,8 @@
 
 #include "engine/scene/Child.h"
 #include "engine/widgets/Label.h"
-#include "round/modes/handlers/DebugWordToolHandler.h"
 #include "round/modes/GameModeUIHandler.h"
+#include "round/modes/handlers/DebugWordToolHandler.h"
 
 namespace plinkary {
 

@@ -8,6 +8,7 @@ DialogFrame {
 
         property string mode
         property string picture
+        property string key
 
         spacing: Theme.gap
 
@@ -16,8 +17,8 @@ DialogFrame {
             Layout.fillHeight: false
             spacing: 0
 
-            Label { id: name; key: "Round.mode_" + row.mode; style: "strong" }
-            Label { key: "Round.mode_" + row.mode + "_hint"; style: "caption"; size: 32 }
+            Label { id: name; key: row.key; style: "strong" }
+            Label { key: row.key + "_hint"; style: "caption"; size: 32 }
         }
         Toggle { id: toggle; objectName: row.mode; Accessible.name: name.displayText }
     }
@@ -25,10 +26,10 @@ DialogFrame {
     titleKey: "Round.choose_modes"
     buttons: Button { objectName: "start"; key: "Round.start"; icon: "play" }
 
-    ModeRow { mode: "quickDraw"; picture: "items/lightning" }
-    ModeRow { mode: "comboMeter"; picture: "items/flame" }
-    ModeRow { mode: "precisionBonus"; picture: "items/target" }
-    ModeRow { mode: "bonusRound"; picture: "items/die" }
-    ModeRow { mode: "freeStyleLetterBonus"; picture: "items/star" }
-    ModeRow { mode: "arcadeComboBonus"; picture: "items/crown" }
+    ModeRow { mode: "quickDraw"; key: "Round.mode_quickDraw"; picture: "items/lightning" }
+    ModeRow { mode: "comboMeter"; key: "Round.mode_comboMeter"; picture: "items/flame" }
+    ModeRow { mode: "precisionBonus"; key: "Round.mode_precisionBonus"; picture: "items/target" }
+    ModeRow { mode: "bonusRound"; key: "Round.mode_bonusRound"; picture: "items/die" }
+    ModeRow { mode: "freeStyleLetterBonus"; key: "Round.mode_freeStyleLetterBonus"; picture: "items/star" }
+    ModeRow { mode: "arcadeComboBonus"; key: "Round.mode_arcadeComboBonus"; picture: "items/crown" }
 }
