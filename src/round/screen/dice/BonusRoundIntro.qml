@@ -15,7 +15,9 @@ Item {
         property real head: 0
         property real tail: 0
         property alias color: band.color
-        property alias caption: caption
+        property string captionKey
+        property int captionSize: 104
+        readonly property Item caption: label
 
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1400
@@ -30,12 +32,13 @@ Item {
             antialiasing: true
         }
         Label {
-            id: caption
+            id: label
             anchors.centerIn: parent
             width: 860
             height: ribbon.height
             style: "display"
-            size: 104
+            key: ribbon.captionKey
+            size: ribbon.captionSize
             color: Theme.textOn(band.color)
             uppercase: true
             centered: true
@@ -86,8 +89,8 @@ Item {
         height: 440
         visible: false
 
-        Ribbon { id: lower; y: 216; head: 1; tail: 1; color: Theme.sky; caption.key: "Round.letter_mode"; caption.size: 84 }
-        Ribbon { id: upper; color: Theme.gold; caption.key: "BonusRound.title" }
+        Ribbon { id: lower; y: 216; head: 1; tail: 1; color: Theme.sky; captionKey: "Round.letter_mode"; captionSize: 84 }
+        Ribbon { id: upper; color: Theme.gold; captionKey: "BonusRound.title" }
         Blinks { id: bannerBlinks; spots: [[70, -60, 110], [900, -210, 80], [150, 520, 76], [860, 400, 120]] }
 
         Animations {
