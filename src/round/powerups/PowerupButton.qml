@@ -25,7 +25,7 @@ TapArea {
 
         width: button.width
         height: button.height
-        z: Number.MAX_SAFE_INTEGER - 1
+        z: 1e9 - 1
 
         Panel {
             id: background
