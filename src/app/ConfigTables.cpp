@@ -16,7 +16,11 @@
 #include "core/exchange/RewardOverlay.h"
 #include "core/inventory/ItemTables.h"
 #include "core/localization/LanguageTable.h"
+#include "matches/ranks/Ranks.h"
 #include "round/categories/CategoryDB.h"
+#include "ui/avatars/AvatarBadges.h"
+#include "ui/avatars/AvatarFrames.h"
+#include "ui/avatars/AvatarImages.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
 #include "round/config/MatchConfig.h"
@@ -38,6 +42,11 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<ExchangeTypes>("exchangeTypes"),
         BuiltIn<StartingInventoryConfig>("inventoryConfig"),
         BuiltIn<CategoryDB>("categoryDB"),
+        BuiltIn<AvatarImages>("AvatarImages"),
+        BuiltIn<AvatarFrames>("AvatarFrames"),
+        BuiltIn<AvatarBadges>("AvatarBadges"),
+        BuiltIn<AvatarFrameEvolutions>("AvatarFrameEvolutions"),
+        BuiltIn<Ranks>("ranks"),
         BuiltIn<PowerUpConfig>("powerUpConfig"),
         BuiltIn<GameModeConfig>("gameModeConfig"),
         BuiltIn<InGameConfig>("inGameConfig"),

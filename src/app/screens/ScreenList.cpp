@@ -59,6 +59,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddContentScenes(*ui);
     AddCommonScreens(*ui);
     AddRoundScreens(*ui);
+    AddRewardScreens(*ui);
     AddBackendScreens(*ui);
     return ui;
 }

@@ -24,6 +24,7 @@
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "gameserver/InitializeNightloomJob.h"
+#include "matches/ranks/InitializeRankConfigJob.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -115,7 +116,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<LoadBackgroundJob>());
     // group->Add(Make<InitDailyLoginBonusSystemJob>());
     // group->Add(Make<InitializeTournamentSystemJob>());
-    // group->Add(Make<InitializeRankConfigJob>());
+    group->Add(Make<InitializeRankConfigJob>());
     // group->Add(Make<InitializeUpdatePopupSystemJob>());
     return group;
 }

@@ -1,8 +1,5 @@
 #include "ui/dialogs/StandardConfirmDialog.h"
 
-#include "content/images/ImageLoader.h"
-#include "foundation/net/Url.h"
-
 namespace plinkary {
 
 void StandardConfirmDialog::Awake() {
@@ -21,8 +18,8 @@ void StandardConfirmDialog::OnSetup(const Param& param) {
     _message->SetText(_confirm.message);
     _icon->SetActive(!_confirm.iconName.empty());
     _icon->SetInteractable(request != nullptr);
-    if (_confirm.profile && !_confirm.profile->avatar.empty()) {
-        ImageLoader::Download(ToAvatarUrl(_confirm.profile->avatar, {}), {_avatar.Get(), &Image::SetSource});
+    if (_confirm.profile) {
+        _avatar->SetProfile(*_confirm.profile);
     }
     if (!_confirm.textAccept.empty()) {
         _accept->SetText(_confirm.textAccept);

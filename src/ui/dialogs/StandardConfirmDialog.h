@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
+#include "ui/avatars/AvatarView.h"
 #include "engine/widgets/Label.h"
 #include "ui/dialogs/StandardConfirm.h"
 #include "ui/screens/AnimatedScreen.h"
@@ -21,7 +21,7 @@ private:
     Child<Label> _header{this, "frameTitle"};
     Child<Label> _message{this, "message"};
     Child<Button> _icon{this, "icon"};
-    Child<Image> _avatar{this, "avatar"};
+    Child<AvatarView> _avatar{this, "avatar"};
     Child<Button> _accept{this, "accept"};
     Child<Button> _reject{this, "reject"};
     StandardConfirm _confirm;

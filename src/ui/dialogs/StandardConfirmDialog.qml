@@ -23,7 +23,7 @@ DialogFrame {
             implicitHeight: 200
             Accessible.name: "Profile"
 
-            Picture { objectName: "avatar"; anchors.fill: parent; source: "avatars/default"; round: true }
+            AvatarView { objectName: "avatar"; anchors.fill: parent }
         }
         Label { id: message; objectName: "message"; Layout.fillWidth: true; centered: !icon.visible }
     }

@@ -1,5 +1,6 @@
 #include "support/game/UITest.h"
 
+#include "app/ConfigTables.h"
 #include "app/Game.h"
 #include "app/scenes/MasterScene.h"
 #include "content/localization/LocalizationSystem.h"
@@ -37,6 +38,11 @@ UITest::UITest(WindowSize size) : ScreenTest(size) {
 
 void UITest::Settle() {
     WaitFor("the UI to come to rest", [] { return !Ui().canvas->IsInTransition(); });
+}
+
+void UITest::BindDatabase() {
+    const std::string tables = Files::Read(Folders::ReadOnlyData() / "database/PVGameDatabase.json");
+    Container::Global().Bind<PVGameDatabase>(PVGameDatabase::ReadBuiltIn(GameDatabaseSchema(), tables));
 }
 
 void UITest::UseLanguage(SystemLanguage language) {

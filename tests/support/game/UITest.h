@@ -17,6 +17,8 @@ protected:
     /// Runs frames until no show, hide, push or pop is under way.
     void Settle();
     static void UseLanguage(SystemLanguage language);
+    /// The built-in tables, which an avatar needs.
+    static void BindDatabase();
 
     /// An owner for the test's callbacks.
     Owner owner;

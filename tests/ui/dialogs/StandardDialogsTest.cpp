@@ -59,6 +59,7 @@ TEST_F(StandardDialogs, TheBackKeyClosesAQuestionUnansweredUnlessItIsDisabled) {
 }
 
 TEST_F(StandardDialogs, AFriendRequestShowsTheNameLiterallyAndOpensTheProfile) {
+    BindDatabase();
     Ui().Show<StandardConfirmDialog>(RequestFriend{
         .profile = {.name = "<size=300>Mo"},
         .onAccept = Note("accept"),

@@ -1,0 +1,54 @@
+import QtQuick
+import Plinkary
+
+Item {
+    id: avatar
+
+    property real size: 160
+    // The badge and the rank.
+    property bool showBadge: true
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Rectangle { anchors.fill: picture; radius: width / 2; color: Theme.brandSoft }
+    Picture {
+        id: picture
+        objectName: "avatarImage"
+        anchors.fill: parent
+        anchors.margins: avatar.width * 0.09
+        source: "avatars/default"
+        round: true
+    }
+    Picture { objectName: "avatarFrame"; anchors.fill: parent; source: "frames/white" }
+    Picture { objectName: "avatarEvolution"; anchors.fill: parent }
+
+    Item {
+        id: badge
+
+        // Small avatars give their number more room, so that it can still be read.
+        readonly property real size: Math.min(avatar.width * 0.42, 30 + avatar.width * 0.22)
+
+        objectName: "avatarBadge"
+        anchors.fill: parent
+        visible: avatar.showBadge && rank.text !== ""
+
+        Picture { objectName: "avatarBadgeSprite"; x: -avatar.width * 0.03; y: avatar.height * 0.95 - height; size: badge.size }
+        Picture {
+            x: avatar.width * 1.04 - width
+            y: avatar.height * 0.95 - height
+            source: "items/rank_badge"
+            size: badge.size
+
+            Label {
+                id: rank
+                objectName: "avatarRank"
+                anchors.fill: parent
+                style: "number"
+                size: badge.size * 0.44
+                color: Theme.card
+                centered: true
+            }
+        }
+    }
+}

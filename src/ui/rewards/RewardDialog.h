@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "ui/rewards/RewardStage.h"
+#include "ui/rewards/RewardUiData.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/widgets/BankRollView.h"
+#include "ui/widgets/FlyToBankroll.h"
+
+namespace plinkary {
+
+class GameEventManager;
+class IInventory;
+class InGameNotificationSystem;
+class IRewardedAds;
+class PVGameDatabase;
+
+/// Presents, one after another, rewards that are in the inventory already; it grants only the bonus for watching an ad.
+/// Its parameter is a `Parameter`, a `RewardUiData` or a vector of them.
+class RewardDialog final : public BaseScreen {
+public:
+    using RewardUiData = plinkary::RewardUiData;
+
+    struct Parameter {
+        bool hasTitle() const { return !title.empty(); }
+
+        /// Anything but empty plays the template's title before each reward.
+        std::string title;
+        std::vector<RewardUiData> rewards;
+    };
+
+    void OnSetup(const Param& param) override;
+    Routine TransitionEnter(Param param) override;
+    Routine TransitionExit(Param param) override;
+    void OnHide(const Param& param) override;
+    /// Claims the reward on show.
+    void OnBack() override;
+    void OnClickWatchAd();
+
+private:
+    void Awake() override;
+
+    RewardUiData& Shown() { return _parameter.rewards.at(_shownIndex); }
+    bool IsLast() const { return _shownIndex + 1 >= _parameter.rewards.size(); }
+    void SetupReward();
+    void SetupBankRoll();
+    void ShowQuantity();
+    Routine UpdateCountdownTimer(std::string format, TimeSpan timeLeft);
+    void AnimationIn(bool firstTime);
+    Routine FlyToBank();
+    void PlayFlySound();
+
+    Routine CheckButtonWatchAd();
+    void OnWatchAdsSuccess();
+
+    void MoveOn();
+    Routine ExitAndEnter();
+    Routine Leave();
+    Routine ClearStage();
+    Routine ShowAvatarFrameEvolutions();
+    void HoldToasts(bool hold);
+
+    Inject<GameEventManager> _gameEvent{this};
+    Inject<IInventory> _inventory{this};
+    Inject<PVGameDatabase> _database{this};
+    Inject<InGameNotificationSystem> _notifications{this};
+    Inject<IRewardedAds> _ads{this};
+    Inject<UIManager> _uiManager{this};
+
+    Child<RewardStage> _stage{this, "."};
+    ChildList<BankRollView> _bankRolls{this, "bankRoll"};
+    Child<Image> _flyingIcon{this, "flyingIcon"};
+    Child<FlyToBankroll> _fly{this, "flyingIcon"};
+    Child<Label> _quantity{this, "quantity"};
+    Child<Label> _body{this, "rewardBody"};
+    Child<Button> _claim{this, "claim"};
+    Child<Button> _watchAd{this, "watchAd"};
+
+    Parameter _parameter;
+    std::size_t _shownIndex = 0;
+    Handle<BankRollView> _targetBankroll;
+    /// False while the offer of an ad is open.
+    bool _canClaim = true;
+    bool _moveOnAfterFlight = false;
+    bool _isChanging = false;
+    bool _isStageClear = true;
+    bool _holdsToasts = false;
+};
+
+} // namespace plinkary

@@ -1,0 +1,106 @@
+#include "core/inventory/ItemTables.h"
+#include "matches/ranks/UserExperienceHandler.h"
+#include "support/game/LoggedInTest.h"
+
+namespace plinkary {
+namespace {
+
+TEST(RankCurve, GrowsByTheLatestMarkFromTheConfiguredEntries) {
+    Ranks ranks;
+    ranks.xpRequired = {5, 10, 20, 30, 40, 50, 100, 9999};
+    ranks.GenerateAllXpRequired();
+
+    ASSERT_EQ(ranks.xpRequired.size(), 61u);
+    for (const auto& [rank, factor] : {std::pair{7u, 1.05f}, {12u, 1.05f}, {13u, 1.03f}, {59u, 1.3f}, {60u, 100.0f}}) {
+        EXPECT_EQ(ranks.xpRequired[rank], ranks.xpRequired[rank - 1] * factor) << rank;
+    }
+    EXPECT_EQ(ranks.GetTotalXpRequired(2), 30);
+    EXPECT_EQ(ranks.GetTotalXpRequired(61), 0);
+    EXPECT_TRUE(ranks.IsAtMaxRank(60));
+    EXPECT_FALSE(ranks.IsUnlockPage("Unlisted", 60));
+
+    ranks.xpRequired = {0, 0};
+    EXPECT_THROW(ranks.GenerateAllXpRequired(), std::invalid_argument);
+}
+
+class RankProgress : public LoggedInTest {
+protected:
+    void Award(int validAnswers) {
+        std::vector<AnswerViewModel> answers(12);
+        for (int index = 0; AnswerViewModel& answer : answers) {
+            answer.state = index++ < validAnswers ? AnswerViewModel::State::correct : AnswerViewModel::State::incorrect;
+        }
+        award = Ui().StartCoroutine(
+            UserExperienceHandler::HandleShowingXpAwardedScreen(Ui(), answers, ExperienceType::Versus));
+    }
+
+    void ExpectAwardOver() {
+        WaitFor("the award to end", [this] { return !award.IsRunning(); });
+    }
+
+    RoutineHandle award;
+};
+
+TEST_F(RankProgress, TheTableOpensEveryPageEarlyAndPromisesOnlyRealItems) {
+    const Ranks& ranks = Table<Ranks>();
+    const float round = ranks.GetExperienceBasedOnType(ExperienceType::Versus);
+    EXPECT_TRUE(ranks.IsUnlockPage("Main", Me().userExperience.currentRank));
+    EXPECT_LE(ranks.GetTotalXpRequired(2), 5 * round);
+    for (const std::string& page : ranks.GetListPageNameConfig()) {
+        EXPECT_LE(ranks.GetTotalXpRequired(ranks.GetRankToUnlockPage(page)), 25 * round) << page;
+    }
+    for (int rank = 2; rank <= ranks.maxRank; ++rank) {
+        ASSERT_TRUE(ranks.GetRankUpReward(rank)) << rank;
+        EXPECT_TRUE(Table<VirtualGoods>().Get(ranks.GetRankUpReward(rank)->id)) << rank;
+    }
+}
+
+TEST_F(RankProgress, ARoundNeedsTwoValidAnswersToEarnExperience) {
+    Award(1);
+    ExpectAwardOver();
+    EXPECT_EQ(Me().userExperience.totalXp, 0);
+
+    Award(2);
+    Wait(2s);
+    ExpectText("+40 XP");
+    Shot("rank-progress");
+    Tap("next");
+    ExpectAwardOver();
+    EXPECT_EQ(Me().userExperience.totalXp, 40);
+}
+
+TEST_F(RankProgress, ARankUpShowsItsReward) {
+    Me().userExperience.totalXp = 80;
+    const int coins = Items().GetItemQuantity(ItemId::Coins);
+    Award(5);
+    ExpectText("Rank up!");
+    Wait(0.5s);
+    Shot("rank-up");
+    ExpectText("x100 Coins");
+    Wait(2s);
+    Tap("Claim");
+    ExpectNoUi("Game.RewardDialog");
+    Tap("next");
+    ExpectAwardOver();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+}
+
+TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksOut) {
+    Ranks& ranks = Table<Ranks>();
+    ranks.totalXpRequired = {0, 0, 10, 20, 30};
+    ranks.rankUpReward = {{}, {}, {}, {"AvatarFrame_Sky", 1}, {"AvatarFrame_Mint", 1}};
+    Award(5);
+    Wait(0.8s);
+    PressBack();
+    ExpectAwardOver();
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Me().userExperience.currentRank, 4);
+    EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Sky"), 1);
+    EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Mint"), 1);
+}
+
+} // namespace
+} // namespace plinkary
