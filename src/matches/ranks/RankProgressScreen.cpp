@@ -2,6 +2,7 @@
 
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"

@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetManager.h"
 #include "content/bundles/AssetManagerEx.h"
+#include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "foundation/text/Format.h"
 

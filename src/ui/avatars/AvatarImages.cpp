@@ -5,7 +5,7 @@
 #include "core/saves/GameData.h"
 #include "foundation/Settings.h"
 #include "foundation/net/Url.h"
-#include "ENCODE_HEADER"
+#include "foundation/text/Encoding.h"
 
 namespace plinkary {
 
@@ -19,7 +19,7 @@ void AvatarImages::Unlock(const std::string& id) {
 
 void AvatarImages::DownloadFacebookAvatar(const std::string& userId, OnSprite callback) {
     const std::string host = Settings::Get("socialGraphHost");
-    ImageLoader::Download("https://" + host + "/" + ENCODE_FN(userId) + "/picture?type=large", std::move(callback));
+    ImageLoader::Download("https://" + host + "/" + PercentEncode(userId) + "/picture?type=large", std::move(callback));
 }
 
 std::vector<AvatarImageData> AvatarImages::GetAvailable(const RewardsConfig& rewards) const {

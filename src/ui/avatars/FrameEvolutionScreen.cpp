@@ -1,5 +1,6 @@
 #include "ui/avatars/FrameEvolutionScreen.h"
 
+#include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"

@@ -2,10 +2,12 @@
 
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
 #include "foundation/json/Json.h"
-#include "ui/ads/IRewardedAds.h"
+#include "ui/ads/AdsConstant.h"
+#include "ui/ads/IAds.h"
 #include "ui/avatars/AvatarFrames.h"
 #include "ui/avatars/FrameEvolutionScreen.h"
 #include "ui/manager/UIManager.h"
@@ -18,7 +20,6 @@
 namespace plinkary {
 namespace {
 
-constexpr char adPlacement[] = "double_daily_reward";
 constexpr int mostFlyingCopies = 30;
 
 RewardDialog::Parameter ParseParameter(const Param& param) {
@@ -101,11 +102,8 @@ void RewardDialog::ShowQuantity() {
 }
 
 Routine RewardDialog::UpdateCountdownTimer(std::string format, TimeSpan timeLeft) {
-    using namespace std::chrono;
-    for (seconds left = std::max(duration_cast<seconds>(timeLeft), 0s); left >= 0s; --left) {
-        const hh_mm_ss clock(left % days(1));
-        _body->SetText(Format(format, Format("{0:D2}:{1:D2}:{2:D2}", clock.hours().count(), clock.minutes().count(),
-                                             clock.seconds().count())));
+    for (TimeSpan left = std::max(timeLeft, TimeSpan::Zero()); left >= TimeSpan::Zero(); left = left - 1s) {
+        _body->SetText(Format(format, Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds())));
         co_await WaitForSeconds(1s);
     }
 }
@@ -173,7 +171,7 @@ void RewardDialog::PlayFlySound() {
 
 Routine RewardDialog::CheckButtonWatchAd() {
     _watchAd->SetInteractable(false);
-    co_await WaitUntil([this] { return _ads && _ads->IsReady({}); });
+    co_await WaitUntil([this] { return _ads && _ads->IsRewardedAdsReady({}); });
     _watchAd->SetInteractable(true);
 }
 
@@ -186,10 +184,10 @@ void RewardDialog::OnClickWatchAd() {
     const auto onAnswer = [this, onAdDone](bool showAd) {
         if (showAd) {
             _watchAd->SetInteractable(false);
-            _ads->Show(adPlacement, {this, onAdDone});
+            _ads->ShowRewardedAds(AdsConstant::PLACEMENT_DOUBLE_REWARD, {this, onAdDone});
         }
     };
-    _ads->Confirm(adPlacement, {this, onAnswer});
+    _ads->ConfirmRewardedAds(AdsConstant::PLACEMENT_DOUBLE_REWARD, {this, onAnswer});
 }
 
 void RewardDialog::OnWatchAdsSuccess() {

@@ -12,7 +12,7 @@ namespace plinkary {
 class GameEventManager;
 class IInventory;
 class InGameNotificationSystem;
-class IRewardedAds;
+class IAds;
 class PVGameDatabase;
 
 /// Presents, one after another, rewards that are in the inventory already; it grants only the bonus for watching an ad.
@@ -64,7 +64,7 @@ private:
     Inject<IInventory> _inventory{this};
     Inject<PVGameDatabase> _database{this};
     Inject<InGameNotificationSystem> _notifications{this};
-    Inject<IRewardedAds> _ads{this};
+    Inject<IAds> _ads{this};
     Inject<UIManager> _uiManager{this};
 
     Child<RewardStage> _stage{this, "."};
