@@ -18,15 +18,15 @@
 #include "core/localization/LanguageTable.h"
 #include "matches/ranks/Ranks.h"
 #include "round/categories/CategoryDB.h"
-#include "ui/avatars/AvatarBadges.h"
-#include "ui/avatars/AvatarFrames.h"
-#include "ui/avatars/AvatarImages.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
 #include "round/config/MatchConfig.h"
 #include "round/powerups/PowerUpConfig.h"
 #include "round/topics/FollowedCategoryConfig.h"
 #include "round/tutorial/FTUEConfig.h"
+#include "ui/avatars/AvatarBadges.h"
+#include "ui/avatars/AvatarFrames.h"
+#include "ui/avatars/AvatarImages.h"
 
 namespace plinkary {
 namespace {

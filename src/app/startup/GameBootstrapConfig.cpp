@@ -7,10 +7,10 @@
 #include "app/startup/InitSubSystemsJob.h"
 #include "backend/consent/GDPRSystemJob.h"
 #include "backend/links/DeepLinkReceiver.h"
+#include "backend/players/AvatarInitJob.h"
 #include "backend/push/MessagePushSystem.h"
 #include "backend/startup/InitializeBrainCloudJob.h"
 #include "backend/startup/InitializeFacebookSDKJob.h"
-#include "backend/players/AvatarInitJob.h"
 #include "content/audio/InitializeAudioJob.h"
 #include "content/localization/LocalizationJobs.h"
 #include "content/startup/ContentJobs.h"
@@ -108,7 +108,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     // group->Add(Make<InitStoryModeSystemJob>());
     // group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
-    group->Add(Make<AvatarInitJob>());
+    // group->Add(Make<AvatarInitJob>());
     group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
     // group->Add(Make<InitializeGameModesJob>());

@@ -67,7 +67,8 @@ struct Ranks final : RankThresholds {
     int GetRankToUnlockPage(std::string_view pageName) const;
 
     int maxRank = 60;
-    std::vector<ExperienceTypeGain> experienceGainPerType{{ExperienceType::TimeTrial, 30}, {ExperienceType::Versus, 40}};
+    std::vector<ExperienceTypeGain> experienceGainPerType{{ExperienceType::TimeTrial, 30},
+                                                          {ExperienceType::Versus, 40}};
     /// In ascending order of rank.
     std::vector<MultiplierMark> multiplierMarks{{7, 1.05f}, {13, 1.03f}, {25, 1.05f}, {35, 1.1f},
                                                 {45, 1.2f}, {50, 1.25f}, {55, 1.3f},  {60, 100}};

@@ -32,7 +32,8 @@ public:
     const AvatarFrameData& GetFrame(std::string_view frameId) const { return GetOrFirst(frameId); }
     bool IsEvolableFrameId(std::string_view id) const { return id != White && GetFrame(id).id == id; }
     /// The picker's order: owned, then to be won, then the rest. The frames of `leftOut` are in no group.
-    std::vector<AvatarFrameData> GetAvailable(const RewardsConfig& rewards, const std::vector<std::string>& leftOut) const;
+    std::vector<AvatarFrameData> GetAvailable(const RewardsConfig& rewards,
+                                              const std::vector<std::string>& leftOut) const;
 
 private:
     void OnEquip(Profile& profile, const AvatarFrameData& data) const override { SetFrameEvolutionStep(profile, data); }

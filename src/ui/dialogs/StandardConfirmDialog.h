@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
-#include "ui/avatars/AvatarView.h"
 #include "engine/widgets/Label.h"
+#include "ui/avatars/AvatarView.h"
 #include "ui/dialogs/StandardConfirm.h"
 #include "ui/screens/AnimatedScreen.h"
 

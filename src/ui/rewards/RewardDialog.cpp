@@ -255,7 +255,8 @@ Routine RewardDialog::ShowAvatarFrameEvolutions() {
         const std::string& id = reward.currencyId;
         const int level = _inventory->GetItemQuantity(id);
         if (level > 1 && _database->Get<AvatarFrames>()->IsEvolableFrameId(id) && seen.insert(id).second) {
-            co_await _uiManager->Show<FrameEvolutionScreen>(FrameEvolutionScreen::FrameEvoParam{id, level})->WaitComplete();
+            co_await _uiManager->Show<FrameEvolutionScreen>(FrameEvolutionScreen::FrameEvoParam{id, level})
+                ->WaitComplete();
         }
     }
 }

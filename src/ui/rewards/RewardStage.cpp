@@ -31,7 +31,8 @@ void RewardStage::AnimationIn(const Entrance& entrance) {
         AppendTitle();
     }
     const auto startBubble = [this] {
-        _bubble = Tween::Scale(this, _sunburst, 1.1f, 0.6s).SetEase(Ease::Linear).SetLoops(Tween::endless, LoopType::Yoyo);
+        _bubble =
+            Tween::Scale(this, _sunburst, 1.1f, 0.6s).SetEase(Ease::Linear).SetLoops(Tween::endless, LoopType::Yoyo);
     };
     _sequence.Join(ScaleIn(*_bankRolls))
         .Append(ScaleIn(*_border))
@@ -64,7 +65,8 @@ Seconds RewardStage::AnimationOut(bool exiting) {
         _sequence.Join(Tween::Scale(this, part, 0, beat));
     }
     if (exiting) {
-        _sequence.Join(Tween::Fade(this, _background, 0, 0.2s)).Join(Tween::Move(this, _background, aboveTheScreen, 0.2s));
+        _sequence.Join(Tween::Fade(this, _background, 0, 0.2s))
+            .Join(Tween::Move(this, _background, aboveTheScreen, 0.2s));
     }
     return _sequence.Duration();
 }

@@ -8,7 +8,8 @@ RewardUiData RewardUiData::Create(const Reward& reward) {
     if (!reward.yieldItem) {
         return {};
     }
-    return {.rewardIcon = reward.yieldItem->image, .currencyId = reward.yieldItem->id, .receives = reward.GetQuantity()};
+    return {
+        .rewardIcon = reward.yieldItem->image, .currencyId = reward.yieldItem->id, .receives = reward.GetQuantity()};
 }
 
 std::vector<RewardUiData> RewardUiData::Create(const std::vector<Reward>& rewards) {

@@ -27,7 +27,7 @@ class RankProgress : public LoggedInTest {
 protected:
     void Award(int validAnswers) {
         std::vector<AnswerViewModel> answers(12);
-        for (int index = 0; AnswerViewModel& answer : answers) {
+        for (int index = 0; AnswerViewModel & answer : answers) {
             answer.state = index++ < validAnswers ? AnswerViewModel::State::correct : AnswerViewModel::State::incorrect;
         }
         award = Ui().StartCoroutine(

@@ -16,7 +16,7 @@ protected:
     }
 
     void Show(const Param& param) {
-        Container::Global().Bind<IAds>(&ads);
+        Container::Global().Bind<IAds>(ads);
         closed = false;
         Ui().Show<RewardDialog>(param)->AddEventOnHide({&owner, [this](const Param&) { closed = true; }});
     }
@@ -25,7 +25,7 @@ protected:
         WaitFor("the dialog to close", [this] { return closed; });
     }
 
-    FakeAds ads;
+    const std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     bool closed = false;
 };
 
@@ -64,7 +64,7 @@ TEST_F(RewardDialogs, ClosesByItselfWithNothingToShow) {
 
 TEST_F(RewardDialogs, OnlyAFinishedAdMultipliesTheReward) {
     for (const bool finishes : {false, true}) {
-        ads.finishes = finishes;
+        ads->finishes = finishes;
         RewardUiData coins = Grant(ItemId::Coins, 50);
         coins.watchAdBonusRatio = 3;
         const int before = Items().GetItemQuantity(ItemId::Coins);
