@@ -1,6 +1,7 @@
 #include "app/screens/ScreenList.h"
 
 #include "matches/ranks/RankProgressScreen.h"
+#include "menus/avatars/AvatarPickerPopup.h"
 #include "ui/avatars/FrameEvolutionScreen.h"
 #include "ui/rewards/RewardDialog.h"
 
@@ -12,6 +13,11 @@ void AddRewardScreens(UIData& ui) {
     ui.Add<RewardDialog>("Game.RewardDialog", celebration);
     ui.Add<FrameEvolutionScreen>("Game.FrameEvolutionScreen", celebration);
     ui.Add<RankProgressScreen>("Game.RankProgressScreen", celebration.With(Transitions::FadeIn, {}));
+
+    const UIStyle sheet = UIStyle::On(Layers::Dialogs).With(Transitions::ScreenIn, Transitions::ScreenOut);
+    ui.Add<AvatarImagePickerPopup>("Game.AvatarImagePickerPopup", sheet, "AvatarPickerPopup");
+    ui.Add<AvatarFramePickerPopup>("Game.AvatarFramePickerPopup", sheet, "AvatarPickerPopup");
+    ui.Add<AvatarBadgePickerPopup>("Game.AvatarBadgePickerPopup", sheet, "AvatarPickerPopup");
 }
 
 } // namespace plinkary

@@ -108,7 +108,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     // group->Add(Make<InitStoryModeSystemJob>());
     // group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
-    // group->Add(Make<AvatarInitJob>());
+    group->Add(Make<AvatarInitJob>());
     group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
     // group->Add(Make<InitializeGameModesJob>());
