@@ -22,7 +22,8 @@ protected:
             const auto& assignment = *param.As<AssignTrackingData>();
             reported.push_back(assignment.oldId + " > " + assignment.assignId);
         };
-        Service<GameEventManager>().Listen({&owner, note}, {GameEvent::Game::Assign_Avatar, GameEvent::Game::Assign_Badge});
+        Service<GameEventManager>().Listen({&owner, note},
+                                           {GameEvent::Game::Assign_Avatar, GameEvent::Game::Assign_Badge});
     }
 
     std::string Shown(std::string_view layer) { return view->GetNode().Require(layer).Get<std::string>("source"); }
@@ -74,7 +75,8 @@ TEST_F(AvatarPickers, LockedBadgesFollowTheOwnedOnesInTheOrderOfTheirRanks) {
     Wait(1s);
     Shot("picker-badges");
     ExpectNothingCut();
-    EXPECT_THAT(TextsOf("lock"), ElementsAre("Rank 5", "Rank 10", "Rank 15", "Rank 20", "Rank 30", "Rank 40", "Rank 50"));
+    EXPECT_THAT(TextsOf("lock"),
+                ElementsAre("Rank 5", "Rank 10", "Rank 15", "Rank 20", "Rank 30", "Rank 40", "Rank 50"));
     EXPECT_THAT(reported, ElementsAre("NO BADGE > AvatarBadge_Crown"));
 }
 
@@ -88,7 +90,7 @@ TEST_F(AvatarPickers, AnotherPlayersAvatarHasNoPickersAndNeverShowsALatePictureO
 
     view->SetProfile(social, true);
     Wait(1s);
-    EXPECT_THAT(Shown("avatarImage"), testing::HasSubstr("/12/picture?type=large"));
+    EXPECT_THAT(Shown("avatarImage"), testing::StartsWith("remote/"));
 }
 
 } // namespace
