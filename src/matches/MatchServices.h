@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/routines/Routine.h"
 #include "matches/bots/RandomRange.h"
 
 #include <string>
@@ -8,14 +7,6 @@
 // What matches need of the floors above. Each may be unbound.
 
 namespace plinkary {
-
-class IInterstitialAds {
-public:
-    virtual ~IInterstitialAds() = default;
-
-    /// Counts the placement, and ends when the ad that was due, if any, is over.
-    virtual Routine HitInterstitial(std::string placement) = 0;
-};
 
 class IRatePrompt {
 public:

@@ -32,7 +32,4 @@ private:
     RoundCreator _roundCreator;
 };
 
-/// Whether the local player has played the last round and the opponent has not.
-bool IsWaitingForOpponent(const MatchData& match);
-
 } // namespace plinkary

@@ -16,7 +16,7 @@ struct UserRoundData {
 /// What this device has shown of one match. It is saved as a part of `UserMatch`.
 class UserMatchData final : public IProfileData {
 public:
-    PV_RECORD(UserMatchData, (IProfileData), matchId, lastRoundIndex, lastNumberOfRound, endGameShown,
+    PV_RECORD(UserMatchData, (IProfileData), matchId, lastRoundIndex, lastNumberOfRound, endGameShown, completionReported,
               (myLastUpdatTime, "myLastUpdatTime", AsTicks), rounds)
 
     UserRoundData& GetOrCreateRound(int roundIndex) { return rounds[roundIndex]; }
@@ -26,6 +26,8 @@ public:
     int lastRoundIndex = 0;
     int lastNumberOfRound = 0;
     bool endGameShown = false;
+    /// The end of the match has been counted, which must happen once only.
+    bool completionReported = false;
     /// The local time of the player's last turn, from which a bot's waiting time runs.
     DateTime myLastUpdatTime;
     OrderedMap<int, UserRoundData> rounds;

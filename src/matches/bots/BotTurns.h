@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "foundation/Signal.h"
+#include "round/match/MatchData.h"
+
+#include <string>
+
+namespace plinkary {
+
+class BotAIResponseHandler;
+class FTUESystem;
+class MatchManager;
+class PVGameDatabase;
+class UserInfoManager;
+
+/// Lets each bot answer once it has kept the player waiting for its time.
+class BotTurns final : public Object {
+public:
+    explicit BotTurns(MatchManager& manager) : _manager(manager) {}
+
+    void StartChecking(Seconds firstCheckAfter);
+    void StopChecking() const { StopAllCoroutines(); }
+
+    /// Plays the turn now, and stores the copy that it gives. Null when the bot has no turn to play, or cannot.
+    MatchPtr PlayTurn(const MatchPtr& match) const;
+    float GetBotResponseMinute(const std::string& id, bool isTournamentMatch) const;
+
+    /// A bot has answered in its own time.
+    Signal<const MatchPtr&> onTurnPlayed;
+
+private:
+    Routine KeepChecking(Seconds firstCheckAfter);
+    void CheckBotMatches() const;
+    bool IsDue(const MatchData& match) const;
+
+    Inject<PVGameDatabase> _database{this};
+    Inject<UserInfoManager> _userInfoManager{this};
+    Inject<FTUESystem> _ftueSystem{this};
+    Inject<BotAIResponseHandler> _responseHandler{this};
+    MatchManager& _manager;
+};
+
+} // namespace plinkary

@@ -1,0 +1,72 @@
+#include "matches/play/BackupMatchPlaying.h"
+
+#include "core/saves/GameData.h"
+#include "core/startup/Bootstrap.h"
+#include "matches/bots/AutoPlayer.h"
+#include "matches/manager/MatchManager.h"
+#include "matches/play/ProfileBackupMatch.h"
+#include "round/controller/CoreGameController.h"
+#include "round/screen/CoreGameUI.h"
+
+namespace plinkary {
+
+void BackupMatchPlaying::Start() {
+    if (!Backup()->matchId.empty()) {
+        StartCoroutine(SubmitSavedRound());
+    }
+}
+
+void BackupMatchPlaying::StartNewGame(CoreGameController& controller) {
+    _controller = &controller;
+    controller.Register(*this);
+}
+
+void BackupMatchPlaying::CommitTurn(const MatchPtr& match, std::vector<AnswerViewModel> answers,
+                                    BonusScoresList bonusScores, std::int64_t playTime) {
+    const RoundPtr round = match->LastRound();
+    _matchManager->autoPlayer().GenerateFirstRoundAnswersForBotAI(*match);
+    MatchManager::SaveResult(*match, *round, std::move(answers), std::move(bonusScores), playTime);
+    _matchManager->ProcessSubmitAnswer(match, round);
+    Clear();
+}
+
+Routine BackupMatchPlaying::SubmitSavedRound() {
+    // The statistics and the other listeners to a turn start later than this component.
+    co_await WaitUntil([this] { return !_bootstrap || _bootstrap->Progress() >= 1; });
+
+    const auto backup = Backup();
+    const MatchPtr match = _matchManager->FindPlayingMatch(backup->matchId, false);
+    const auto turn = match && match->LastRound() ? match->LastRound()->FindPlayer() : nullptr;
+    if (turn && !turn->played) {
+        CommitTurn(match, backup->answerViewModels, backup->bonusScores, backup->playTime);
+    } else {
+        Clear();
+    }
+    if (match) {
+        _matchManager->NewRound(*match);
+    }
+}
+
+void BackupMatchPlaying::Write() const {
+    const auto backup = Backup();
+    const CoreGameUI* const screen = _controller->CoreGameUi();
+    backup->matchId = _controller->GetMatchData()->id;
+    backup->answerViewModels = _controller->AnswerViewModels();
+    backup->bonusScores = _controller->BonusScores();
+    backup->playTime = screen ? screen->GetPlayTime() : 0;
+    backup->Save();
+}
+
+void BackupMatchPlaying::Clear() const {
+    const auto backup = Backup();
+    backup->matchId.clear();
+    backup->answerViewModels.clear();
+    backup->bonusScores.clear();
+    backup->Save();
+}
+
+std::shared_ptr<ProfileBackupMatch> BackupMatchPlaying::Backup() const {
+    return _gameData->GetProfileData<ProfileBackupMatch>();
+}
+
+} // namespace plinkary

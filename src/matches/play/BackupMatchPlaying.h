@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "round/controller/ICoreGameListener.h"
+#include "round/match/MatchData.h"
+
+#include <memory>
+
+namespace plinkary {
+
+class Bootstrap;
+class CoreGameController;
+class GameData;
+class MatchManager;
+class ProfileBackupMatch;
+
+/// Keeps the round in play on the disk until it is saved as a turn, so that a round cut short counts at the next start.
+class BackupMatchPlaying final : public Component, public ICoreGameListener {
+public:
+    void StartNewGame(CoreGameController& controller);
+
+    /// Makes the answers the player's turn in the match's last round, and then drops the backup. Open the next round
+    /// only after this: a backup that outlived it would be taken for that round's answers.
+    void CommitTurn(const MatchPtr& match, std::vector<AnswerViewModel> answers, BonusScoresList bonusScores,
+                    std::int64_t playTime);
+
+    void OnNewRound(const CategoryPtr&) override { Write(); }
+    void OnAnswerResult(const AnswerViewModel&, bool) override { Write(); }
+    void OnScoreBonus(const AnswerViewModel&, const BaseBonusScores&) override { Write(); }
+
+private:
+    void Start() override;
+    Routine SubmitSavedRound();
+    void Write() const;
+    void Clear() const;
+    std::shared_ptr<ProfileBackupMatch> Backup() const;
+
+    Inject<MatchManager> _matchManager{this};
+    Inject<GameData> _gameData{this};
+    Inject<Bootstrap> _bootstrap{this};
+    Handle<CoreGameController> _controller;
+};
+
+} // namespace plinkary
