@@ -1,5 +1,8 @@
 #include "app/ConfigTables.h"
 
+#include "matches/bots/BotAIConfig.h"
+#include "matches/bots/BotConfig.h"
+#include "matches/versions/VersionConfig.h"
 #include "backend/notifications/LocalNotificationConfig.h"
 #include "backend/versions/ForceUpdateConfig.h"
 #include "content/startup/DownloadContent.h"
@@ -51,6 +54,9 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<GameModeConfig>("gameModeConfig"),
         BuiltIn<InGameConfig>("inGameConfig"),
         BuiltIn<MatchConfig>("matchConfig"),
+        BuiltIn<BotConfig>("botConfig"),
+        BuiltIn<BotAIConfig>("botAIConfig"),
+        BuiltIn<VersionConfig>("versionConfig"),
 
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
         FromManifest<BonusConfig>("bonusConfigV2"),

@@ -1,5 +1,7 @@
 #include "app/SavedRecords.h"
 
+#include "matches/friends/UserFriends.h"
+#include "matches/play/ProfileBackupMatch.h"
 #include "backend/notifications/LocalNotificationUserData.h"
 #include "backend/players/LocalCache.h"
 #include "backend/versions/ForceUpdateConfig.h"
@@ -39,7 +41,7 @@ SaveLayout SavedRecords() {
         // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
         // SlotOf<RateMeData>("rateMeData"),
         SlotOf<UserCategory>("userCategory"),
-        // SlotOf<UserFriends>("userFriends"),
+        SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
         // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
         // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
@@ -52,7 +54,7 @@ SaveLayout SavedRecords() {
         SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
         SlotOf<FTUEData>("fTUEData"),
-        // SlotOf<ProfileBackupMatch>("profileBackupMatch"),
+        SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),

@@ -1,5 +1,6 @@
 #include "app/scenes/SceneList.h"
 
+#include "matches/play/GameViewController.h"
 #include "app/scenes/MasterScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
     scenes.Register("Splash", BuildSplashScene);
     scenes.Register("Master", BuildMasterScene);
     scenes.Register("Loading", BuildLoadingScene);
+    scenes.Register("CoreGame", [](Scene& scene) { scene.Root().AddComponent<GameViewController>(); });
 }
 
 } // namespace plinkary

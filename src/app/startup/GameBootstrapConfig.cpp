@@ -1,5 +1,8 @@
 #include "app/startup/GameBootstrapConfig.h"
 
+#include "matches/bots/BotAIResponseHandler.h"
+#include "matches/manager/InitializeGameModesJob.h"
+#include "matches/statistics/StatisticTracker.h"
 #include "app/ConfigTables.h"
 #include "app/SavedRecords.h"
 #include "app/startup/AssetBundleJobs.h"
@@ -100,18 +103,18 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     auto group = Make<SequenceGroupJob>();
     group->Add(Make<InitializeMessagePushSystemJob>());
     group->Add(Make<InitializeRemoteConfigSystemJob>());
-    // group->Add(Make<InitializeBotResponseJob>());
+    group->Add(Make<InitializeBotResponseJob>());
     group->Add(Make<UpdateCategoryDBJob>());
     group->Add(Make<PreProcessCategoryDBJob>());
     group->Add(Make<InitSubSystemsJob>());
-    // group->Add(Make<InitStatisticTrackerJob>());
+    group->Add(Make<InitStatisticTrackerJob>());
     // group->Add(Make<InitStoryModeSystemJob>());
     // group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
     group->Add(Make<AvatarInitJob>());
     group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
-    // group->Add(Make<InitializeGameModesJob>());
+    group->Add(Make<InitializeGameModesJob>());
     // group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());

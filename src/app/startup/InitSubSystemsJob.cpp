@@ -1,5 +1,9 @@
 #include "app/startup/InitSubSystemsJob.h"
 
+#include "matches/friends/FriendManager.h"
+#include "matches/manager/MatchManager.h"
+#include "matches/play/BackupMatchPlaying.h"
+#include "matches/versions/VersionConfig.h"
 #include "backend/accounts/AccountManagementSystem.h"
 #include "backend/leaderboards/LeaderBoardSystem.h"
 #include "backend/notifications/LocalNotificationManager.h"
@@ -18,13 +22,13 @@ void InitSubSystemsJob::Execute() {
     FindSystem();
     Regis<TimeSystem>();
     Regis<LocalNotificationManager>();
-    // Regis<FriendManager>();
+    Container::Global().Bind<IFriendList>(&Regis<FriendManager>());
     Regis<UserInfoManager>();
     Container::Global().Bind<IPlayerDirectory>(&Regis<PlayerDirectory>(false));
     Regis<LeaderBoardSystem>();
     // Regis<RateMeTracking>(false);
     // Regis<RateMeManager>();
-    // Regis<MatchManager>();
+    Regis<MatchManager>();
     // Regis<AnalyticTracking>();
     // Regis<UITracker>(false);
     Regis<AccountManagementSystem>();
@@ -33,8 +37,9 @@ void InitSubSystemsJob::Execute() {
     // Regis<BonusWinTracker>();
     // Regis<StoreManager>();
     // Regis<DailyLoginBonusManager>();
-    // Regis<BackupMatchPlaying>();
+    Regis<BackupMatchPlaying>();
     // Regis<OneTimeOfferSystem>();
+    Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());
     Regis<CategoriesSystem>();
     // Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();

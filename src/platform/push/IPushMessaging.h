@@ -15,6 +15,8 @@ struct PushMessage {
     std::string title{};
     std::string body{};
     std::map<std::string, std::string> data{};
+    /// The player opened the game by tapping this message. The device sets it, never the sender.
+    bool notificationOpened = false;
 };
 
 /// The platform's push messaging. It reports on the main thread.
