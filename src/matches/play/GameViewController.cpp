@@ -11,6 +11,7 @@
 #include "matches/ranks/UserExperienceHandler.h"
 #include "round/screen/CoreGameUI.h"
 #include "round/screen/reveal/RevelationDialog.h"
+#include "ui/ads/AdsConstant.h"
 #include "ui/ads/IAds.h"
 #include "ui/manager/UIManager.h"
 

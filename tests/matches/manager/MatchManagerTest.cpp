@@ -1,0 +1,187 @@
+#include "backend/notifications/LocalNotificationManager.h"
+#include "backend/players/UserInfoManager.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/config/tables/MultiplayerConfig.h"
+#include "core/inventory/IInventory.h"
+#include "core/time/TimeSystem.h"
+#include "engine/Engine.h"
+#include "matches/bots/BotAIConfig.h"
+#include "matches/bots/BotConfig.h"
+#include "matches/bots/BotRotation.h"
+#include "matches/notifications/MatchMessage.h"
+#include "matches/versions/VersionConfig.h"
+#include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
+#include "round/tutorial/FTUEData.h"
+#include "content/localization/LocalizationSystem.h"
+#include "support/game/MatchTest.h"
+
+namespace plinkary {
+namespace {
+
+TEST(BotRotationTest, BotsAreDueByThePastOpponents) {
+    using enum BotRotation::Opponent;
+    const struct {
+        std::vector<BotRotation::Opponent> latestFirst;
+        bool simpleBot;
+        bool aiBot;
+    } cases[] = {
+        {{}, false, true},
+        {{Other}, false, true},
+        {{Other, Other, Person}, false, false},
+        {{Other, Person, Other, Other, Other}, false, true},
+        {{Other, Other, Other, Other, Other, SimpleBot}, true, false},
+        {{Other, Other, Other, Other, SimpleBot, Other}, false, false},
+    };
+    for (const auto& [opponents, simpleBot, aiBot] : cases) {
+        EXPECT_EQ(BotRotation::IsSimpleBotDue(opponents, 5), simpleBot) << opponents.size();
+        EXPECT_EQ(BotRotation::IsAIBotDue(opponents, 2), aiBot) << opponents.size();
+    }
+    EXPECT_FALSE(BotRotation::IsAIBotDue({}, 0));
+}
+
+class MatchManagerTest : public MatchTest {
+protected:
+    void SetUp() override { PickUpPhone("Ada"); }
+
+    template <class T>
+    T& Table() {
+        return *Service<PVGameDatabase>().Get<T>();
+    }
+    Profile SimpleBot() { return *Table<BotConfig>().bots.front()->profile; }
+    Profile AIBot() { return *Table<BotAIConfig>().bots.front()->profile; }
+
+    /// Comes back after that long, and waits for the first bot check.
+    void ComeBackAfter(double minutes) {
+        PickUpPhone("Ada", TimeSpan::FromMinutes(minutes));
+        Wait(5s);
+    }
+};
+
+TEST_F(MatchManagerTest, EveryWinRateMeetsABotThatTheDirectoryKnows) {
+    for (int percent = 0; percent <= 100; ++percent) {
+        const auto bot = Table<BotAIConfig>().GetRandomBotByPlayerWinRate(static_cast<float>(percent) / 100);
+        ASSERT_TRUE(bot) << percent;
+        EXPECT_TRUE(bot->id.starts_with(Bot::IdPrefix) && Service<UserInfoManager>().IsBotAI(bot->id)) << bot->id;
+    }
+    for (const auto& bot : Table<BotConfig>().bots) {
+        EXPECT_TRUE(bot->id.starts_with(Bot::IdPrefix) && Service<UserInfoManager>().IsBot(bot->id)) << bot->id;
+    }
+}
+
+TEST_F(MatchManagerTest, ANewPlayerBeatsTheirFirstBotInFiveRoundsWithoutTheBackend) {
+    ASSERT_TRUE(Matches().ShouldPlayWithNewBotAI());
+    const float winRate = Saved<UserStatistic>().statistic->playerSkills.avgRoundWon;
+    const Profile bot = *Table<BotAIConfig>().GetRandomBotByPlayerWinRate(winRate)->profile;
+
+    const std::string id = Challenge(bot, 8);
+    EXPECT_EQ(Match(id).ownerId, bot.id);
+    EXPECT_FALSE(Match(id).rounds[0]->FindOpponent()->answers.empty());
+    for (const int roundsAfterTheBot : {3, 5}) {
+        PlayTurn(id, 8);
+        EXPECT_EQ(Faults().Count("match.create"), 0);
+        ComeBackAfter(3);
+        ASSERT_EQ(std::ssize(Match(id).rounds), roundsAfterTheBot);
+        PlayTurn(id, 8);
+    }
+    EXPECT_EQ(Match(id).GetResult(), Result::Win);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->playedRound, 5);
+}
+
+TEST_F(MatchManagerTest, ASimpleBotAnswersWhenItsTimeIsUpAndNeverAfterAResignation) {
+    Saved<FTUEData>().skipTutorial = true;
+    Saved<FTUEData>().Save();
+    const Bot bot = *Table<BotConfig>().bots.back();
+    const std::string id = Challenge(*bot.profile, 0);
+    const std::string resigned = Challenge(*bot.profile);
+    Matches().ResignMatch(resigned);
+
+    ComeBackAfter(bot.responseMinute - 1);
+    EXPECT_EQ(Match(id).TotalRoundComplete(), 0);
+    ComeBackAfter(1);
+    EXPECT_EQ(Match(id).TotalRoundComplete(), 1);
+    EXPECT_TRUE(Match(id).rounds.at(1)->FindOpponent()->played);
+    EXPECT_EQ(Match(id).GetCurrentTurnPlayer(), Me().id);
+    EXPECT_EQ(Match(resigned).TotalRoundComplete(), 0);
+    EXPECT_EQ(MatchMessage::FromBot(Match(id), Service<LocalizationSystem>()).body, "You 0 : 1 " + bot.profile->name);
+}
+
+TEST_F(MatchManagerTest, OnlyAnAIBotsTurnIsAnnouncedByTheDevice) {
+    const std::string againstAI = Challenge(AIBot());
+    PlayTurn(againstAI, 1);
+    const std::string againstSimple = Challenge(SimpleBot());
+
+    Engine::Get().SetPaused(true);
+    EXPECT_TRUE(Service<LocalNotificationManager>().HasScheduled(againstAI));
+    EXPECT_FALSE(Service<LocalNotificationManager>().HasScheduled(againstSimple));
+}
+
+TEST_F(MatchManagerTest, ATournamentMatchHasOneRoundAndNeitherItNorASoloMatchIsListed) {
+    const MatchPtr match = Matches().CreateTournamentMatch(AIBot(), "ID_AN_009");
+    PlayTurn(match->id, 1);
+    EXPECT_EQ(match->ownerId, Me().id);
+    ASSERT_EQ(match->rounds.size(), 1U);
+    EXPECT_EQ(match->rounds[0]->categoryId, "ID_AN_009");
+    EXPECT_FALSE(match->isOver());
+
+    EXPECT_FALSE(Matches().FindMatch(Matches().CreateSoloMatch()->id));
+    EXPECT_EQ(Matches().DisplayMatches().GetAllMatchCount(), 0);
+}
+
+TEST_F(MatchManagerTest, VersionsDecideWhoMustUpdateAndWhichMatchesAreListed) {
+    const MatchPtr older = Matches().CreateMatchWithMineTopic(AIBot());
+    Table<MultiplayerConfig>().version = "1.9.0";
+    EXPECT_EQ(Matches().DisplayMatches().GetAllMatchCount(), 0);
+    Table<VersionConfig>().previous = {{.version = older->multiplayerVersion, .canBePlay = true}};
+    EXPECT_EQ(Matches().DisplayMatches().GetAllMatchCount(), 1);
+
+    EXPECT_TRUE(Matches().canBeCreateMatch(AIBot()));
+    EXPECT_TRUE(Matches().canBeCreateMatch({.id = "bob", .multiplayerVersion = "1.9.0"}));
+    EXPECT_FALSE(Matches().canBeCreateMatch({.id = "bob", .multiplayerVersion = "1.10.0"}));
+    ExpectText("You need the latest version");
+    EXPECT_FALSE(Matches().canBeCreateMatch({.id = "bob", .multiplayerVersion = "soon"}));
+    ExpectText("Your friend needs to update");
+}
+
+TEST_F(MatchManagerTest, TheCleanUpKeepsFifteenFinishedMatchesAndShownOnesForADay) {
+    const auto addFinished = [&](double hoursAgo) {
+        const MatchPtr match = Matches().CreateMatchWithMineTopic(SimpleBot());
+        Matches().ResignMatch(match->id);
+        match->updatedTime = TimeSystem::Now().AddHours(-hoursAgo);
+        return match->id;
+    };
+    const std::string shown = addFinished(25);
+    const std::string unseen = addFinished(26);
+    Matches().GetUserMatch(shown)->endGameShown = true;
+    Fetch();
+    EXPECT_FALSE(Matches().FindMatch(shown));
+    EXPECT_TRUE(Matches().FindMatch(unseen));
+
+    for (int i = 0; i < 15; ++i) {
+        addFinished(1);
+    }
+    Fetch();
+    EXPECT_FALSE(Matches().FindMatch(unseen));
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 15U);
+}
+
+TEST_F(MatchManagerTest, TheStatisticsCountAResignationAndUsedItemsOnceAfterAReboot) {
+    Reboot();
+    const MatchPtr match = Matches().CreateMatchWithMineTopic(SimpleBot());
+    Matches().ResignMatch(match->id);
+    Matches().InvokeCompleteMatch(match);
+    Service<IInventory>().Remove("extra_time", 2);
+    Wait(0.5s);
+
+    const Statistic& totals = *Saved<UserStatistic>().statistic;
+    EXPECT_EQ(totals.startGame, 1);
+    EXPECT_EQ(totals.startRound, 1);
+    EXPECT_EQ(totals.losses, 1);
+    EXPECT_EQ(totals.leaderboardScore, -1);
+    EXPECT_EQ(totals.usedItems.at("extra_time"), 2);
+    EXPECT_EQ(Faults().Count("leaderboard.post"), 1);
+}
+
+} // namespace
+} // namespace plinkary
