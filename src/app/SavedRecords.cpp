@@ -1,7 +1,5 @@
 #include "app/SavedRecords.h"
 
-#include "matches/friends/UserFriends.h"
-#include "matches/play/ProfileBackupMatch.h"
 #include "backend/notifications/LocalNotificationUserData.h"
 #include "backend/players/LocalCache.h"
 #include "backend/versions/ForceUpdateConfig.h"
@@ -18,6 +16,8 @@
 #include "core/time/TimeData.h"
 #include "core/time/TimeManager.h"
 #include "foundation/json/Serializer.h"
+#include "matches/friends/UserFriends.h"
+#include "matches/play/ProfileBackupMatch.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -40,8 +40,7 @@ SaveLayout SavedRecords() {
         // SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
         // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
         // SlotOf<RateMeData>("rateMeData"),
-        SlotOf<UserCategory>("userCategory"),
-        SlotOf<UserFriends>("userFriends"),
+        SlotOf<UserCategory>("userCategory"), SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
         // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
         // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
@@ -53,8 +52,7 @@ SaveLayout SavedRecords() {
         SlotOf<UserFacebookProfile>("userFacebookProfile"), SlotOf<UserMatch>("userMatch"),
         SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
-        SlotOf<FTUEData>("fTUEData"),
-        SlotOf<ProfileBackupMatch>("profileBackupMatch"),
+        SlotOf<FTUEData>("fTUEData"), SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),

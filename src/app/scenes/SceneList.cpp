@@ -1,9 +1,9 @@
 #include "app/scenes/SceneList.h"
 
-#include "matches/play/GameViewController.h"
 #include "app/scenes/MasterScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "matches/play/GameViewController.h"
 #include "ui/scenes/MarkRef.h"
 #include "ui/startup/LoadingLayer.h"
 

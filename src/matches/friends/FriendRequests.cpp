@@ -201,7 +201,8 @@ void FriendRequests::DeleteInRequest(const std::string& friendId, bool thenSave)
 
 FriendRequestData FriendRequests::AboutMe() const {
     const auto me = _userInfoManager->Mine()->profile;
-    return {.name = me->name, .avatar = me->avatar, .socialId = _gameData->GetProfileData<UserFacebookProfile>()->user_id};
+    return {
+        .name = me->name, .avatar = me->avatar, .socialId = _gameData->GetProfileData<UserFacebookProfile>()->user_id};
 }
 
 OutRequestFriend* FriendRequests::FindOutRequest(const std::string& friendId) const {

@@ -49,8 +49,10 @@ std::vector<BotRotation::Opponent> PastOpponents(const UserMatch& stored, const 
 } // namespace
 
 MatchManager::MatchManager()
-    : _creator(std::make_unique<MatchCreator>()), _autoPlayer(std::make_unique<AutoPlayer>()),
-      _playerDetails(std::make_unique<PlayerDetails>()), _sender(std::make_unique<TurnSender>(*_playerDetails)),
+    : _creator(std::make_unique<MatchCreator>()),
+      _autoPlayer(std::make_unique<AutoPlayer>()),
+      _playerDetails(std::make_unique<PlayerDetails>()),
+      _sender(std::make_unique<TurnSender>(*_playerDetails)),
       _fetcher(std::make_unique<MatchFetcher>(*this, *_sender, *_playerDetails)),
       _botTurns(std::make_unique<BotTurns>(*this)),
       _notifications(std::make_unique<MatchNotifications>(*this, *_botTurns)) {}

@@ -104,8 +104,13 @@ Routine MatchNotifications::InGamePush(MatchMessage message) {
 }
 
 Routine MatchNotifications::GotoMatch(std::string matchId) {
-    co_await WaitUntil([this] { return IsMenuPresented(); });
+    co_await WaitUntil([this] { return IsInMenuScene(); });
     PushMatchScreen(*_uiManager, _manager, matchId);
+}
+
+bool MatchNotifications::IsInMenuScene() const {
+    return !_uiManager->PresentUIByLayer(Layers::Screens).empty() &&
+           std::ranges::any_of(_uiManager->uiItems, [](const auto& item) { return item.first->Name == menuName; });
 }
 
 bool MatchNotifications::IsMenuPresented() const {

@@ -42,6 +42,8 @@ private:
     // Both wait for the menu, so that they interrupt neither start-up nor a round.
     Routine InGamePush(MatchMessage message);
     Routine GotoMatch(std::string matchId);
+    /// Also while another screen covers the menu.
+    bool IsInMenuScene() const;
     bool IsMenuPresented() const;
 
     Inject<PVGameDatabase> _database{this};

@@ -22,7 +22,8 @@ bool IsCanPlayMathVersion(const PVGameDatabase& database, std::string_view versi
            database.Get<VersionConfig>()->IsVersionCanBePlay(version);
 }
 
-std::optional<std::vector<std::string>> VersionedCategories::CategoriesOfVersion(const std::string& matchVersion) const {
+std::optional<std::vector<std::string>>
+VersionedCategories::CategoriesOfVersion(const std::string& matchVersion) const {
     const VersionData* const data = _database->Get<VersionConfig>()->FindVersionConfig(matchVersion);
     return data ? std::optional(data->categories) : std::nullopt;
 }

@@ -16,8 +16,8 @@ struct UserRoundData {
 /// What this device has shown of one match. It is saved as a part of `UserMatch`.
 class UserMatchData final : public IProfileData {
 public:
-    PV_RECORD(UserMatchData, (IProfileData), matchId, lastRoundIndex, lastNumberOfRound, endGameShown, completionReported,
-              (myLastUpdatTime, "myLastUpdatTime", AsTicks), rounds)
+    PV_RECORD(UserMatchData, (IProfileData), matchId, lastRoundIndex, lastNumberOfRound, endGameShown,
+              completionReported, (myLastUpdatTime, "myLastUpdatTime", AsTicks), rounds)
 
     UserRoundData& GetOrCreateRound(int roundIndex) { return rounds[roundIndex]; }
 

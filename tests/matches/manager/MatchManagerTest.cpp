@@ -1,5 +1,6 @@
 #include "backend/notifications/LocalNotificationManager.h"
 #include "backend/players/UserInfoManager.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/MultiplayerConfig.h"
 #include "core/inventory/IInventory.h"
@@ -13,7 +14,6 @@
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
-#include "content/localization/LocalizationSystem.h"
 #include "support/game/MatchTest.h"
 
 namespace plinkary {
@@ -74,15 +74,16 @@ TEST_F(MatchManagerTest, ANewPlayerBeatsTheirFirstBotInFiveRoundsWithoutTheBacke
     const float winRate = Saved<UserStatistic>().statistic->playerSkills.avgRoundWon;
     const Profile bot = *Table<BotAIConfig>().GetRandomBotByPlayerWinRate(winRate)->profile;
 
-    const std::string id = Challenge(bot, 8);
+    constexpr int eightCommonAnswers = 80;
+    const std::string id = Challenge(bot, eightCommonAnswers);
     EXPECT_EQ(Match(id).ownerId, bot.id);
     EXPECT_FALSE(Match(id).rounds[0]->FindOpponent()->answers.empty());
     for (const int roundsAfterTheBot : {3, 5}) {
-        PlayTurn(id, 8);
+        PlayTurn(id, eightCommonAnswers);
         EXPECT_EQ(Faults().Count("match.create"), 0);
         ComeBackAfter(3);
         ASSERT_EQ(std::ssize(Match(id).rounds), roundsAfterTheBot);
-        PlayTurn(id, 8);
+        PlayTurn(id, eightCommonAnswers);
     }
     EXPECT_EQ(Match(id).GetResult(), Result::Win);
     EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
@@ -112,7 +113,7 @@ TEST_F(MatchManagerTest, OnlyAnAIBotsTurnIsAnnouncedByTheDevice) {
     PlayTurn(againstAI, 1);
     const std::string againstSimple = Challenge(SimpleBot());
 
-    Engine::Get().SetPaused(true);
+    Engine::Get().Suspend();
     EXPECT_TRUE(Service<LocalNotificationManager>().HasScheduled(againstAI));
     EXPECT_FALSE(Service<LocalNotificationManager>().HasScheduled(againstSimple));
 }

@@ -1,5 +1,9 @@
 #include "backend/requests/MatchRequests.h"
+#include "content/localization/LocalizationSystem.h"
 #include "foundation/net/BackendProtocol.h"
+#include "matches/notifications/MatchMessage.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/push/IPushMessaging.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/game/MatchTest.h"
@@ -154,6 +158,24 @@ TEST_F(MatchSyncTest, AnAbandonedMatchIsWonAndThenAgesOut) {
     EXPECT_TRUE(Saved<UserMatch>().cloudMatches.empty());
 }
 
+TEST_F(MatchSyncTest, OnlyAMatchPushOfAPlayableVersionStartsAFetch) {
+    const MatchPtr match = Matches().FindMatch(Challenge(Player("Bob")));
+    const MatchMessage::Data playable = MatchMessage::ToOpponent(*match, Service<LocalizationSystem>()).ToData();
+    EXPECT_EQ(playable.at("body"), "You 0 : 0 Ada");
+
+    const auto fetchesAfter = [&](const char* key, const char* value) {
+        PushMessage message{.data = playable};
+        message.data[key] = value;
+        const int before = Faults().Count("match.list");
+        DeviceServices::Get().pushMessaging->onMessageReceived.Emit(message);
+        Wait(1s);
+        return Faults().Count("match.list") - before;
+    };
+    EXPECT_EQ(fetchesAfter("system", "News"), 0);
+    EXPECT_EQ(fetchesAfter("multiplayerVersion", "0"), 0);
+    EXPECT_EQ(fetchesAfter("title", "Anything"), 1);
+}
+
 TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
     const std::string good = Challenge(Player("Bob"));
     const MatchPtr model = Matches().FindMatch(good);
@@ -173,7 +195,7 @@ TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
         tamper(*match);
         ASSERT_TRUE(Send({std::make_shared<CreateMatchWithInitTurn>(match, Player("Bob").id)}));
     }
-    // This one leaves Bob out of its summary, and names a false owner.
+    // This one leaves Bob out of its summary.
     const Owner listener;
     CloudMatchData header;
     const MatchPtr foreign = model->Clone();
