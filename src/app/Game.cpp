@@ -14,6 +14,7 @@
 #include "foundation/Random.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
+#include "ui/widgets/SectionButton.h"
 #include "ui/widgets/SlowButton.h"
 #include "ui/widgets/ToggleChangeValue.h"
 #include "ui/widgets/UIVisibleHelper.h"
@@ -50,6 +51,7 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<LoadUI>();
     Templates::Get().RegisterBehaviour<LoadScene>();
     Templates::Get().RegisterBehaviour<ScaleButtonOnClick>();
+    Templates::Get().RegisterBehaviour<SectionButton>();
     Templates::Get().RegisterBehaviour<SlowButton>();
     Templates::Get().RegisterBehaviour<ToggleChangeValue>();
     Templates::Get().RegisterBehaviour<UIVisibleHelper>();

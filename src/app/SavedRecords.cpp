@@ -18,6 +18,7 @@
 #include "foundation/json/Serializer.h"
 #include "matches/friends/UserFriends.h"
 #include "matches/play/ProfileBackupMatch.h"
+#include "menus/sections/SectionBProfile.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -55,8 +56,7 @@ SaveLayout SavedRecords() {
         SlotOf<FTUEData>("fTUEData"), SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
-        SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
-        // SlotOf<SectionBProfile>("sectionBProfile"),
+        SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
         SlotOf<UserSetting>("userSetting"),
         // SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),

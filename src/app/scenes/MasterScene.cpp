@@ -1,5 +1,6 @@
 #include "app/scenes/MasterScene.h"
 
+#include "app/scenes/MenuPageList.h"
 #include "app/screens/ScreenList.h"
 #include "backend/connectivity/ConnectionVerifier.h"
 #include "backend/device/SpindleTime.h"
@@ -33,6 +34,7 @@ void InstallDeviceServices(Scene& scene) {
 
 void BuildMasterScene(Scene& scene) {
     InstallUI(scene);
+    Container::Global().Bind<MenuPages>(std::make_shared<MenuPages>(MenuPageList()));
     InstallAudio(scene);
     InstallDeviceServices(scene);
     Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();

@@ -26,6 +26,8 @@ void RegisterScenes() {
     scenes.Register("Master", BuildMasterScene);
     scenes.Register("Loading", BuildLoadingScene);
     scenes.Register("CoreGame", [](Scene& scene) { scene.Root().AddComponent<GameViewController>(); });
+    // All that it shows are screens, which the UI manager opens with it.
+    scenes.Register("Menu", [](Scene&) {});
 }
 
 } // namespace plinkary

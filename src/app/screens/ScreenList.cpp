@@ -61,6 +61,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddRoundScreens(*ui);
     AddRewardScreens(*ui);
     AddBackendScreens(*ui);
+    AddMenuScreens(*ui);
     return ui;
 }
 

@@ -12,5 +12,6 @@ void AddCommonScreens(UIData& ui);
 void AddRoundScreens(UIData& ui);
 void AddRewardScreens(UIData& ui);
 void AddBackendScreens(UIData& ui);
+void AddMenuScreens(UIData& ui);
 
 } // namespace plinkary

@@ -59,7 +59,7 @@ Item {
 
     Animations {
         Clip { name: "show-mid"; FadeIn { target: middle } SlideIn { target: sheet } }
-        Clip { name: "hide-mid"; FadeOut { target: middle } FadeOut { target: sheet } }
+        Clip { name: "hide-mid"; FadeOut { target: middle } SlideOut { target: sheet; at: 0.5 } }
         Clip { name: "show-bot"; SlideIn { target: sheet } }
     }
 }

@@ -64,6 +64,19 @@ void GameTest::Boot() {
     RunFrames(2);
 }
 
+void GameTest::StartAsGuest(std::string_view name) {
+    Boot();
+    Tap("loginGuest");
+    Tap("guestName");
+    Enter(name);
+    ExpectMenu();
+}
+
+void GameTest::ExpectMenu() {
+    WaitFor("the menu",
+            [this] { return SeesUi("Game.SectionBUI") && CanTap("openProfile") && !Bootstrap::IsBooting(); });
+}
+
 void GameTest::Reboot() {
     Bootstrap::Reboot();
     Boot();

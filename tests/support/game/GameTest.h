@@ -17,6 +17,10 @@ protected:
     void Launch();
     /// Launches if need be, and waits until every service is there and the first screen has been asked for.
     void Boot();
+    /// Boots, and goes through the login screens as a new guest.
+    void StartAsGuest(std::string_view name = "Ada");
+    /// Waits until the menu stands and takes taps.
+    void ExpectMenu();
     /// Reboots within the process, and waits likewise.
     void Reboot();
     void Quit();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "menus/sections/MenuPages.h"
+
+namespace plinkary {
+
+MenuPages MenuPageList();
+
+} // namespace plinkary

@@ -1,0 +1,21 @@
+#include "app/screens/ScreenList.h"
+#include "menus/login/AccountCreationScreen.h"
+#include "menus/login/LoginScreen.h"
+#include "menus/login/TitleUi.h"
+#include "menus/sections/SectionAUI.h"
+#include "menus/sections/SectionBUI.h"
+#include "menus/sections/SectionHolder.h"
+
+namespace plinkary {
+
+void AddMenuScreens(UIData& ui) {
+    ui.Add<LoginScreen>("Game.LoginScreen", UIStyle::Screen().SelfAnimated());
+    ui.Add<AccountCreationScreen>("Game.AccountCreationScreen", UIStyle::Screen().SelfAnimated());
+    ui.Add<TitleUi>("Game.TitleUi", UIStyle::Screen());
+
+    ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
+    ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
+    ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+}
+
+} // namespace plinkary

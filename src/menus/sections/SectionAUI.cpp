@@ -1,0 +1,50 @@
+#include "menus/sections/SectionAUI.h"
+
+#include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "core/inventory/IInventory.h"
+#include "core/player/UserProfile.h"
+#include "core/saves/GameData.h"
+#include "matches/ranks/Ranks.h"
+#include "ui/manager/UIManager.h"
+#include "ui/widgets/SectionButton.h"
+
+namespace plinkary {
+
+void SectionAUI::Start() {
+    for (SectionButton* const section : GetNode().GetComponentsInChildren<SectionButton>()) {
+        section->button->onClick.Connect(this, [this, uiName = section->UiName()] { OnButtonClicked(uiName); });
+    }
+    _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
+    _inventory->RegisterListener({this, &SectionAUI::ShowBalances}, ItemFilterAnyOfTags({"currency"}));
+}
+
+void SectionAUI::OnSetup(const Param&) {
+    SetupAvatar();
+    ShowBalances();
+}
+
+Routine SectionAUI::TransitionExit(Param param) {
+    co_await FadeOut(0.2s);
+    co_await BaseScreen::TransitionExit(param);
+}
+
+void SectionAUI::OnButtonClicked(const std::string& uiName) {
+    _uiManager->Show(uiName);
+}
+
+void SectionAUI::SetupAvatar() {
+    const auto profile = _gameData->GetProfileData<UserProfile>()->profile;
+    _avatar->SetProfile(profile);
+    _name->SetText(profile->GetDisplayName());
+    _rankProgress->SetValue(_database->Get<Ranks>()->GetProgress(profile->userExperience));
+}
+
+void SectionAUI::ShowBalances() {
+    for (const Handle<BankRollView>& balance : _balances) {
+        balance->labelCurrency->SetText(std::to_string(_inventory->GetItemQuantity(balance->CurrencyId())));
+    }
+}
+
+} // namespace plinkary

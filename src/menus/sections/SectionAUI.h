@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/widgets/ProgressBar.h"
+#include "ui/avatars/AvatarView.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/widgets/BankRollView.h"
+
+namespace plinkary {
+
+class GameData;
+class GameEventManager;
+class IInventory;
+
+/// The head of the menu: who the player is, what they own, and the buttons that open the other screens.
+class SectionAUI final : public BaseScreen {
+public:
+    void OnSetup(const Param& param) override;
+    Routine TransitionExit(Param param) override;
+    void OnBack() override {}
+
+private:
+    void Start() override;
+    void OnButtonClicked(const std::string& uiName);
+    void SetupAvatar();
+    void ShowBalances();
+
+    Inject<PVGameDatabase> _database{this};
+    Inject<IInventory> _inventory{this};
+    Inject<UIManager> _uiManager{this};
+    Inject<GameData> _gameData{this};
+    Inject<GameEventManager> _eventManager{this};
+    Child<AvatarView> _avatar{this, "myAvatar"};
+    Child<Label> _name{this, "myName"};
+    Child<ProgressBar> _rankProgress{this, "myRankProgress"};
+    ChildList<BankRollView> _balances{this, "balance"};
+};
+
+} // namespace plinkary

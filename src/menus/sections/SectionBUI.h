@@ -1,0 +1,63 @@
+#pragma once
+
+#include "menus/sections/LockPageUI.h"
+#include "menus/tabs/UITabButtons.h"
+#include "ui/pages/TournamentPages.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/widgets/SwipeGesture.h"
+
+namespace plinkary {
+
+struct MenuPages;
+
+/// The menu's pages on one strip, with the tab bar beneath. They are made anew each time the menu opens.
+class SectionBUI final : public BaseScreen, public ITournamentSection {
+public:
+    static constexpr Seconds moveTime = 0.5s;
+
+    void OnShow(const Param& param) override;
+    void OnBack() override {}
+
+    int CurrentIndex() const { return _currentIndex; }
+    /// False for the page in view, for one that does not exist, and when the lock panel shows instead.
+    bool MoveToPageIndex(int indexPage, Seconds moveDuration);
+    void MoveBy(int addIndex);
+    void MoveNext();
+    void MovePrevious() { MoveBy(-1); }
+
+    bool IsMatchInCurrentTournamentPage(const MatchData& matchData) const override;
+    void MoveToTournamentPageWitchContains(const MatchData& matchData) override;
+    Routine MoveToCurrentActiveTournament(Seconds moveDuration) override;
+    /// Goes to the page of the match last played. False when that was no tournament match, or the page is locked.
+    bool MoveToTournamentPage();
+    /// The first one, or null.
+    Page* GetPageTournament() const;
+
+    bool IsVisible() const { return _isVisible; }
+    void SetIsVisible(bool visible);
+    Signal<bool> OnVisibleChange;
+
+private:
+    void Awake() override;
+
+    void InitPages();
+    int FirstPageIndex() const;
+    void OnPageUnlocked(const Page& page);
+    void SlideTo(int index, Seconds duration);
+    bool IsPageUnlocked(const Page& page) const;
+    int IndexOf(const Page* page) const;
+
+    Inject<MenuPages> _menuPages{this};
+    Inject<GameData> _gameData{this};
+    Child<Node> _strip{this, "strip"};
+    Child<SwipeGesture> _swipe{this, "pages"};
+    Child<UITabButtons> _tabGroup{this, "tabs"};
+    Child<LockPageUI> _lockpage{this, "lockPanel"};
+
+    std::vector<Handle<Page>> _pages;
+    int _currentIndex = 0;
+    Tween _swipeTweener;
+    bool _isVisible = false;
+};
+
+} // namespace plinkary

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+Item {
+    id: section
+
+    anchors.fill: parent
+
+    Item {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+        anchors.topMargin: Theme.safeTop + Theme.menuHeader + Theme.lip
+        anchors.bottomMargin: section.height - bar.y
+        clip: true
+
+        Item {
+            // In pages.
+            property real position: 0
+
+            objectName: "strip"
+            x: -Math.round(position * width)
+            width: pages.width
+            height: pages.height
+        }
+    }
+
+    Rectangle {
+        id: bar
+        y: section.height - Theme.safeBottom - 196
+        width: section.width
+        height: section.height - y + radius
+        radius: 56
+        color: Theme.card
+        border.color: Theme.line
+        border.width: 3
+
+        Blocker {}
+        RowLayout {
+            x: 20
+            y: 4
+            width: bar.width - 2 * x
+            height: 188
+            spacing: 0
+
+            RowLayout { objectName: "tabs"; Layout.alignment: Qt.AlignHCenter; spacing: 0 }
+        }
+    }
+
+    LockPageUI { objectName: "lockPanel" }
+}

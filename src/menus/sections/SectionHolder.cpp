@@ -1,0 +1,27 @@
+#include "menus/sections/SectionHolder.h"
+
+#include "foundation/json/Json.h"
+#include "ui/manager/UIManager.h"
+#include "ui/screens/BackgroundScreen.h"
+
+namespace plinkary {
+
+void SectionHolder::OnSetup(const Param&) {
+    for (BaseUI* const ui : _uiManager->PresentList()) {
+        if (ui != this && !dynamic_cast<BackgroundScreen*>(ui)) {
+            ui->Hide();
+        }
+    }
+    _sections.clear();
+    for (const std::string& name : GetNode().Get<Json>("uiNames").get<std::vector<std::string>>()) {
+        _sections.push_back(_uiManager->Show(name));
+    }
+}
+
+void SectionHolder::OnHide(const Param&) {
+    for (const UIBuilderPtr& section : _sections) {
+        _uiManager->Hide(section);
+    }
+}
+
+} // namespace plinkary

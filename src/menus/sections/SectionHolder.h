@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/screens/BaseScreen.h"
+
+namespace plinkary {
+
+/// The menu as one screen: showing it clears the stage and opens the sections, and hiding it closes them.
+class SectionHolder final : public BaseScreen {
+public:
+    void OnSetup(const Param& param) override;
+    void OnHide(const Param& param) override;
+    void OnBack() override {}
+
+private:
+    Inject<UIManager> _uiManager{this};
+
+    std::vector<UIBuilderPtr> _sections;
+};
+
+} // namespace plinkary

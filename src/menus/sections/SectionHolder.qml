@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    readonly property var uiNames: ["Game.SectionAUI", "Game.SectionBUI"]
+
+    anchors.fill: parent
+}

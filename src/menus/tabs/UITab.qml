@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// The chosen tab grows and rises out of the bar.
+TapArea {
+    id: tab
+
+    property string picture
+    property string key
+    property bool active: false
+    property bool locked: false
+    property bool notified: false
+    property real lift: active ? 20 : 0
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.preferredWidth: 100
+    Layout.maximumWidth: 320
+    Accessible.name: caption.displayText
+
+    Behavior on lift { NumberAnimation { duration: Theme.calm; easing.type: Easing.OutBack } }
+
+    Panel {
+        anchors.fill: parent
+        anchors.margins: 4
+        anchors.topMargin: 8 - 1.6 * tab.lift
+        anchors.bottomMargin: 16
+        visible: tab.active
+        radius: 40
+        color: Theme.brand
+    }
+    Picture {
+        id: emblem
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 22 - tab.lift
+        size: 84
+        scale: (tab.down ? 0.9 : 1) + tab.lift / 80
+        source: tab.picture
+        grey: tab.locked
+        opacity: tab.locked ? 0.45 : 1
+    }
+    IconTile { x: emblem.x + 54; y: emblem.y + 38; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
+    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!"; size: 26 }
+    Label {
+        id: caption
+        x: 10
+        y: 112 - tab.lift / 3
+        width: tab.width - 2 * x
+        height: 56
+        key: tab.key
+        size: 32
+        weight: Font.ExtraBold
+        color: tab.active ? Theme.card : Theme.inkSoft
+        centered: true
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Param.h"
+#include "engine/scene/Child.h"
+
+namespace plinkary {
+
+class GameData;
+class LocalizationSystem;
+class PVGameDatabase;
+
+/// One of the pages that lie side by side in the menu. Its template is a `MenuPage`.
+class Page : public Component {
+public:
+    /// As the rank table calls it.
+    std::string pageName() const { return GetNode().Get<std::string>("pageName"); }
+
+    /// Runs `OnSetup` and then `TransitionEnter`, whether or not the page is the one in view.
+    Routine Init(Param param);
+    void InitPage() { StartCoroutine(Init({})); }
+
+    /// The menu has moved here by a tab or from code, not by a swipe.
+    virtual Routine OnPageSelected();
+    virtual void OnSetup(const Param& /*param*/) {}
+    virtual Routine TransitionEnter();
+    /// Whether the player has seen the notice that this page is open.
+    virtual bool IsProfileThisPageUnlocked() const { return true; }
+    virtual void SetProfilePageUnlocked() {}
+
+protected:
+    Inject<PVGameDatabase> _gameDatabase{this};
+    Inject<GameData> _gameData{this};
+    Inject<LocalizationSystem> _localizationSystem{this};
+};
+
+} // namespace plinkary
