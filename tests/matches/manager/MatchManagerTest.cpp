@@ -1,6 +1,5 @@
 #include "backend/notifications/LocalNotificationManager.h"
 #include "backend/players/UserInfoManager.h"
-#include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/MultiplayerConfig.h"
 #include "core/inventory/IInventory.h"
@@ -9,7 +8,6 @@
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
 #include "matches/bots/BotRotation.h"
-#include "matches/notifications/MatchMessage.h"
 #include "matches/versions/VersionConfig.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
@@ -105,7 +103,8 @@ TEST_F(MatchManagerTest, ASimpleBotAnswersWhenItsTimeIsUpAndNeverAfterAResignati
     EXPECT_TRUE(Match(id).rounds.at(1)->FindOpponent()->played);
     EXPECT_EQ(Match(id).GetCurrentTurnPlayer(), Me().id);
     EXPECT_EQ(Match(resigned).TotalRoundComplete(), 0);
-    EXPECT_EQ(MatchMessage::FromBot(Match(id), Service<LocalizationSystem>()).body, "You 0 : 1 " + bot.profile->name);
+    ExpectText("You 0 : 1 " + bot.profile->name);
+    Shot("bot-toast");
 }
 
 TEST_F(MatchManagerTest, OnlyAnAIBotsTurnIsAnnouncedByTheDevice) {
