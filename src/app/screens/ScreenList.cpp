@@ -59,6 +59,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddContentScenes(*ui);
     AddCommonScreens(*ui);
     AddRoundScreens(*ui);
+    AddMatchScreens(*ui);
     AddRewardScreens(*ui);
     AddBackendScreens(*ui);
     AddMenuScreens(*ui);

@@ -10,6 +10,7 @@ std::shared_ptr<UIData> MakeUIData();
 // Each floor lists its screens in a file of its own, one line for each.
 void AddCommonScreens(UIData& ui);
 void AddRoundScreens(UIData& ui);
+void AddMatchScreens(UIData& ui);
 void AddRewardScreens(UIData& ui);
 void AddBackendScreens(UIData& ui);
 void AddMenuScreens(UIData& ui);

@@ -50,10 +50,12 @@ RequestList UnsentNameAndPicture(const Profile& profile) {
     return requests;
 }
 
-PlayerAttributes PlayerAttributes::Of(std::string multiplayerVersion, std::string rankId, SystemLanguage language) {
+PlayerAttributes PlayerAttributes::Of(std::string multiplayerVersion, std::optional<std::string> rankId, SystemLanguage language) {
     PlayerAttributes attributes;
     attributes.Add(BrainCloudSystem::KEY_MULTIPLAYER_VERSION, std::move(multiplayerVersion));
-    attributes.Add("player_rank", std::move(rankId));
+    if (rankId) {
+        attributes.Add("player_rank", std::move(*rankId));
+    }
     attributes.Add("player_lang_code", std::string(LanguageName(language)));
     return attributes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Callback.h"
+
 #include <string>
 
 namespace plinkary {
@@ -15,6 +17,10 @@ struct ResultScreenParameter {
     std::string matchId;
     /// The player has just played a round, so there is no screen to go back to.
     bool isFromInGame = false;
+    /// Shows the answers' panel even for a round that the player has not played.
+    bool isHideAds = false;
+    /// Runs when the player starts a tournament match.
+    Callback<> onMatchAcceptedCallback{};
 };
 
 /// Whether the match is over and the player has not seen its game-over screen yet.

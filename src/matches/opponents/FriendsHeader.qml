@@ -1,0 +1,14 @@
+import QtQuick
+import Plinkary
+
+Item {
+    implicitHeight: 100
+
+    Label {
+        objectName: "friendsHeader"
+        anchors.fill: parent
+        style: "heading"
+        verticalAlignment: Text.AlignBottom
+    }
+    OpponentCellClips {}
+}

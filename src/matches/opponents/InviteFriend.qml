@@ -1,0 +1,10 @@
+import QtQuick
+import Plinkary
+
+OpponentActionCell {
+    objectName: "inviteFriend"
+    key: "Game.invite_friend"
+    detailKey: "MatchScreens.invite_detail"
+    picture: "💌"
+    color: Theme.gold
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Plinkary
+
+Item {
+    implicitHeight: 640
+
+    EmptyState { anchors.centerIn: parent; picture: "👋"; titleKey: "Game.friend_list_header"; key: "MatchScreens.no_friends" }
+    OpponentCellClips {}
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Plinkary
+
+// The list's own spacing is all the room that it needs.
+Item {
+    implicitHeight: 1
+    height: implicitHeight
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Plinkary
+
+// An avatar over a name, with the score on the side that faces the other player. It is drawn on a dark ground.
+TapArea {
+    id: view
+
+    property bool mirrored: false
+    property real avatarSize: 160
+    property int scoreSize: 112
+    property real nameGap: 8
+    readonly property real scoreWidth: scoreSize * 1.1
+    readonly property alias avatar: avatarView
+
+    implicitHeight: avatarSize + nameGap + 56
+    Accessible.name: name.text
+
+    AvatarView {
+        id: avatarView
+        objectName: "playerAvatar"
+        anchors.horizontalCenter: name.horizontalCenter
+        size: view.avatarSize
+    }
+    Label {
+        id: name
+        objectName: "playerName"
+        x: view.mirrored ? view.scoreWidth : 0
+        y: view.avatarSize + view.nameGap
+        width: view.width - view.scoreWidth
+        height: 56
+        style: "strong"
+        size: 40
+        color: Theme.card
+        centered: true
+        wrap: false
+    }
+    Label {
+        objectName: "playerScore"
+        x: view.mirrored ? 0 : view.width - width
+        width: view.scoreWidth
+        height: view.avatarSize
+        style: "display"
+        size: view.scoreSize
+        color: Theme.card
+        centered: true
+    }
+}

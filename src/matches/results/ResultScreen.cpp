@@ -1,0 +1,269 @@
+#include "matches/results/ResultScreen.h"
+
+#include "TranslationKeys/Common.h"
+#include "TranslationKeys/MatchScreens.h"
+#include "content/localization/LocalizationSystem.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "core/exchange/ExchangeTables.h"
+#include "core/exchange/IExchangeManager.h"
+#include "core/saves/GameData.h"
+#include "core/state/MemCached.h"
+#include "engine/scene/Templates.h"
+#include "foundation/json/Json.h"
+#include "matches/manager/MatchManager.h"
+#include "matches/results/ExchangeRewardEntries.h"
+#include "round/categories/CategoryDB.h"
+#include "round/match/LocalPlayer.h"
+#include "round/match/UserMatch.h"
+#include "round/screen/reveal/RevelationDialog.h"
+#include "round/statistics/UserStatistic.h"
+#include "ui/ads/IAds.h"
+#include "ui/dialogs/StandardConfirm.h"
+#include "ui/manager/UIManager.h"
+
+#include <algorithm>
+
+namespace plinkary {
+
+class BonusPointInfoDialog;
+class ChattingScreen;
+class OpponentSelectionScreen;
+class RewardDialog;
+class SectionHolder;
+
+namespace {
+
+constexpr char adPlacement[] = "match_result";
+constexpr Seconds moveTime = 0.5s;
+
+void PutLocalPlayerFirst(MatchData& match) {
+    for (const RoundPtr& round : match.rounds) {
+        std::ranges::stable_partition(round->players, [](const auto& turn) { return turn->userId == LocalPlayerId(); });
+    }
+}
+
+} // namespace
+
+void ResultScreen::Awake() {
+    _back->onClick.Connect(this, &ResultScreen::UIBack);
+    _previous->onClick.Connect(this, [this] { MoveBy(-1, false); });
+    _next->onClick.Connect(this, [this] { MoveBy(1, false); });
+    _swipes->onSwipe.Connect(this, [this](SwipeDirection direction) {
+        if (direction == SwipeDirection::Left || direction == SwipeDirection::Right) {
+            MoveBy(direction == SwipeDirection::Left ? 1 : -1, false);
+        }
+    });
+    _resign->onClick.Connect(this, &ResultScreen::OnTapResign);
+    _chat->onClick.Connect(this, [this] { _uiManager->Show<ChattingScreen>(); });
+    _bonusInfo->onClick.Connect(this, [this] { _uiManager->Show<BonusPointInfoDialog>(); });
+}
+
+void ResultScreen::OnSetup(const Param& param) {
+    _parameter = param.ValueOr(Parameter{});
+    _matchData = _matchManager->FindMatch(_parameter.matchId);
+    _gameEvent->Track(GameEvent::BGM::MenuEnter);
+    InitUI();
+    if (_matchData) {
+        ProcessFirstRoundReward();
+    }
+    _uiManager->Hide<SectionHolder>();
+    _uiManager->Hide<OpponentSelectionScreen>();
+}
+
+void ResultScreen::ProcessFirstRoundReward() {
+    const auto record = _gameData->GetProfileData<UserStatistic>();
+    const auto& rounds = _matchData->rounds;
+    if (record->statistic->hasPlayFirstMatch || rounds.empty() || !rounds.front()->DidUserPlayedThisRound()) {
+        return;
+    }
+    const auto showReward = [this](const ExchangeOutputData& output) {
+        if (const auto entries = ExchangeRewardEntries(output, *_loc); !entries.empty()) {
+            _uiManager->Show<RewardDialog>(entries.front())->SetAnalyticName("RewardDialog");
+        }
+    };
+    _exchangeManager->Process(_database->Get<ExchangeBundleConfig>()->GetBunlde("first_round_played_bundle"),
+                              {this, showReward},
+                              [](int, const std::string& message) { Log::Error("Exchange error : {}", message); },
+                              {"first_round_played"});
+    record->statistic->hasPlayFirstMatch = true;
+    record->Save();
+}
+
+void ResultScreen::InitUI() {
+    _roundPanelRoot->DestroyChildren();
+    _roundPanels.clear();
+    if (!_matchData) {
+        return;
+    }
+    MemCached::Set(MatchData::CacheKey, _matchData);
+    PutLocalPlayerFirst(*_matchData);
+
+    ScoreByPlayer totals;
+    for (const RoundPtr& round : _matchData->rounds) {
+        for (const auto& [playerId, points] : round->GetWinScore()) {
+            totals[playerId] += points;
+        }
+        RoundPanel& page = Instantiate<RoundPanel>(*_roundPanelRoot);
+        page.Init(PageCount(), _matchData, totals, _parameter.isHideAds);
+        page.onUIContinue.Connect(this, &ResultScreen::UIContinue);
+        page.onUIRevealAnswer.Connect(this, &ResultScreen::UIRevealAnswer);
+        page.onUIPlay.Connect(this, &ResultScreen::UIPlay);
+        _roundPanels.emplace_back(&page);
+        if (_matchData->IsTournamentMatch) {
+            break;
+        }
+    }
+    GetNode().Set("pageCount", PageCount());
+    _resign->SetActive(!_matchData->isOver());
+    if (!_roundPanels.empty()) {
+        MoveToStartRound();
+    }
+}
+
+void ResultScreen::MoveToStartRound() {
+    const auto shown = _matchManager->GetUserMatch(_matchData->id);
+    const int roundCount = static_cast<int>(_matchData->rounds.size());
+    if (shown->lastNumberOfRound < roundCount) {
+        if (const auto opponent = _matchData->LastRound()->FindOpponent(); opponent && opponent->played) {
+            shown->lastRoundIndex = roundCount - 1;
+        }
+        shown->lastNumberOfRound = roundCount;
+    }
+    MoveBy(std::clamp(shown->lastRoundIndex, 0, PageCount() - 1) - _currentRound, true);
+}
+
+void ResultScreen::MoveBy(int addIndex, bool immediately) {
+    const int target = _currentRound + addIndex;
+    if (target < 0 || target >= PageCount()) {
+        return;
+    }
+    _currentRound = target;
+    GetNode().Set("currentRound", target);
+    _move.Kill();
+    SetPagesInteractable(immediately);
+    if (immediately) {
+        _roundPanelRoot->Set("page", target);
+    } else {
+        _move = Tween::Property(this, _roundPanelRoot, "page", static_cast<float>(target), moveTime)
+                    .SetEase(Ease::OutCubic)
+                    .OnComplete([this] { SetPagesInteractable(true); });
+    }
+    _matchManager->GetUserMatch(_matchData->id)->lastRoundIndex = target;
+    _matchManager->SaveUserMatch();
+}
+
+void ResultScreen::SetPagesInteractable(bool interactable) {
+    for (const Handle<RoundPanel>& page : _roundPanels) {
+        page->SetInteractable(interactable);
+    }
+}
+
+void ResultScreen::UIBack() {
+    if (std::exchange(_transitionFinish, false)) {
+        UIManager* const ui = &*_uiManager;
+        Hide()->AddEventOnHide({ui, [ui] { ui->Show<SectionHolder>(); }});
+    }
+}
+
+void ResultScreen::UIContinue() {
+    if (const int pagesLeft = PageCount() - 1 - _currentRound; pagesLeft > 0 && !_matchData->isOver()) {
+        MoveBy(pagesLeft, false);
+    } else {
+        UIBack();
+    }
+}
+
+void ResultScreen::UIPlay() {
+    // A fetch may have replaced the match since the pages were built, or ended it.
+    const MatchPtr match = _matchManager->FindMatch(_matchData->id);
+    if (!match || match->isOver()) {
+        UIBack();
+        return;
+    }
+    if (!_matchManager->IsMatchAccepted(match->id)) {
+        _matchManager->AcceptMatch(match->id);
+    }
+    if (match->IsTournamentMatch) {
+        _parameter.onMatchAcceptedCallback();
+    }
+    MemCached::Set(MatchData::CacheKey, match);
+    _willShowBannerAfterClose = false;
+    _uiManager->LoadScene("CoreGame");
+}
+
+void ResultScreen::UIRevealAnswer(const RoundData& round) {
+    if (const CategoryPtr category = _database->Get<CategoryDB>()->GetCategoryById(round.categoryId)) {
+        Push<RevelationDialog>(RevelationUIData{.category = category});
+    }
+}
+
+void ResultScreen::OnTapResign() {
+    const MatchPtr match = _matchManager->FindPlayingMatch(_parameter.matchId, true);
+    if (!match || match->isOver()) {
+        return;
+    }
+    auto question = StandardConfirm::MakeYesNo({}, _loc->GetString(TranslationKeys::MatchScreens::resign_question),
+                                               {this, &ResultScreen::Resign});
+    question.SetTextAccept(_loc->GetString(TranslationKeys::Common::yes));
+    question.SetTextReject(_loc->GetString(TranslationKeys::Common::no));
+    _uiManager->Show<StandardConfirmDialog>(question);
+}
+
+void ResultScreen::Resign() {
+    _matchManager->ResignMatch(_parameter.matchId);
+    _uiManager->Show<GameOverScreen>(_parameter.matchId);
+    // The game-over screen opens a result screen of its own.
+    _willShowBannerAfterClose = false;
+    Hide();
+}
+
+Routine ResultScreen::TransitionEnter(Param) {
+    _transitionFinish = false;
+    _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
+    _willShowBannerAfterClose = true;
+    PlaySFX(true);
+    _animator->SetTrigger("appear");
+    for (const Handle<RoundPanel>& page : _roundPanels) {
+        page->PlayAppearAnim();
+    }
+    co_await NextFrame();
+    if (_ads) {
+        _ads->EnterBannerPlacement(adPlacement);
+    }
+    _transitionFinish = true;
+}
+
+void ResultScreen::OnTransitionEnter(const Param&) {
+    if (_roundPanels.empty()) {
+        UIBack();
+    }
+}
+
+Routine ResultScreen::TransitionExit(Param) {
+    _transitionFinish = false;
+    PlaySFX(false);
+    _animator->SetTrigger("disappear");
+    for (const Handle<RoundPanel>& page : _roundPanels) {
+        page->PlayDisappearAnim();
+    }
+    co_await WaitForSeconds(0.7s);
+    if (_ads) {
+        _ads->ExitBannerPlacement(adPlacement);
+    }
+    if (_willShowBannerAfterClose) {
+        _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
+    }
+}
+
+void ResultScreen::PlaySFX(bool isEnter) {
+    if (_roundPanels.empty()) {
+        return;
+    }
+    const RoundPanel& page = *_roundPanels.at(static_cast<std::size_t>(_currentRound));
+    const char code = page.EnablePlay() ? 'A' : page.Round().isOver() ? 'C' : 'B';
+    _gameEvent->Track(GameEvent::SFX::RoundSummary, fmt::format("{}_{}", isEnter ? "Enter" : "Exit", code));
+}
+
+} // namespace plinkary

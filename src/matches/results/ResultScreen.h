@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "engine/widgets/SwipeArea.h"
+#include "matches/play/MatchScreens.h"
+#include "matches/results/RoundPanel.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace plinkary {
+
+class IExchangeManager;
+
+/// The hub of one match: a page for each round, from which the player takes a turn, resigns or leaves for the menu.
+class ResultScreen final : public BaseScreen {
+public:
+    using Parameter = ResultScreenParameter;
+
+    void OnSetup(const Param& param) override;
+    Routine TransitionEnter(Param param) override;
+    void OnTransitionEnter(const Param& param) override;
+    Routine TransitionExit(Param param) override;
+    void OnBack() override { UIBack(); }
+
+private:
+    void Awake() override;
+
+    void ProcessFirstRoundReward();
+    void InitUI();
+    void MoveToStartRound();
+    void MoveBy(int addIndex, bool immediately);
+    void SetPagesInteractable(bool interactable);
+    int PageCount() const { return static_cast<int>(_roundPanels.size()); }
+    void PlaySFX(bool isEnter);
+
+    void UIBack();
+    void UIContinue();
+    void UIPlay();
+    void UIRevealAnswer(const RoundData& round);
+    void OnTapResign();
+    void Resign();
+
+    Inject<UIManager> _uiManager{this};
+    Inject<PVGameDatabase> _database{this};
+    Inject<GameData> _gameData{this};
+    Inject<MatchManager> _matchManager{this};
+    Inject<IExchangeManager> _exchangeManager{this};
+    Inject<GameEventManager> _gameEvent{this};
+    Inject<IAds> _ads{this};
+
+    Child<Animator> _animator{this, "screenAnimator"};
+    Child<Node> _roundPanelRoot{this, "pages"};
+    Child<SwipeArea> _swipes{this, "pages"};
+    Child<Button> _back{this, "back"};
+    Child<Button> _previous{this, "previousRound"};
+    Child<Button> _next{this, "nextRound"};
+    Child<Button> _resign{this, "resign"};
+    Child<Button> _chat{this, "chat"};
+    Child<Button> _bonusInfo{this, "bonusInfo"};
+
+    Parameter _parameter;
+    /// Null for a match that is not stored.
+    MatchPtr _matchData;
+    std::vector<Handle<RoundPanel>> _roundPanels;
+    int _currentRound = 0;
+    Tween _move;
+    bool _transitionFinish = false;
+    bool _willShowBannerAfterClose = false;
+};
+
+} // namespace plinkary

@@ -1,0 +1,148 @@
+#include "matches/results/RoundPanel.h"
+
+#include "TranslationKeys/Common.h"
+#include "TranslationKeys/result.h"
+#include "content/localization/LocalizationSystem.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/debug/DebugMode.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "engine/scene/Templates.h"
+#include "foundation/json/Json.h"
+#include "matches/friends/FriendProfileParameter.h"
+#include "matches/manager/MatchManager.h"
+#include "round/categories/CategoryDB.h"
+#include "round/categories/CategoryListParameter.h"
+#include "round/config/InGameConfig.h"
+#include "ui/ads/IAds.h"
+#include "ui/dialogs/StandardInput.h"
+#include "ui/manager/UIManager.h"
+
+#include <algorithm>
+
+namespace plinkary {
+
+namespace {
+
+bool HasAnybodyPlayed(const RoundData& round) {
+    return std::ranges::any_of(round.players, &RoundPlayerData::played);
+}
+
+} // namespace
+
+void RoundPanel::Awake() {
+    _actions->onPlay.Connect(this, [this] { onUIPlay.Emit(); });
+    _actions->onContinue.Connect(this, [this] { onUIContinue.Emit(); });
+    _reveal->onReveal.Connect(this, [this] { onUIRevealAnswer.Emit(Round()); });
+    _suggest->onClick.Connect(this, &RoundPanel::UISuggest);
+    _swapCategory->onClick.Connect(this, &RoundPanel::UIOpenCategoryList);
+    _animator->On("PlayAppearAnswerViewAnim", this, [this] {
+        if (!std::exchange(_answerShown, true)) {
+            StartCoroutine(PlayAppearAnswerViewAnim());
+        }
+    });
+}
+
+void RoundPanel::Init(int roundIndex, MatchPtr matchData, ScoreByPlayer roundWinScores, bool hideAds) {
+    _roundIndex = roundIndex;
+    _match = std::move(matchData);
+    _roundWinScores = std::move(roundWinScores);
+    _hideAds = hideAds;
+
+    GetNode().Set("roundIndex", roundIndex);
+    _floatBanner->enablePlacement = _ads && !_ads->IsRemovedAd();
+    _swapCategory->SetActive(DebugMode::DebugEnable());
+    _reveal->Init(_match->id, roundIndex);
+    UpdateUI();
+    ShowAnswers();
+}
+
+void RoundPanel::UpdateUI() {
+    _title->SetText(_loc->GetString(TranslationKeys::result::active_round, _roundIndex + 1));
+    ShowCategory();
+    ShowPlayer(*_localView, _match->GetUserPlayer());
+    ShowPlayer(*_opponentView, _match->GetOpponentPlayer());
+    ShowRoundTotals();
+
+    const bool showAnswers = Round().DidUserPlayedThisRound() || _hideAds;
+    _playedPanel->SetActive(showAnswers);
+    _notPlayedPanel->SetActive(!showAnswers);
+    _actions->Init(_match, _roundIndex);
+    GetNode().Set("canPlay", EnablePlay());
+}
+
+void RoundPanel::ShowCategory() {
+    const auto categories = _database->Get<CategoryDB>();
+    // The opponent's game may know a category that this one has yet to download.
+    const CategoryPtr category = categories->GetCategoryById(Round().categoryId);
+    _roundName->SetText(category ? category->PublicName() : "");
+    _categoryIcon->SetSource(category && !category->icon.empty() ? category->icon : categories->defaultCategoryIcon);
+}
+
+void RoundPanel::ShowPlayer(PlayerView& view, const std::shared_ptr<Profile>& player) {
+    if (!player) {
+        return;
+    }
+    view.Init(*player);
+    view.SetScore(_roundWinScores[player->id]);
+    const FriendProfileParameter parameter{player->id, ActionChallenge::AutoHide};
+    view.OnTapProfile = {this, [this, parameter] { _uiManager->PushScreen<FriendProfileScreen>(parameter); }};
+}
+
+void RoundPanel::ShowRoundTotals() {
+    const auto local = Round().FindPlayer();
+    const auto opponent = Round().FindOpponent();
+    if (local && HasAnybodyPlayed(Round())) {
+        _localTotalScore->SetText(std::to_string(local->getScore()));
+        _opponentTotalScore->SetText(opponent && Round().isOver() ? std::to_string(opponent->getScore()) : "-");
+    }
+}
+
+void RoundPanel::ShowAnswers() {
+    for (const AnswerRow& row : BuildAnswerRows(Round(), *_database->Get<InGameConfig>(), *_loc)) {
+        AnswerPair& view = Instantiate<AnswerPair>(*_answersRoot);
+        view.Init(row);
+        _answerViews.emplace_back(&view);
+    }
+    _noAnswers->SetActive(_answerViews.empty());
+}
+
+Routine RoundPanel::PlayAppearAnswerViewAnim() {
+    for (const Handle<AnswerPair>& view : _answerViews) {
+        co_await WaitForSeconds(0.1s);
+        view->PlayAppearAnim();
+    }
+}
+
+void RoundPanel::UISuggest() {
+    _gameEvent->Track(GameEvent::Game::Try_Disputing, Round().categoryId);
+    _uiManager->Show<StandardInputDialog>(
+        StandardInput{.header = _loc->GetString(TranslationKeys::result::suggest_answer_label),
+                      .placeHolder = _loc->GetString(TranslationKeys::result::answer_placeholder),
+                      .textAccept = _loc->GetString(TranslationKeys::Common::ok),
+                      .textReject = _loc->GetString(TranslationKeys::Common::cancel),
+                      .onAccept = [](const std::string& text) { Log::Error("User suggest: {}", text); }});
+}
+
+void RoundPanel::UIOpenCategoryList() {
+    CategoryListParameter parameter{
+        .categoryDb = _database->Get<CategoryDB>(),
+        .defaultCategory = Round().categoryId,
+        .onSelectCategory = {this, [this](const CategoryPtr& category) { SwapCategory(category->id); }},
+        .enableTopicFilter = false,
+        .enableLetterFilter = false};
+    if (HasAnybodyPlayed(Round())) {
+        parameter.categories = {Round().categoryId};
+    }
+    _uiManager->Show(CategoryListParameter::screenName, parameter);
+}
+
+void RoundPanel::SwapCategory(const std::string& categoryId) {
+    if (categoryId != Round().categoryId) {
+        Round().categoryId = categoryId;
+        _matchManager->SaveUserMatch();
+        UpdateUI();
+    }
+}
+
+} // namespace plinkary

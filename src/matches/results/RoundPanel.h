@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/motion/Animator.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "matches/results/AnswerPair.h"
+#include "matches/results/PlayerView.h"
+#include "matches/results/RevealAnswerButton.h"
+#include "matches/results/RoundActions.h"
+#include "ui/ads/FloatBannerSlot.h"
+
+namespace plinkary {
+
+class LocalizationSystem;
+class UIManager;
+
+/// One page of the result screen: a round's category, the score so far and both players' answers.
+class RoundPanel final : public Component {
+public:
+    /// `roundWinScores` are the match's up to and including this round.
+    void Init(int roundIndex, MatchPtr matchData, ScoreByPlayer roundWinScores, bool hideAds);
+
+    bool EnablePlay() const { return _actions->EnablePlay(); }
+    RoundData& Round() const { return *_match->rounds.at(static_cast<std::size_t>(_roundIndex)); }
+
+    void SetInteractable(bool interactable) { _canvasGroup->SetInteractable(interactable); }
+    void PlayAppearAnim() { _animator->SetTrigger("appear"); }
+    void PlayDisappearAnim() { _animator->SetTrigger("disappear"); }
+
+    Signal<const RoundData&> onUIRevealAnswer;
+    Signal<> onUIPlay;
+    Signal<> onUIContinue;
+
+private:
+    void Awake() override;
+
+    void UpdateUI();
+    void ShowCategory();
+    void ShowPlayer(PlayerView& view, const std::shared_ptr<Profile>& player);
+    void ShowRoundTotals();
+    void ShowAnswers();
+    Routine PlayAppearAnswerViewAnim();
+
+    void UISuggest();
+    void UIOpenCategoryList();
+    void SwapCategory(const std::string& categoryId);
+
+    Inject<PVGameDatabase> _database{this};
+    Inject<UIManager> _uiManager{this};
+    Inject<MatchManager> _matchManager{this};
+    Inject<LocalizationSystem> _loc{this};
+    Inject<GameEventManager> _gameEvent{this};
+    Inject<IAds> _ads{this};
+
+    Child<CanvasGroup> _canvasGroup{this, "."};
+    Child<Animator> _animator{this, "pageAnimator"};
+    Child<Label> _title{this, "roundTitle"};
+    Child<Label> _roundName{this, "roundName"};
+    Child<Button> _swapCategory{this, "swapCategory"};
+    Child<Image> _categoryIcon{this, "categoryIcon"};
+    Child<PlayerView> _localView{this, "localPlayer"};
+    Child<PlayerView> _opponentView{this, "opponentPlayer"};
+    Child<Label> _localTotalScore{this, "localTotalScore"};
+    Child<Label> _opponentTotalScore{this, "opponentTotalScore"};
+    Child<Node> _playedPanel{this, "playedPanel"};
+    Child<Node> _notPlayedPanel{this, "notPlayedPanel"};
+    Child<FloatBannerSlot> _floatBanner{this, "floatBanner"};
+    Child<Node> _answersRoot{this, "answerRows"};
+    Child<Label> _noAnswers{this, "noAnswers"};
+    Child<RevealAnswerButton> _reveal{this, "revealAnswers"};
+    Child<Button> _suggest{this, "suggest"};
+    Child<RoundActions> _actions{this, "roundActions"};
+
+    MatchPtr _match;
+    int _roundIndex = 0;
+    ScoreByPlayer _roundWinScores;
+    bool _hideAds = false;
+    std::vector<Handle<AnswerPair>> _answerViews;
+    bool _answerShown = false;
+};
+
+} // namespace plinkary
