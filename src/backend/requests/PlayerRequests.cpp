@@ -50,7 +50,8 @@ RequestList UnsentNameAndPicture(const Profile& profile) {
     return requests;
 }
 
-PlayerAttributes PlayerAttributes::Of(std::string multiplayerVersion, std::optional<std::string> rankId, SystemLanguage language) {
+PlayerAttributes PlayerAttributes::Of(std::string multiplayerVersion, std::optional<std::string> rankId,
+                                      SystemLanguage language) {
     PlayerAttributes attributes;
     attributes.Add(BrainCloudSystem::KEY_MULTIPLAYER_VERSION, std::move(multiplayerVersion));
     if (rankId) {

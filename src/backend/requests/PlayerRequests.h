@@ -45,7 +45,8 @@ RequestList UnsentNameAndPicture(const Profile& profile);
 class PlayerAttributes {
 public:
     /// The three attributes that every player has. A search for any rank leaves that one out.
-    static PlayerAttributes Of(std::string multiplayerVersion, std::optional<std::string> rankId, SystemLanguage language);
+    static PlayerAttributes Of(std::string multiplayerVersion, std::optional<std::string> rankId,
+                               SystemLanguage language);
 
     /// Throws for a key that is there already.
     void Add(const std::string& key, std::string value);

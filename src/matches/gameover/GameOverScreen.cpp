@@ -200,7 +200,8 @@ Routine GameOverScreen::PayRewards() {
     for (const GameOverReward& reward : due) {
         _exchangeManager->Process(
             _database->Get<ExchangeBundleConfig>()->GetBunlde(reward.bundleId),
-            {this, [=, this](const ExchangeOutputData& output) { reports->push_back(ExchangeRewardEntries(output, *_loc)); }},
+            {this,
+             [=, this](const ExchangeOutputData& output) { reports->push_back(ExchangeRewardEntries(output, *_loc)); }},
             {this, [reports] { reports->emplace_back(); }}, {reward.source});
     }
     co_await WaitUntil([&] { return reports->size() == due.size(); });

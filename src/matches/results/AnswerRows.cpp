@@ -44,7 +44,8 @@ std::optional<AnswerPairViewData> PrecisionEntry(const RoundPlayerData& turn, co
 
 } // namespace
 
-std::vector<AnswerRow> BuildAnswerRows(const RoundData& round, const InGameConfig& colors, const LocalizationSystem& loc) {
+std::vector<AnswerRow> BuildAnswerRows(const RoundData& round, const InGameConfig& colors,
+                                       const LocalizationSystem& loc) {
     if (!round.DidUserPlayedThisRound()) {
         return {};
     }

@@ -28,6 +28,7 @@ struct AnswerRow {
 };
 
 /// Both players' answers with their bonuses. There are none until the local player has played the round.
-std::vector<AnswerRow> BuildAnswerRows(const RoundData& round, const InGameConfig& colors, const LocalizationSystem& loc);
+std::vector<AnswerRow> BuildAnswerRows(const RoundData& round, const InGameConfig& colors,
+                                       const LocalizationSystem& loc);
 
 } // namespace plinkary

@@ -83,10 +83,9 @@ void ResultScreen::ProcessFirstRoundReward() {
             _uiManager->Show<RewardDialog>(entries.front())->SetAnalyticName("RewardDialog");
         }
     };
-    _exchangeManager->Process(_database->Get<ExchangeBundleConfig>()->GetBunlde("first_round_played_bundle"),
-                              {this, showReward},
-                              [](int, const std::string& message) { Log::Error("Exchange error : {}", message); },
-                              {"first_round_played"});
+    _exchangeManager->Process(
+        _database->Get<ExchangeBundleConfig>()->GetBunlde("first_round_played_bundle"), {this, showReward},
+        [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"first_round_played"});
     record->statistic->hasPlayFirstMatch = true;
     record->Save();
 }

@@ -2,9 +2,9 @@
 
 #include "core/inventory/IInventory.h"
 #include "matches/manager/MatchManager.h"
-#include "ui/currency/ICurrencyPrompt.h"
 #include "round/match/UserMatch.h"
 #include "ui/ads/IAds.h"
+#include "ui/currency/ICurrencyPrompt.h"
 
 namespace plinkary {
 
@@ -27,9 +27,9 @@ void RevealAnswerButton::UIRevealAnswer() {
         RevealForStar();
     } else if (_currencyPrompt) {
         _currencyPrompt->Show({.Placement = REVEAL_ANSWER_PLACEMENT,
-                          .RequiredCurrency = REVEALED_STAR,
-                          .OnPassed = {this, &RevealAnswerButton::RevealForStar},
-                          .OnDisabled = {this, &RevealAnswerButton::RevealForAd}});
+                               .RequiredCurrency = REVEALED_STAR,
+                               .OnPassed = {this, &RevealAnswerButton::RevealForStar},
+                               .OnDisabled = {this, &RevealAnswerButton::RevealForAd}});
     } else {
         RevealForAd();
     }

@@ -35,7 +35,8 @@ void RoundActions::Rate(CategoryData::Review review, int eventId) {
 }
 
 void RoundActions::UpdateActionButtons() {
-    const bool isRated = _gameData->GetProfileData<UserCategory>()->GetOrCreateCategory(Round().categoryId).isReviewed();
+    const bool isRated =
+        _gameData->GetProfileData<UserCategory>()->GetOrCreateCategory(Round().categoryId).isReviewed();
     const bool isLast = _roundIndex + 1 == std::ssize(_match->rounds);
     const bool isMatchOver = _match->isOver();
     const bool isDone = !EnablePlay();

@@ -1,0 +1,99 @@
+#include "core/inventory/IInventory.h"
+#include "matches/gameover/GameOverRewards.h"
+#include "matches/play/MatchScreens.h"
+#include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
+#include "support/game/MatchScreenTest.h"
+
+namespace plinkary {
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GameOverRewardsTest, EachResultPaysItsBundlesOnce) {
+    const struct {
+        Result result;
+        int lastRoundIndex;
+        std::vector<std::string> sources;
+    } cases[] = {
+        {Result::Win, 0, {"game_over", "game_won"}},
+        {Result::Draw, 0, {"game_over", "game_won"}},
+        {Result::Lose, 0, {"game_over", "game_lose"}},
+        {Result::Rejected, 0, {"game_won"}},
+        {Result::Resign, 1, {}},
+        {Result::Resign, 2, {"game_lose"}},
+        {Result::NotOver, 4, {}},
+    };
+    for (const auto& [result, lastRoundIndex, expected] : cases) {
+        SCOPED_TRACE(EnumName(result));
+        UserMatchData shown;
+        shown.lastRoundIndex = lastRoundIndex;
+        std::vector<std::string> sources;
+        for (const GameOverReward& reward : DueGameOverRewards(result, shown)) {
+            sources.push_back(reward.source);
+        }
+        EXPECT_EQ(sources, expected);
+        shown.endGameShown = true;
+        EXPECT_TRUE(DueGameOverRewards(result, shown).empty());
+    }
+}
+
+class GameOverScreenTest : public MatchScreenTest {
+protected:
+    void Open(const std::string& matchId) {
+        Ui().Show<GameOverScreen>(matchId);
+        ExpectUi("Game.GameOverScreen");
+        Wait(3.5s);
+    }
+
+    std::string Title() { return fmt::format("{}", fmt::join(TextsOf("letter"), "")); }
+};
+
+TEST_F(GameOverScreenTest, QuittingDuringTheRewardDialogPaysNothingTwiceAndARematchIsOffered) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {1, 4}, {13, 12}, {6, 1}, {9, 3}});
+    const int coins = Coins();
+    Open(match->id);
+    Shot("gameover-win");
+    EXPECT_EQ(Title(), "VICTORY");
+    EXPECT_THAT(TextsOf("playerScore"), ElementsAre("4", "1"));
+    EXPECT_THAT(TextsOf("rightScore"), ElementsAre("2", "4", "12", "1", "3"));
+    EXPECT_FALSE(CanTap("rematch"));
+    Tap("Next");
+    ExpectUi("Game.RewardDialog");
+
+    Relaunch();
+    ExpectMenu();
+    Open(match->id);
+    Tap("Results");
+    ExpectUi("Game.ResultScreen");
+    ExpectNoUi("Game.GameOverScreen");
+    EXPECT_EQ(Coins(), coins + 40);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
+
+    PressBack();
+    ExpectMenu();
+    Open(match->id);
+    Tap("rematch");
+    ExpectText("Your turn!");
+    EXPECT_TRUE(Matches().FindPlayingMatchWithFriendId(match->GetOpponentPlayer()->id, true));
+}
+
+TEST_F(GameOverScreenTest, ADrawAndADefeatShowOnlyTheRoundsThatWerePlayed) {
+    Open(MatchWithScores({{5, 2}, {1, 4}, {3, 3}, {6, 1}, {2, 8}})->id);
+    Shot("gameover-draw");
+    EXPECT_EQ(Title(), "DRAW");
+    Ui().Hide<GameOverScreen>();
+    ExpectNoUi("Game.GameOverScreen");
+
+    const MatchPtr resigned = MatchWithScores({{1, 4}, {2, unplayed}});
+    Matches().ResignMatch(resigned->id);
+    Open(resigned->id);
+    Shot("gameover-lose");
+    EXPECT_EQ(Title(), "DEFEAT");
+    EXPECT_THAT(TextsOf("leftScore"), ElementsAre("1", "0"));
+}
+
+} // namespace
+
+} // namespace plinkary

@@ -1,0 +1,132 @@
+#include "matches/results/ResultScreen.h"
+#include "core/inventory/IInventory.h"
+#include "core/player/UserCategory.h"
+#include "round/match/UserMatch.h"
+#include "support/game/MatchScreenTest.h"
+
+namespace plinkary {
+
+namespace {
+
+using testing::ElementsAre;
+
+class ResultScreenTest : public MatchScreenTest {
+protected:
+    void Open(const std::string& matchId) {
+        Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = matchId});
+        ExpectUi("Game.ResultScreen");
+        Wait(2s);
+    }
+
+    void ExpectPage(const std::string& title, const char* local, const char* opponent) {
+        Wait(1s);
+        EXPECT_THAT(TextsOf("roundTitle"), ElementsAre(title));
+        EXPECT_THAT(TextsOf("playerScore"), ElementsAre(local, opponent));
+    }
+};
+
+TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {1, 4}, {3, 2}, {6, unplayed}});
+    Open(match->id);
+    ExpectPage("Round 1", "1", "0");
+    Tap("nextRound");
+    ExpectPage("Round 2", "1", "1");
+    Swipe(SwipeDirection::Left);
+    ExpectPage("Round 3", "2", "1");
+
+    PressBack();
+    ExpectMenu();
+    Open(match->id);
+    ExpectPage("Round 3", "2", "1");
+    Tap("fun");
+    EXPECT_EQ(Saved<UserCategory>().categories.at(match->rounds[2]->categoryId).review, CategoryData::Review::fun);
+    Tap("Next round");
+    ExpectPage("Round 4", "2", "1");
+    EXPECT_EQ(TextOf("opponentTotalScore"), "-");
+    Tap("Waiting for opponent");
+    ExpectMenu();
+}
+
+TEST_F(ResultScreenTest, ANewTurnOfTheOpponentOpensItsRoundWithoutGivingTheirAnswersAway) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {unplayed, 7}});
+    match->matchStatus = MatchData::MATCH_PENDING;
+    Open(match->id);
+    ExpectPage("Round 2", "1", "0");
+    EXPECT_TRUE(TextsOf("answerText").empty());
+    Shot("result-play");
+
+    Tap("playRound");
+    ExpectUi("Game.CoreGameUI");
+    EXPECT_TRUE(Matches().IsMatchAccepted(match->id));
+}
+
+TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
+    using enum AnswerViewModel::State;
+    const MatchPtr match = MatchWithScores({{0, 0}, {unplayed, unplayed}});
+    RoundPlayerData& mine = *match->rounds[0]->FindPlayer();
+    RoundPlayerData& theirs = *match->rounds[0]->FindOpponent();
+    mine.answers = {Said("Lion", 1), Said("Teapot", 0, incorrect), Said("****", 0, blacklist)};
+    theirs.answers = {Said("Western lowland gorilla", 3)};
+    FindOrAddBonus<QuickDrawBonusScores>(mine.bonusScores)->answerBonusScores = {{0, 2}, {99, 5}, {-1, 5}};
+    FindOrAddBonus<ComboScoreBonus>(mine.bonusScores);
+    FindOrAddBonus<ComboScoreBonus>(theirs.bonusScores)->answerBonusScores = {{0, 4}};
+    const auto precision = FindOrAddBonus<PrecisionBonusScore>(theirs.bonusScores);
+    precision->ratio = 12;
+    precision->answerBonusScores = {{BonusScoreData::wholeRound, 6}};
+
+    Open(match->id);
+    Shot("result-answers");
+    EXPECT_THAT(TextsOf("answerText"),
+                ElementsAre("Lion", "Western lowland gorilla", "Teapot", "Combo Bonus", "****", "12% found"));
+    EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+3", "+3", " 0", "+4", " 0", "+6"));
+    ExpectNothingCut();
+}
+
+TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
+    Items().Set(ItemId::Star, 1);
+    const MatchPtr match = MatchWithScores({{5, unplayed}});
+    Open(match->id);
+    for (int look = 0; look < 2; ++look) {
+        Tap("revealAnswers");
+        ExpectUi("Game.RevelationDialog");
+        Wait(3s);
+        PressBack();
+        ExpectNoUi("Game.RevelationDialog");
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 0);
+    }
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 0);
+}
+
+TEST_F(ResultScreenTest, ResigningLeadsThroughTheGameOverScreenToOneResultScreen) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {unplayed, unplayed}});
+    Open(match->id);
+    Tap("resign");
+    Tap("No");
+    EXPECT_FALSE(Match(match->id).isOver());
+    Tap("resign");
+    Tap("Yes");
+    ExpectUi("Game.GameOverScreen");
+    Tap("continue");
+    ExpectNoUi("Game.GameOverScreen");
+    EXPECT_EQ(Match(match->id).GetResult(), Result::Resign);
+    EXPECT_EQ(Ui().FindPresent<ResultScreen>().size(), 1U);
+}
+
+TEST_F(ResultScreenTest, AMatchThatIsGoneLeadsBackToTheMenu) {
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = "gone"});
+    Wait(3s);
+    ExpectNoUi("Game.ResultScreen");
+    ExpectMenu();
+
+    Ui().Show<GameOverScreen>(std::string("gone"));
+    Wait(3s);
+    ExpectNoUi("Game.GameOverScreen");
+    ExpectMenu();
+}
+
+} // namespace
+
+} // namespace plinkary
