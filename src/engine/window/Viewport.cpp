@@ -24,4 +24,24 @@ void Viewport::SetKeyboardHeight(float height) {
     SetMetrics(metrics);
 }
 
+void Viewport::ReserveBottom(const Owner* owner, float height) {
+    const float before = SafeBottom();
+    if (height > 0) {
+        _reservedBottom[owner] = height;
+    } else {
+        _reservedBottom.erase(owner);
+    }
+    if (before != SafeBottom()) {
+        onChanged.Emit();
+    }
+}
+
+float Viewport::SafeBottom() const {
+    float tallest = 0;
+    for (const auto& [owner, height] : _reservedBottom) {
+        tallest = std::max(tallest, height);
+    }
+    return _metrics.safeBottom + tallest;
+}
+
 } // namespace plinkary

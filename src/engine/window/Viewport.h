@@ -2,6 +2,8 @@
 
 #include "foundation/Signal.h"
 
+#include <map>
+
 namespace plinkary {
 
 /// How the canvas meets the device's screen. Lengths are canvas units; `Node::Canvas().Size()` is the whole.
@@ -28,11 +30,17 @@ public:
     float KeyboardHeight() const { return _metrics.keyboardHeight; }
     void SetKeyboardHeight(float height);
 
+    /// Keeps the screens' controls off a strip above the home bar, until the same owner reserves 0. Strips overlap.
+    void ReserveBottom(const Owner* owner, float height);
+    /// The home bar and the tallest reserved strip.
+    float SafeBottom() const;
+
     Signal<> onChanged;
     Signal<float> onKeyboardHeightChanged;
 
 private:
     Metrics _metrics;
+    std::map<const Owner*, float> _reservedBottom;
 };
 
 } // namespace plinkary

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
+import Plinkary
 
 Item {
     property bool filled: false
+    property real cornerRadius: Theme.radius
     property string supportShowType: "FloatBanner"
     property string bannerExactId
 

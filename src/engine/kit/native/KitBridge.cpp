@@ -41,7 +41,7 @@ void KitBridge::ReadViewport() {
     _windowScale = metrics.windowScale;
     _pixelScale = metrics.pixelScale;
     _safeTop = metrics.safeTop;
-    _safeBottom = metrics.safeBottom;
+    _safeBottom = Viewport::Get().SafeBottom();
     _keyboardHeight = metrics.keyboardHeight;
     Q_EMIT viewportChanged();
 }

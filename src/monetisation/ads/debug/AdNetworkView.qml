@@ -1,0 +1,4 @@
+import QtQuick
+import Plinkary
+
+Toggle { objectName: "adNetwork" }

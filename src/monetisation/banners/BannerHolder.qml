@@ -1,0 +1,13 @@
+import QtQuick
+import Plinkary
+
+Rectangle {
+    property string supportShowType: "BotBanner"
+    property string bannerExactId
+
+    y: parent.height - height
+    width: parent.width
+    height: Theme.safeBottom
+    visible: false
+    color: Theme.well
+}
