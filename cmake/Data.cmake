@@ -11,6 +11,13 @@ endforeach()
 # The name under which the black list looks for its words.
 file(CREATE_LINK wordlists ${PLINKARY_DATA_DIR}/File SYMBOLIC)
 
+# The content host serves the pictures of the game's own banners.
+file(GLOB banners CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/ads/banners/*)
+foreach(banner IN LISTS banners)
+  get_filename_component(name ${banner} NAME)
+  configure_file(${banner} ${PLINKARY_DATA_DIR}/content/banners/${name} COPYONLY)
+endforeach()
+
 # Steps that generate data add themselves as dependencies of this target.
 add_custom_target(data)
 

@@ -30,6 +30,9 @@
 #include "ui/avatars/AvatarBadges.h"
 #include "ui/avatars/AvatarFrames.h"
 #include "ui/avatars/AvatarImages.h"
+#include "monetisation/ads/pacing/AdsRegistryConfig.h"
+#include "monetisation/ads/warning/RewardedAdWarningConfig.h"
+#include "monetisation/banners/records/BannerDatabase.h"
 
 namespace plinkary {
 namespace {
@@ -58,6 +61,7 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<BotAIConfig>("botAIConfig"),
         BuiltIn<VersionConfig>("versionConfig"),
 
+        FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
         FromManifest<BonusConfig>("bonusConfigV2"),
         FromManifest<GeneralConfig>("generalConfig"),
@@ -65,8 +69,10 @@ std::vector<TableDefinition> Tables() {
         FromManifest<AssetConfig>("assetConfig"),
         FromManifest<GameServiceConfig>("gameService"),
         FromManifest<MultiplayerConfig>("multiplayerConfig"),
+        FromManifest<BannerDatabase>("bannerDatabase"),
         FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
         FromManifest<FollowedCategoryConfig>("followedCategoryConfig"),
+        FromManifest<RewardedAdWarningConfig>("rewardedAdWarningConfig"),
         FromManifest<FTUEConfig>("ftueConfig"),
         FromManifest<CalendarConfig>("calendarConfig"),
         FromManifest<LocalNotificationConfig>("localPushConfig"),

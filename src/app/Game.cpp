@@ -18,6 +18,7 @@
 #include "ui/widgets/SlowButton.h"
 #include "ui/widgets/ToggleChangeValue.h"
 #include "ui/widgets/UIVisibleHelper.h"
+#include "monetisation/banners/BannerTrigger.h"
 
 namespace plinkary {
 
@@ -45,6 +46,7 @@ void RegisterBehaviours() {
     RegisterRoundBehaviours();
     Templates::Get().RegisterBehaviour<ActiveByDebug>();
     Templates::Get().RegisterBehaviour<ActiveByDebugMode>();
+    Templates::Get().RegisterBehaviour<BannerTrigger>();
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<TestAudio>();

@@ -23,6 +23,7 @@
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
 #include "round/tutorial/FTUEData.h"
+#include "monetisation/ads/pacing/AdsRegistryData.h"
 
 namespace plinkary {
 
@@ -46,8 +47,8 @@ SaveLayout SavedRecords() {
         // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
         // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
         SlotOf<CloudTimeManager>("cloudTimeManager"), SlotOf<TimeData>("timeData"), SlotOf<TimeManager>("timeManager"),
-        // SlotOf<AdsRegistryData>("adsRegistryData"),
-        // SlotOf<AdsViewData>("adsViewData"),
+        SlotOf<AdsRegistryData>("adsRegistryData"),
+        SlotOf<AdsViewData>("adsViewData"),
         SlotOf<UserBonus>("userBonus"), SlotOf<BotResponseTime>("botResponseTime"), SlotOf<UserAccount>("userAccount"),
         SlotOf<UserAppleProfile>("userAppleProfile"), SlotOf<UserBrainCloud>("userBrainCloud"),
         SlotOf<UserFacebookProfile>("userFacebookProfile"), SlotOf<UserMatch>("userMatch"),

@@ -15,6 +15,9 @@
 #include "ui/sounds/ButtonSoundTrack.h"
 #include "ui/sounds/UiSoundTracker.h"
 #include "ui/transitions/SkipTransition.h"
+#include "engine/scene/Templates.h"
+#include "monetisation/banners/BannerHolder.h"
+#include "foundation/json/Json.h"
 
 namespace plinkary {
 namespace {
@@ -30,12 +33,19 @@ void InstallDeviceServices(Scene& scene) {
     Node::Create("Connection", &scene.Root()).AddComponent<ConnectionVerifier>();
 }
 
+void InstallBannerHolder(Scene& scene) {
+    // The holder is all that this scene draws: above the navigation bars, below the dialogs.
+    scene.Root().Set("z", 25);
+    Instantiate<BannerHolder>(scene.Root());
+}
+
 } // namespace
 
 void BuildMasterScene(Scene& scene) {
     InstallUI(scene);
     Container::Global().Bind<MenuPages>(std::make_shared<MenuPages>(MenuPageList()));
     InstallAudio(scene);
+    InstallBannerHolder(scene);
     InstallDeviceServices(scene);
     Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();
 }

@@ -63,6 +63,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddRewardScreens(*ui);
     AddBackendScreens(*ui);
     AddMenuScreens(*ui);
+    AddMonetisationScreens(*ui);
     return ui;
 }
 

@@ -14,5 +14,6 @@ void AddMatchScreens(UIData& ui);
 void AddRewardScreens(UIData& ui);
 void AddBackendScreens(UIData& ui);
 void AddMenuScreens(UIData& ui);
+void AddMonetisationScreens(UIData& ui);
 
 } // namespace plinkary

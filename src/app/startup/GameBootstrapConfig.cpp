@@ -33,6 +33,8 @@
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
+#include "monetisation/ads/InitializeAdsJob.h"
+#include "monetisation/banners/InitializeBannerJob.h"
 
 namespace plinkary {
 namespace {
@@ -109,13 +111,13 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<InitSubSystemsJob>());
     group->Add(Make<InitStatisticTrackerJob>());
     // group->Add(Make<InitStoryModeSystemJob>());
-    // group->Add(Make<InitializeAdsJob>());
+    group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
     group->Add(Make<AvatarInitJob>());
     group->Add(Make<DataValidationJob>());
     // group->Add(Make<InitializeAnalyticJob>());
     group->Add(Make<InitializeGameModesJob>());
-    // group->Add(Make<InitializeBannerJob>());
+    group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());
     // group->Add(Make<InitDailyLoginBonusSystemJob>());

@@ -15,6 +15,7 @@
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
+#include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 
 namespace plinkary {
 
@@ -41,7 +42,7 @@ void InitSubSystemsJob::Execute() {
     // Regis<OneTimeOfferSystem>();
     Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());
     Regis<CategoriesSystem>();
-    // Regis<RewardedAdWaringSystem>();
+    Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();
     Regis<ForceUpdateSystem>();
     // Regis<ChallengeEventSystem>();

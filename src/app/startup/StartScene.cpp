@@ -6,6 +6,7 @@
 #include "core/startup/Runner.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/startup/SplashController.h"
+#include "monetisation/ads/library/JAQ.h"
 
 namespace plinkary {
 
@@ -13,6 +14,7 @@ void LoadStartScene(std::function<std::unique_ptr<BootstrapConfig>()> makeConfig
     Runner::InitRunner();
     SceneManager::Get().Register("Bootstrap", [makeConfig = std::move(makeConfig)](Scene& scene) {
         OnlineServices::Get().BindClients(Container::Global());
+        Container::Global().Bind<IAdLibraryStarter>(&JAQ::Get());
         Container::Global().Bind<AssetManager>(&scene.Root().AddComponent<AssetManager>());
         scene.Root().AddComponent<SplashController>("Splash");
         scene.Root().AddComponent<Bootstrap>(makeConfig());
