@@ -30,9 +30,9 @@ Item {
             rowSpacing: Theme.smallGap
             columnSpacing: Theme.smallGap
 
-            Toggle { objectName: "interstitialAdReady"; enabled: false; style: "check"; text: "Ready" }
+            Toggle { objectName: "interstitialAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; text: "Ready" }
             Tool { objectName: "showInterstitial"; style: "primary"; text: "Show interstitial" }
-            Toggle { objectName: "rewardedAdReady"; enabled: false; style: "check"; text: "Ready" }
+            Toggle { objectName: "rewardedAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; text: "Ready" }
             Tool { objectName: "showRewarded"; style: "primary"; text: "Show rewarded" }
             Tool { objectName: "networks"; text: "Networks" }
             Tool { objectName: "info"; text: "Device info" }
