@@ -20,6 +20,9 @@
 #include "matches/bots/BotConfig.h"
 #include "matches/ranks/Ranks.h"
 #include "matches/versions/VersionConfig.h"
+#include "monetisation/ads/pacing/AdsRegistryConfig.h"
+#include "monetisation/ads/warning/RewardedAdWarningConfig.h"
+#include "monetisation/banners/records/BannerDatabase.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -30,9 +33,6 @@
 #include "ui/avatars/AvatarBadges.h"
 #include "ui/avatars/AvatarFrames.h"
 #include "ui/avatars/AvatarImages.h"
-#include "monetisation/ads/pacing/AdsRegistryConfig.h"
-#include "monetisation/ads/warning/RewardedAdWarningConfig.h"
-#include "monetisation/banners/records/BannerDatabase.h"
 
 namespace plinkary {
 namespace {

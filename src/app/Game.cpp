@@ -12,13 +12,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
+#include "monetisation/banners/BannerTrigger.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
 #include "ui/widgets/SectionButton.h"
 #include "ui/widgets/SlowButton.h"
 #include "ui/widgets/ToggleChangeValue.h"
 #include "ui/widgets/UIVisibleHelper.h"
-#include "monetisation/banners/BannerTrigger.h"
 
 namespace plinkary {
 

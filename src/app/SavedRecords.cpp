@@ -19,11 +19,11 @@
 #include "matches/friends/UserFriends.h"
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
+#include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
 #include "round/tutorial/FTUEData.h"
-#include "monetisation/ads/pacing/AdsRegistryData.h"
 
 namespace plinkary {
 
@@ -47,9 +47,8 @@ SaveLayout SavedRecords() {
         // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
         // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
         SlotOf<CloudTimeManager>("cloudTimeManager"), SlotOf<TimeData>("timeData"), SlotOf<TimeManager>("timeManager"),
-        SlotOf<AdsRegistryData>("adsRegistryData"),
-        SlotOf<AdsViewData>("adsViewData"),
-        SlotOf<UserBonus>("userBonus"), SlotOf<BotResponseTime>("botResponseTime"), SlotOf<UserAccount>("userAccount"),
+        SlotOf<AdsRegistryData>("adsRegistryData"), SlotOf<AdsViewData>("adsViewData"), SlotOf<UserBonus>("userBonus"),
+        SlotOf<BotResponseTime>("botResponseTime"), SlotOf<UserAccount>("userAccount"),
         SlotOf<UserAppleProfile>("userAppleProfile"), SlotOf<UserBrainCloud>("userBrainCloud"),
         SlotOf<UserFacebookProfile>("userFacebookProfile"), SlotOf<UserMatch>("userMatch"),
         SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),

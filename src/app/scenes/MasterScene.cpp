@@ -6,6 +6,9 @@
 #include "backend/device/SpindleTime.h"
 #include "content/audio/AudioController.h"
 #include "content/audio/AudioManager.h"
+#include "engine/scene/Templates.h"
+#include "foundation/json/Json.h"
+#include "monetisation/banners/BannerHolder.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIDependency.h"
 #include "ui/manager/UIHandleBackKey.h"
@@ -15,9 +18,6 @@
 #include "ui/sounds/ButtonSoundTrack.h"
 #include "ui/sounds/UiSoundTracker.h"
 #include "ui/transitions/SkipTransition.h"
-#include "engine/scene/Templates.h"
-#include "monetisation/banners/BannerHolder.h"
-#include "foundation/json/Json.h"
 
 namespace plinkary {
 namespace {

@@ -29,12 +29,12 @@
 #include "matches/manager/InitializeGameModesJob.h"
 #include "matches/ranks/InitializeRankConfigJob.h"
 #include "matches/statistics/StatisticTracker.h"
+#include "monetisation/ads/InitializeAdsJob.h"
+#include "monetisation/banners/InitializeBannerJob.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
-#include "monetisation/ads/InitializeAdsJob.h"
-#include "monetisation/banners/InitializeBannerJob.h"
 
 namespace plinkary {
 namespace {

@@ -12,10 +12,10 @@
 #include "matches/manager/MatchManager.h"
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
+#include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
-#include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 
 namespace plinkary {
 

@@ -5,8 +5,8 @@
 #include "core/startup/Bootstrap.h"
 #include "core/startup/Runner.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/startup/SplashController.h"
 #include "monetisation/ads/library/JAQ.h"
+#include "ui/startup/SplashController.h"
 
 namespace plinkary {
 

@@ -2,6 +2,7 @@
 
 #include "core/config/DatabaseSchema.h"
 #include "core/state/Locator.h"
+#include "engine/Engine.h"
 #include "foundation/Log.h"
 #include "foundation/json/Json.h"
 
@@ -73,7 +74,8 @@ void PVGameDatabase::ReadTable(std::size_t index, const Json& table, const JsonO
 }
 
 PVGameDatabase* PVGameDatabase::Instance() {
-    return Locator<PVGameDatabase>::Instance();
+    // The build reads the tables without an engine.
+    return Engine::TryGet() ? Locator<PVGameDatabase>::Instance() : nullptr;
 }
 
 void PVGameDatabase::FetchFromManifest(const PVGameDatabase* manifestDatabase) {

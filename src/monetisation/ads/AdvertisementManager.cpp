@@ -129,8 +129,9 @@ IAdMediation* AdvertisementManager::ChooseSource(const std::string& placement, R
     if (!config->IsPlacementEnabled(placement)) {
         return nullptr;
     }
-    const auto chosen = ChooseAdSource(config->GetAdsSources(placement), config->GetShowingMethod(placement),
-                                       [&](const AdsSource& candidate) { return ReadySource(candidate.name, isReady); });
+    const auto chosen =
+        ChooseAdSource(config->GetAdsSources(placement), config->GetShowingMethod(placement),
+                       [&](const AdsSource& candidate) { return ReadySource(candidate.name, isReady); });
     if (!chosen) {
         return nullptr;
     }

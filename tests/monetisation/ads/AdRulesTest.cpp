@@ -17,7 +17,8 @@ TEST(AdSessions, TimeInTheForegroundOrAwayOpensASession) {
         int second;
         bool leaves;
         int session;
-    } steps[] = {{400, true, 1}, {1400, false, 1}, {1600, true, 2}, {3399, false, 2}, {3400, true, 2}, {3401, false, 3}};
+    } steps[] = {{400, true, 1},   {1400, false, 1}, {1600, true, 2},
+                 {3399, false, 2}, {3400, true, 2},  {3401, false, 3}};
     for (const auto& [second, leaves, session] : steps) {
         const DateTime now = start.AddSeconds(second);
         leaves ? data.UpdateActiveSessionTime(rules, now) : data.UpdateInactiveBackgroundSessionTime(rules, now);

@@ -47,7 +47,9 @@ TEST_F(AdsTest, AFinishedAdPaysThePlacementsRewardOnceAndCountsAsOneView) {
     Table<AdsRegistryConfig>()->placements.push_back(
         {.name = "gift", .enabled = true, .rewardId = "star", .rewardQuantity = 3});
     std::vector<std::string> heard;
-    const auto onImpression = [&](int, const Param& data) { heard.push_back(data.As<AdImpression>()->at("placement")); };
+    const auto onImpression = [&](int, const Param& data) {
+        heard.push_back(data.As<AdImpression>()->at("placement"));
+    };
     Service<GameEventManager>().Listen({this, onImpression}, {GameEvent::Ads::Impression_Reward_Ad});
     const auto onOutcome = [&](bool paid, const std::string& item, int quantity) {
         heard.push_back(fmt::format("{} {} {}", paid, item, quantity));

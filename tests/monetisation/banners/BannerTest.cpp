@@ -34,10 +34,8 @@ protected:
     /// The ids of the banners that so many visits bring, with "-" for none.
     std::string Visit(int times) {
         std::string ids;
-        const Connection listening =
-            Banners().OnPlacementShow.Connect(this, [&](const std::string&, const BannerConfig& shown) {
-                ids.back() = shown.id.front();
-            });
+        const Connection listening = Banners().OnPlacementShow.Connect(
+            this, [&](const std::string&, const BannerConfig& shown) { ids.back() = shown.id.front(); });
         while (times-- > 0) {
             ids += '-';
             Banners().EnterPlacement("spot", false);
