@@ -1,10 +1,12 @@
 #include "app/scenes/MenuPageList.h"
 
+#include "menus/main/MainMenuScreen.h"
+
 namespace plinkary {
 
 MenuPages MenuPageList() {
     return {{
-        // {{"tabVersus", "items/die", "Menu.main_menu_versus"}, OnePage<MainMenuScreen>},
+        {{"tabVersus", "items/die", "Menu.main_menu_versus"}, OnePage<MainMenuScreen>},
         // {{"tabTournament", "items/trophy_gold", "MenuFrame.tournament"}, TournamentPages},
         // {{"tabStory", "📖", "MenuFrame.story"}, StoryPages},
         // {{"tabTimeTrial", "items/hourglass", "Menu.main_menu_time_trial"}, OnePage<TimeTrialScreen>},

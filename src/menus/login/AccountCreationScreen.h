@@ -10,6 +10,7 @@
 
 namespace plinkary {
 
+class GameData;
 class PVGameDatabase;
 
 /// Asks a guest for a name and creates the account. It hides with true once the player is logged in.

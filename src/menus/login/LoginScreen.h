@@ -8,6 +8,7 @@
 namespace plinkary {
 
 class IAppleSignIn;
+class GameData;
 class PVGameDatabase;
 struct AppleSignInResult;
 

@@ -5,9 +5,8 @@
 #include "backend/social/FacebookLoginService.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
-#include "core/inventory/UserInventory.h"
 #include "core/player/Profile.h"
-#include "core/saves/GameData.h"
+#include "ui/avatars/AvatarImages.h"
 #include "ui/manager/UIManager.h"
 
 namespace plinkary {
@@ -37,13 +36,7 @@ void SocialLogin::LogInAtBackend(const Callback<bool>& onLoggedIn) {
 
 void SocialLogin::Welcome(bool isNewUser, Callback<> onDone) {
     _gameEvent->Track(GameEvent::Button::Facebook_Login);
-
-    if (const auto inventory = _gameData->GetProfileData<UserInventory>();
-        !inventory->Contains(DefaultAvatar::FacebookImage)) {
-        inventory->inventoryQuantities[DefaultAvatar::FacebookImage] = 1;
-        inventory->Save();
-    }
-
+    AvatarImages::Unlock(DefaultAvatar::FacebookImage);
     if (isNewUser) {
         _accounts->AddFacebookLoginBonus(std::move(onDone));
     } else {

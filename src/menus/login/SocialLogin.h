@@ -6,7 +6,6 @@ namespace plinkary {
 
 class AccountManagementSystem;
 class FacebookLoginService;
-class GameData;
 class GameEventManager;
 class UIManager;
 
@@ -23,7 +22,6 @@ private:
     void LogInAtBackend(const Callback<bool>& onLoggedIn);
 
     Inject<UIManager> _uiManager{this};
-    Inject<GameData> _gameData{this};
     Inject<GameEventManager> _gameEvent{this};
     Inject<FacebookLoginService> _facebookService{this};
     Inject<AccountManagementSystem> _accounts{this};

@@ -42,7 +42,7 @@ DialogFrame {
             }
             Clip {
                 name: "unlock"
-                duration: 2.5
+                duration: 3.5
                 PopIn { target: panel.card; from: 0.8 }
                 Track { property: "opened"; from: 0; to: 1; at: 1; duration: 1 }
                 FadeIn { target: notice; at: 1.8; duration: 0.5 }

@@ -20,7 +20,11 @@ void SectionHolder::OnSetup(const Param&) {
 
 void SectionHolder::OnHide(const Param&) {
     for (const UIBuilderPtr& section : _sections) {
-        _uiManager->Hide(section);
+        if (_uiManager->FindUI(section)) {
+            _uiManager->Hide(section);
+        } else {
+            _uiManager->ForceHide(section);
+        }
     }
 }
 

@@ -28,7 +28,7 @@ TapArea {
         anchors.bottomMargin: 16
         visible: tab.active
         radius: 40
-        color: Theme.brand
+        color: Theme.brandSoft
     }
     Picture {
         id: emblem
@@ -41,7 +41,7 @@ TapArea {
         opacity: tab.locked ? 0.45 : 1
     }
     IconTile { x: emblem.x + 54; y: emblem.y + 38; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
-    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!"; size: 26 }
+    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!"; size: 28 }
     Label {
         id: caption
         x: 10
@@ -51,7 +51,7 @@ TapArea {
         key: tab.key
         size: 32
         weight: Font.ExtraBold
-        color: tab.active ? Theme.card : Theme.inkSoft
+        color: tab.active ? Theme.brand : Theme.inkSoft
         centered: true
     }
 }

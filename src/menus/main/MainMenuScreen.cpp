@@ -1,0 +1,152 @@
+#include "menus/main/MainMenuScreen.h"
+
+#include "TranslationKeys/Common.h"
+#include "backend/device/NativeUtils.h"
+#include "backend/requests/MatchRequests.h"
+#include "content/localization/LocalizationSystem.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "engine/Engine.h"
+#include "foundation/json/Json.h"
+#include "matches/friends/FriendManager.h"
+#include "matches/manager/MatchManager.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/notifications/INotificationCenter.h"
+#include "round/tutorial/FTUESystem.h"
+#include "ui/dialogs/StandardConfirm.h"
+#include "ui/dialogs/UIManagerExtension.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+
+class LeaderBoardScreen;
+class OpponentSelectionScreen;
+
+namespace {
+
+/// The last part of a clip overlaps with whatever follows it.
+constexpr Seconds clipOverlap = 0.3s;
+
+} // namespace
+
+void MainMenuScreen::Awake() {
+    _newGame->onClick.Connect(this, &MainMenuScreen::OnNewGame);
+    _refresh->onClick.Connect(this, [this] { FetchData(true); });
+    _turnOnPush->onClick.Connect([] { NativeUtils::ShowNotificationSettings(); });
+    ListenToClips();
+}
+
+void MainMenuScreen::ListenToClips() {
+    _animator->On("OnConstruct", this, [this] {
+        _list->PlayAnimationGameItems(true);
+        PlayDefaultContent("show");
+    });
+    _animator->On("OnDestruct", this, [this] {
+        _list->PlayAnimationGameItems(false);
+        PlayDefaultContent("hide");
+    });
+}
+
+void MainMenuScreen::Start() {
+    const Callback<> rebuild(this, &MainMenuScreen::UpdateListGame);
+    for (auto* const event : {&_matchManager->onCompleteMatch, &_matchManager->onResignMatch,
+                              &_matchManager->onNewMatch, &_matchManager->onChallengeMatchUpdate}) {
+        event->Connect(this, rebuild);
+    }
+    _matchManager->onFetchSuccess.Connect(rebuild);
+    _gameEvent->Listen({this, rebuild}, {GameEvent::UI::EndGame_Shown});
+    DeviceServices::Get().notifications->onEnabledChanged.Connect(rebuild);
+
+    StartCoroutine(AnimEnter());
+    StartCoroutine([this]() -> Routine {
+        co_await NextFrame();
+        _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
+    });
+}
+
+void MainMenuScreen::OnSetup(const Param&) {
+    UpdateListGame();
+}
+
+Routine MainMenuScreen::TransitionEnter() {
+    co_await NextFrame();
+    _gameEvent->Track(GameEvent::UI::MainMenu_Open);
+    _newGame->GetNode().Set("pulse", _ftueSystem->GetTotalRoundCreated() == 0);
+    FetchData(false);
+    co_await _popups.Enter();
+}
+
+void MainMenuScreen::OnApplicationPause(bool paused) {
+    const bool enabled = NativeUtils::IsNotificationEnabled();
+    if (std::exchange(_notificationEnabledBefore, enabled) != enabled && !paused) {
+        UpdateListGame();
+    }
+}
+
+void MainMenuScreen::UpdateListGame() {
+    const UserMatchCollection matches = _matchManager->DisplayMatches();
+    GetNode().Set("hasMatch", matches.GetAllMatchCount() > 0);
+    _turnOnPush->SetActive(!NativeUtils::IsNotificationEnabled());
+    _list->SetRows(MatchRows(matches, *_localizationSystem));
+}
+
+void MainMenuScreen::FetchData(bool showLoading) {
+    if (!_matchManager->Fetched()) {
+        const std::shared_ptr<FindMatches> request = _matchManager->FetchAllMatches();
+        request->OnSuccess.Connect(this, &MainMenuScreen::UpdateListGame);
+        request->OnFailure.Connect(this, &MainMenuScreen::OnFetchFailure);
+        if (showLoading) {
+            _uiManager->ShowLoading();
+            request->OnSuccess.Connect(&*_uiManager, &UIManager::HideLoading);
+            request->OnFailure.Connect(&*_uiManager, &UIManager::HideLoading);
+        }
+    }
+    if (!_friendManager->Fetched()) {
+        _friendManager->LoadBrainCloudFriends();
+    }
+}
+
+void MainMenuScreen::OnFetchFailure(const std::string& error) {
+    UIManagerExtension::ShowBuiltInDialog(
+        *_uiManager, {.title = "Error", .message = error, .displayIcon = true, .displayButton = true});
+}
+
+void MainMenuScreen::OnNewGame() {
+    _uiManager->Show<OpponentSelectionScreen>();
+    _gameEvent->Track(GameEvent::Button::Menu_New_Game);
+}
+
+void MainMenuScreen::OnTapLeaderBoard() {
+    _uiManager->Show<LeaderBoardScreen>();
+}
+
+void MainMenuScreen::OnBack() {
+    _uiManager->Show<StandardConfirmDialog>(StandardConfirm{
+        .message = _localizationSystem->GetString(TranslationKeys::Common::confirm_for_quit_game),
+        .textAccept = "YES",
+        .textReject = "NO",
+        .onAccept = [] { Engine::Get().RequestQuit(); },
+    });
+}
+
+Routine MainMenuScreen::AnimEnter() {
+    _animator->SetTrigger("Construct");
+    co_await WaitForSeconds(_animator->ClipLength("Construct") - clipOverlap);
+}
+
+Routine MainMenuScreen::AnimExit() {
+    const Seconds time = _animator->ClipLength("Destruct") - clipOverlap;
+    UIManager& ui = *_uiManager;
+    ui.BlockScreen(true);
+    _animator->SetTrigger("Destruct");
+    // On the manager, so that the block ends even if this page does not last that long.
+    co_await ui.After(time, [&ui] { ui.BlockScreen(false); });
+}
+
+void MainMenuScreen::PlayDefaultContent(std::string_view trigger) {
+    if (!GetNode().Get<bool>("hasMatch")) {
+        _defaultContentAnimator->SetTrigger(trigger);
+    }
+}
+
+} // namespace plinkary

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
+#include "menus/main/MatchListView.h"
+#include "menus/main/MenuPopupPass.h"
+#include "ui/pages/Page.h"
+
+namespace plinkary {
+
+class FTUESystem;
+class FriendManager;
+class GameEventManager;
+class MatchManager;
+
+/// The menu's first page: the player's matches by whose turn it is, and the button that starts another.
+class MainMenuScreen final : public Page {
+public:
+    void OnSetup(const Param& param) override;
+    Routine TransitionEnter() override;
+
+    void OnNewGame();
+    void OnTapLeaderBoard();
+    /// Asks whether to quit.
+    void OnBack();
+    Routine AnimEnter();
+    Routine AnimExit();
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void ListenToClips();
+
+    /// Rebuilds the list, and shows it or the empty state.
+    void UpdateListGame();
+    void FetchData(bool showLoading);
+    void OnFetchFailure(const std::string& error);
+    void PlayDefaultContent(std::string_view trigger);
+
+    Inject<UIManager> _uiManager{this};
+    Inject<GameEventManager> _gameEvent{this};
+    Inject<FTUESystem> _ftueSystem{this};
+    Inject<MatchManager> _matchManager{this};
+    Inject<FriendManager> _friendManager{this};
+    Child<MatchListView> _list{this, "matches"};
+    Child<Button> _newGame{this, "newGame"};
+    Child<Button> _refresh{this, "refresh"};
+    Child<Button> _turnOnPush{this, "turnOnPush"};
+    Child<Animator> _animator{this, "animator"};
+    Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};
+
+    MenuPopupPass _popups;
+    bool _notificationEnabledBefore = true;
+};
+
+} // namespace plinkary

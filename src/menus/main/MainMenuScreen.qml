@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+MenuPage {
+    id: page
+
+    property bool hasMatch: false
+
+    pageName: "Main"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: 20
+        anchors.bottomMargin: 60
+        spacing: 20
+
+        RowLayout {
+            id: heading
+            Layout.bottomMargin: -20
+
+            Label { Layout.fillWidth: true; key: "Menu.main_menu_versus"; style: "title"; size: 66 }
+            IconButton { objectName: "refresh"; icon: "refresh"; style: "quiet"; textColor: Theme.inkSoft; Accessible.name: Theme.text("MenuFrame.refresh") }
+        }
+
+        ListRow { objectName: "turnOnPush"; Layout.topMargin: Theme.smallGap; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
+
+        Item {
+            id: room
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            RecyclingList { objectName: "matches"; anchors.fill: parent; visible: page.hasMatch; spacing: 16 }
+            EmptyState {
+                id: noMatch
+                anchors.centerIn: parent
+                visible: !page.hasMatch
+                scale: Math.min(1, room.height / (implicitHeight + Theme.gap))
+                picture: "scenes/empty_matches"
+                titleKey: "MenuFrame.no_matches"
+                key: "Menu.default_content_vorn_mode"
+            }
+        }
+
+        Button { id: play; objectName: "newGame"; key: "Menu.main_menu_play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 168 }
+    }
+
+    Animations {
+        pose: "Construct"
+
+        Clip {
+            name: "Construct"
+            duration: 0.6
+            Cue { name: "OnConstruct"; at: 0 }
+            FadeIn { target: heading }
+            SlideIn { target: play; at: 0.1; dy: 60 }
+        }
+        Clip {
+            name: "Destruct"
+            duration: 0.6
+            Cue { name: "OnDestruct"; at: 0 }
+            FadeOut { targets: [heading, play] }
+        }
+    }
+    Animations {
+        objectName: "noMatchAnimator"
+        target: noMatch
+
+        Clip { name: "show"; PopIn { from: 0.9; duration: 0.4 } }
+        Clip { name: "hide"; FadeOut {} }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace plinkary {
+
+class ForceUpdateSystem;
+class UIManager;
+
+/// Shows whatever popups are due while the menu is open, one at a time and never over another dialog.
+class MenuPopupPass final : public Object {
+public:
+    /// The popups of the menu's entry, after which the pass runs by itself.
+    Routine Enter();
+
+private:
+    Routine Schedule();
+    Routine ShowDuePopups();
+    void RequiredReBoot();
+
+    Inject<UIManager> _uiManager{this};
+    Inject<ForceUpdateSystem> _forceUpdate{this};
+};
+
+} // namespace plinkary

@@ -1,0 +1,154 @@
+#include "backend/players/UserInfoManager.h"
+#include "backend/versions/ForceUpdateConfig.h"
+#include "content/startup/DownloadContent.h"
+#include "core/config/PVGameDatabase.h"
+#include "core/state/MemCached.h"
+#include "matches/manager/MatchManager.h"
+#include "menus/main/MatchViewItem.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/notifications/DesktopNotificationCenter.h"
+#include "round/match/UserMatch.h"
+#include "server/FaultInjector.h"
+#include "support/game/MatchTest.h"
+#include "ui/dialogs/UIManagerExtension.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+
+class MainMenuTest : public MatchTest {
+protected:
+    void SetUp() override { StartAsGuest(); }
+
+    /// A match that only this phone knows. Each pair is a round's scores, mine first; `unplayed` is a turn to come.
+    MatchData& Given(const std::string& opponentId, const std::vector<std::pair<int, int>>& scores) {
+        const auto opponent = std::make_shared<Profile>();
+        opponent->id = opponent->name = opponentId;
+        const MatchPtr match = Matches().CreateMatchWithMineTopic(SameVersion(*opponent));
+        match->id = opponentId;
+        const std::string categoryId = match->LastRound()->categoryId;
+        for (const auto& [mine, theirs] : scores) {
+            match->NewRound(categoryId);
+            Score(*match->LastRound()->FindPlayer(), mine);
+            Score(*match->LastRound()->FindOpponent(), theirs);
+        }
+        return *match;
+    }
+
+    void ShowList() {
+        Matches().onFetchSuccess.Emit();
+        Wait(1s);
+    }
+
+    static constexpr int unplayed = -1;
+
+private:
+    Profile SameVersion(Profile profile) {
+        profile.multiplayerVersion = Me().multiplayerVersion;
+        return profile;
+    }
+
+    static void Score(RoundPlayerData& turn, int score) {
+        turn.played = score != unplayed;
+        if (turn.played) {
+            turn.answers.emplace_back().score = score;
+            turn.answers.back().state = AnswerViewModel::State::correct;
+        }
+    }
+};
+
+TEST_F(MainMenuTest, GroupsTheMatchesAndTellsHowEachStands) {
+    ExpectText("No matches yet");
+    Given("Maximiliana Featherstonehaugh", {{10, 20}, {unplayed, 30}});
+    Given("Grace", {{20, 10}, {10, unplayed}});
+    Given("Linus", {{20, 10}, {10, 20}, {20, 10}, {10, 20}, {10, 10}});
+    MatchData& declinedByMe = Given("Ken", {{unplayed, 10}});
+    declinedByMe.ownerId = "Ken";
+    declinedByMe.RejectMatch(Me().id);
+    ShowList();
+    Shot("menu-matches");
+
+    EXPECT_THAT(TextsOf("heading"), ElementsAre("Your turn", "Their turn", "Finished matches"));
+    EXPECT_THAT(TextsOf("matchLead"), ElementsAre("Maximiliana Feath... leads 1–0", "You lead 1–0", "Tied 3–3"));
+    EXPECT_FALSE(Sees("No matches yet"));
+    ExpectNothingCut();
+}
+
+TEST_F(MainMenuTest, AChallengeIsAnsweredOnlyByItsButtons) {
+    Given("Linus", {{10, unplayed}}).RejectMatch("Linus");
+    Given("Ken", {{10, 20}}).Resign(Me().id);
+    MatchData& challenge = Given("Grace", {{unplayed, 10}});
+    challenge.ownerId = "Grace";
+    challenge.matchStatus = MatchData::MATCH_PENDING;
+    dynamic_cast<DesktopNotificationCenter&>(*DeviceServices::Get().notifications).SetEnabled(false);
+    ShowList();
+    Shot("menu-challenge");
+    ExpectText("Turn on notifications");
+    EXPECT_THAT(TextsOf("matchChallenge"), ElementsAre("Challenges You!", "Declined"));
+
+    Tap("matchRow#0");
+    Hold("matchRow#0", 1.5s);
+    Wait(1s);
+    EXPECT_FALSE(CanTap("deleteMatch"));
+    Tap("declineChallenge");
+    ExpectNoText("Grace");
+    EXPECT_TRUE(Match("Grace").isRejected());
+}
+
+TEST_F(MainMenuTest, OnlyAFullHoldOffersToConcedeAndOnlyOnOneRow) {
+    Given("Linus", {{10, unplayed}});
+    Given("Grace", {{unplayed, 10}});
+    ShowList();
+    Hold("Grace", 0.8s);
+    Wait(1s);
+    EXPECT_FALSE(CanTap("deleteMatch"));
+
+    Hold("Grace", 1.5s);
+    Tap("showDelete#1");
+    Wait(1s);
+    Shot("menu-delete");
+    EXPECT_THAT(TextsOf("deleteMatch"), testing::SizeIs(1));
+
+    Tap("deleteMatch");
+    Tap("Yes");
+    ExpectText("Match conceded");
+    EXPECT_TRUE(Match("Linus").Resigned());
+    EXPECT_FALSE(Match("Grace").Resigned());
+    ExpectMenu();
+}
+
+TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {
+    Given("Grace", {{10, unplayed}});
+    ShowList();
+    Wait(61s);
+    Faults().Refuse("match.list", 500, 1);
+    Tap("refresh");
+    ExpectText("Error");
+    Tap("OK");
+    EXPECT_FALSE(Service<UIManager>().LoadingShowing());
+    ExpectText("Grace");
+}
+
+TEST_F(MainMenuTest, PopupsWaitForOtherDialogsAndTheRestartComesFirst) {
+    UIManagerExtension::ShowBuiltInDialog(Service<UIManager>(), StandardInformation::MakeOk("Busy", "Reading"));
+    MemCached::Set(DownloadContent::REQUIRED_REBOOT, true);
+    Service<PVGameDatabase>().Get<ForceUpdateConfig>()->minimumVersion = "99.0.0";
+    Wait(3s);
+    EXPECT_FALSE(Sees("New Settings"));
+
+    Tap("OK");
+    ExpectText("New Settings");
+    Wait(3s);
+    EXPECT_FALSE(SeesUi("Game.ForceUpdateDialog"));
+    Tap("OK");
+    ExpectRestart();
+    ExpectMenu();
+
+    Service<PVGameDatabase>().Get<ForceUpdateConfig>()->minimumVersion = "99.0.0";
+    ExpectUi("Game.ForceUpdateDialog");
+}
+
+} // namespace
+} // namespace plinkary

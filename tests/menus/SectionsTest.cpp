@@ -1,0 +1,168 @@
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "core/inventory/IInventory.h"
+#include "core/player/UserProfile.h"
+#include "foundation/json/Json.h"
+#include "menus/sections/MenuPages.h"
+#include "menus/sections/SectionBProfile.h"
+#include "menus/sections/SectionBUI.h"
+#include "round/match/MatchData.h"
+#include "support/game/OnlineGameTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+
+class SectionHolder;
+
+namespace {
+
+/// Pages of no content that are locked like the real ones.
+class SampleTimeTrial final : public Page {
+    void Awake() override { GetNode().Set("pageName", "TimeTrial"); }
+    bool IsProfileThisPageUnlocked() const override { return Player().IsUnlockPageTimeTrial; }
+    void SetProfilePageUnlocked() override { Player().IsUnlockPageTimeTrial = true; }
+    Profile& Player() const { return *_gameData->GetProfileData<UserProfile>()->profile; }
+};
+
+class SampleTournament final : public Page, public ITournamentPage {
+    void Awake() override { GetNode().Set("pageName", "Tournament"); }
+    bool IsProfileThisPageUnlocked() const override { return Player().IsUnlockPageTournament; }
+    void SetProfilePageUnlocked() override { Player().IsUnlockPageTournament = true; }
+    bool IsContainMatchId(const std::string& id) const override {
+        return id == "on page " + std::to_string(GetNode().Get<int>("pageIndex"));
+    }
+    bool IsCurrentActiveTournamentPage() const override { return true; }
+    Profile& Player() const { return *_gameData->GetProfileData<UserProfile>()->profile; }
+};
+
+template <class T>
+std::vector<Page*> Sample(Node& strip) {
+    return {&Instantiate<T>(strip, "MenuPage")};
+}
+
+/// The main page, a page that opens at rank 2, and two tournaments that open at rank 5.
+class SectionsTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        Boot();
+        auto& pages = Service<MenuPages>().pageTemplates;
+        pages.resize(1);
+        pages.push_back({{"trial", "items/hourglass", "Menu.main_menu_time_trial"}, Sample<SampleTimeTrial>});
+        pages.resize(4, {{"cup", "items/trophy_gold", "MenuFrame.tournament"}, Sample<SampleTournament>});
+        StartAsGuest();
+    }
+
+    void ReopenMenu() {
+        Service<UIManager>().Hide<SectionHolder>();
+        WaitFor("the menu to close", [] { return !FindObjectOfType<SectionBUI>(); });
+        Service<UIManager>().Show<SectionHolder>();
+        ExpectMenu();
+    }
+
+    void OpenEverything() {
+        Me().userExperience.currentRank = 5;
+        Me().IsUnlockPageTimeTrial = Me().IsUnlockPageTournament = true;
+        ReopenMenu();
+    }
+
+    static SectionBUI& Section() { return *FindObjectOfType<SectionBUI>(); }
+
+    /// One letter for each tab: inactive, Active, Locked or Notification.
+    static std::string Tabs() {
+        std::string states;
+        for (const UITab* tab : FindObjectsOfType<UITab>()) {
+            states += "-ALN"[static_cast<int>(tab->GetState())];
+        }
+        return states;
+    }
+};
+
+TEST_F(SectionsTest, ALockedPageSaysWhichRankOpensIt) {
+    Wait(1s);
+    Shot("menu-new");
+    Tap("cup");
+    ExpectText("Reach rank 5 to unlock");
+    Wait(0.5s);
+    Shot("menu-locked");
+    Tap("closeLock");
+    Swipe(SwipeDirection::Left);
+    ExpectText("Reach rank 2 to unlock");
+    EXPECT_EQ(Tabs(), "ALLL");
+    EXPECT_EQ(Section().CurrentIndex(), 0);
+}
+
+TEST_F(SectionsTest, OneNoticeOpensAllTournaments) {
+    Me().userExperience.currentRank = 5;
+    ReopenMenu();
+    EXPECT_EQ(Tabs(), "ANNN");
+
+    Tap("cup#1");
+    Wait(3.6s);
+    ExpectText("Tournaments are open!");
+    Shot("menu-unlock");
+    Tap("closeLock");
+    EXPECT_EQ(Tabs(), "-N-A");
+    Tap("cup#0");
+    EXPECT_EQ(Tabs(), "-NA-");
+}
+
+TEST_F(SectionsTest, SwipesTurnThePagesAsFarAsTheyGo) {
+    OpenEverything();
+    Swipe(SwipeDirection::Right);
+    EXPECT_EQ(Tabs(), "A---");
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        Swipe(SwipeDirection::Left);
+    }
+    Wait(1s);
+    EXPECT_EQ(Tabs(), "---A");
+    EXPECT_FALSE(CanTap("newGame"));
+    Tap("tabVersus");
+    EXPECT_TRUE(CanTap("newGame"));
+}
+
+TEST_F(SectionsTest, ReopensOnTheLastPageWhileThatStillMakesSense) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"--A-", [] {}},
+        {"A---", [this] { Saved<SectionBProfile>().LastShowPageTime -= std::chrono::days(1); }},
+        {"A---", [this] { Saved<SectionBProfile>().LastShowPageIndex = 4; }},
+        {"A-LL", [this] { Me().userExperience.currentRank = 4; }},
+    };
+    OpenEverything();
+    for (const auto& [tabs, change] : changes) {
+        Tap("cup#0");
+        change();
+        ReopenMenu();
+        EXPECT_EQ(Tabs(), tabs);
+        EXPECT_FALSE(CanTap("closeLock"));
+    }
+}
+
+TEST_F(SectionsTest, FindsThePageOfATournamentMatch) {
+    OpenEverything();
+    MatchData match;
+    match.id = "on page 3";
+    Section().MoveToTournamentPageWitchContains(match);
+    EXPECT_FALSE(Section().IsMatchInCurrentTournamentPage(match));
+
+    match.IsTournamentMatch = true;
+    Section().MoveToTournamentPageWitchContains(match);
+    EXPECT_TRUE(Section().IsMatchInCurrentTournamentPage(match));
+
+    Section().StartCoroutine(Section().MoveToCurrentActiveTournament(0.75s));
+    EXPECT_EQ(Tabs(), "--A-");
+}
+
+TEST_F(SectionsTest, TheTopFollowsThePlayerAndBackLeavesTheMenuStanding) {
+    Me().name = "Lovelace";
+    Service<GameEventManager>().Track(GameEvent::UI::Update_Profile);
+    Service<IInventory>().Set("currency", 12345);
+    ExpectText("Lovelace");
+    ExpectText("12345");
+
+    PressBack();
+    Wait(1s);
+    ExpectMenu();
+}
+
+} // namespace
+} // namespace plinkary
