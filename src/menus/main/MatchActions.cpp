@@ -31,7 +31,8 @@ void MatchActions::Open(std::string matchId) {
 void MatchActions::FakeOpponentResult(const std::string& matchId) {
     const MatchPtr match = _matchManager->FindMatch(matchId);
     const auto opponent = match ? match->GetOpponentPlayer() : nullptr;
-    if (!opponent || !_userInfoManager->IsFakeFriend(opponent->id) || match->isOver() || !IsWaitingForOpponent(*match)) {
+    if (!opponent || !_userInfoManager->IsFakeFriend(opponent->id) || match->isOver() ||
+        !IsWaitingForOpponent(*match)) {
         return;
     }
     Log::Info("AI> Fake round: {}", match->LastRound()->categoryId);
