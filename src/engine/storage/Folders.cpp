@@ -42,7 +42,15 @@ fs::path Folders::PersistentData() {
 }
 
 fs::path Folders::ReadOnlyData() {
-    return fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "data";
+    // Servers and tools may ask before an application object exists, when Qt cannot say where the program lies.
+    fs::path programs;
+    if (QCoreApplication::instance() != nullptr) {
+        programs = QCoreApplication::applicationDirPath().toStdString();
+    } else {
+        std::error_code error;
+        programs = fs::read_symlink("/proc/self/exe", error).parent_path();
+    }
+    return programs.parent_path() / "data";
 }
 
 } // namespace plinkary
