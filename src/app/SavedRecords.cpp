@@ -8,6 +8,7 @@
 #include "core/inventory/UserInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/player/BotResponseTime.h"
+#include "core/player/DayCountData.h"
 #include "core/player/UserBonus.h"
 #include "core/player/UserCategory.h"
 #include "core/player/UserDayPlayInfo.h"
@@ -58,7 +59,7 @@ SaveLayout SavedRecords() {
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
         SlotOf<UserSetting>("userSetting"),
-        // SlotOf<DayCountData>("dayCountData"),
+        SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
         // SlotOf<UserTournamentModel>("userTournamentModel"),

@@ -1,0 +1,18 @@
+#include "core/player/DayCountData.h"
+
+#include "core/time/TimeSystem.h"
+
+namespace plinkary {
+
+void DayCountData::UpdatePlayTime() {
+    const DateTime now = TimeSystem::Now();
+    const DateTime last = lastTimePlay == 0 ? DateTime::FromTicks(now.Ticks() - 1) : DateTime::FromTicks(lastTimePlay);
+    lastTimePlay = now.Ticks();
+    if (now.Date() > last.Date()) {
+        dayPlayed += 1;
+        daySinceLastLaunch = (now - last).Days();
+    }
+    Save();
+}
+
+} // namespace plinkary
