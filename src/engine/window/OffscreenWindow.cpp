@@ -7,6 +7,13 @@
 
 #include <thread>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PLINKARY_LEAK_CHECKS 1
+#endif
+#endif
+
 namespace plinkary {
 
 namespace {
@@ -57,6 +64,10 @@ void OffscreenWindow::Settle() {
 
 QImage OffscreenWindow::Grab() {
     Settle();
+#ifdef PLINKARY_LEAK_CHECKS
+    // The software renderer keeps the textures of a picture in a cache that nothing empties.
+    const __lsan::ScopedDisabler qtTextureCache;
+#endif
     return _surface.window.grabWindow().scaled(_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
