@@ -35,15 +35,17 @@ protected:
     Outcome<T> Await(const Promise<T>& promise) {
         Outcome<T> outcome;
         bool settled = false;
-        promise.Done(Callback<const T&>::Unowned([&](const T& value) {
-                         outcome.value = value;
-                         settled = true;
-                     }),
-                     Callback<const std::exception&>::Unowned([&](const std::exception& error) {
-                         const auto* known = dynamic_cast<const NightloomError*>(&error);
-                         outcome.error = known ? *known : NightloomError(-2, error.what());
-                         settled = true;
-                     }));
+        const Owner waiting;
+        promise.Done({&waiting,
+                      [&](const T& value) {
+                          outcome.value = value;
+                          settled = true;
+                      }},
+                     {&waiting, [&](const std::exception& error) {
+                          const auto* known = dynamic_cast<const NightloomError*>(&error);
+                          outcome.error = known ? *known : NightloomError(-2, error.what());
+                          settled = true;
+                      }});
         for (int frame = 0; !settled && frame < 3600; ++frame) {
             engine.Step(1s / 60.0);
         }

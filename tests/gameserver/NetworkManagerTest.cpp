@@ -1,6 +1,7 @@
 #include "gameserver/network/NetworkManager.h"
 
 #include "GameServerStandIn.h"
+#include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/network/GameServiceRequest.h"
 
@@ -89,6 +90,12 @@ TEST_F(NetworkManagerTest, AGetCarriesNoBodyOrNonceButStillSaysJson) {
     EXPECT_TRUE(sent.headers.Get("nlx-nonce").empty());
     EXPECT_EQ(sent.headers.Get("content-type"), "application/json");
     EXPECT_EQ(sent.headers.Get("nlx-signature").size(), 64U);
+}
+
+TEST_F(NetworkManagerTest, TheSessionOutlivesARestartOfTheLibrarysRoot) {
+    const std::string path = BankPath();
+    InitializeNightloomJob().Run();
+    EXPECT_TRUE(Await(Get(path)).value);
 }
 
 TEST_F(NetworkManagerTest, APathThatIsEmptyIsRefusedAtOnce) {

@@ -122,7 +122,7 @@ Promise<bool> GameService::ApplyManifestConfiguration() {
         (_manifest->HasManifestExpiryElapsed() && _failedInitAttempts >= MAX_FAILED_FETCH_REQUESTS)) {
         return Promise<bool>::Resolved(false);
     }
-    _root->SetSendAnalytics(_manifest->GetValue(false, {"gameService", "sendAnalytics"}));
+    Root().SetSendAnalytics(_manifest->GetValue(false, {"gameService", "sendAnalytics"}));
 
     std::unique_ptr<GameServiceConfigurationService> decoded;
     if (const Json* node = GetValueForKeys(_manifest->GetValues(), {"gameService"}); node && node->is_object()) {
@@ -162,8 +162,8 @@ Promise<Response> GameService::Identify() {
     }
     const std::string path =
         _configService->GetEndpointPath(GameServiceEndpointKeys::identify).value_or("/users/identify");
-    const auto request =
-        std::make_shared<GameServiceRequest>(HttpMethod::Post, path, Json::object(), false, _networkManager, this);
+    const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Post, path, Json::object(), false,
+                                                              _networkManager.Get(), this);
     return request->Send().Then(this, [this](const Response& reply) {
         const bool usable = reply.success && reply.data.contains("user_id") && reply.data.contains("user_token") &&
                             HasHeader(reply.headers, "nlx-nonce") && HasHeader(reply.headers, "nlx-install-id");
@@ -173,7 +173,7 @@ Promise<Response> GameService::Identify() {
         _installId = reply.headers.Get("nlx-install-id");
         UserServiceLink().SetUserToken(TextOf(JsonMember(reply.data, "user_token")));
         if (!HasLoginCredentials()) {
-            _root->SetUserID(TextOf(JsonMember(reply.data, "user_id")));
+            Root().SetUserID(TextOf(JsonMember(reply.data, "user_id")));
         }
         _nonce = reply.headers.Get("nlx-nonce");
         if (_installId.empty()) {
@@ -207,8 +207,8 @@ Promise<Response> GameService::LoginFacebook(const std::string& token, bool forc
     }
     const std::string path =
         _configService->GetEndpointPath(GameServiceEndpointKeys::login).value_or("/users/login/facebook");
-    const auto request =
-        std::make_shared<GameServiceRequest>(HttpMethod::Post, path, std::move(body), true, _networkManager, this);
+    const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Post, path, std::move(body), true,
+                                                              _networkManager.Get(), this);
     return request->Send()
         .Then(this,
               [this](const Response& reply) {
@@ -220,7 +220,7 @@ Promise<Response> GameService::LoginFacebook(const std::string& token, bool forc
                                            std::string(Response::invalidJsonMessage));
                   }
                   UserServiceLink().SetUserToken(TextOf(userToken));
-                  _root->SetUserID(TextOf(userId));
+                  Root().SetUserID(TextOf(userId));
                   return _manifest->CheckForUpdate();
               })
         .Then(this, [this] { return UserServiceLink().InitializeLocalUser(false); })
@@ -241,7 +241,7 @@ Promise<Response> GameService::OnFacebookLoginFailed(const std::exception_ptr& f
     }
     const std::string guest = TextOf(conflict->data["user_id"]);
     const std::string connected = TextOf(conflict->data["connected_user_id"]);
-    _root->SetUserID(connected);
+    Root().SetUserID(connected);
     return _profileManager->GetUserData({guest, connected}, true, false, "onConflict")
         .Then(this,
               [conflict, guest, connected](const UserDictionary& users) {
@@ -267,8 +267,9 @@ Promise<Response> GameService::Logout() {
     if (!_initialized) {
         return RejectWithEvent("Uninitialized", "_gslogout");
     }
-    const auto request = std::make_shared<GameServiceRequest>(
-        HttpMethod::Post, logoutPath, Json{{"user_token", UserServiceLink().UserToken()}}, true, _networkManager, this);
+    const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Post, logoutPath,
+                                                              Json{{"user_token", UserServiceLink().UserToken()}}, true,
+                                                              _networkManager.Get(), this);
     return request->Send()
         .Then(this,
               [this] {
@@ -318,7 +319,7 @@ void GameService::InvalidateSession() {
         store->DeleteKey(userToken);
         store->DeleteKey(nonce);
     }
-    (_root ? *_root : Nightloom::Instance()).SetUserID("");
+    Root().SetUserID("");
     Preferences::Get().Save();
     CredentialStore::Get().Save();
 }
@@ -356,7 +357,7 @@ HttpHeaders GameService::GenerateHeadersForRequest(GameServiceRequest& request) 
         signedText += "{}";
     }
     const GameServiceConfiguration* config = GetActiveConfig();
-    Nightloom& root = _root ? *_root : Nightloom::Instance();
+    Nightloom& root = Root();
     const Device& device = Device::Get();
     headers.Set("nlx-key", config ? config->key : "");
     headers.Set("nlx-signature", GenerateSignatureHash(signedText));
@@ -383,7 +384,7 @@ Json GameService::GetRequestBodyWithAuthValues(GameServiceRequest& request) {
         return nullptr;
     }
     Json& body = request.Body();
-    const std::string& userId = (_root ? *_root : Nightloom::Instance()).UserID();
+    const std::string& userId = Root().UserID();
     if (body.is_object() && !body.contains("user_id") && !userId.empty()) {
         body["user_id"] = userId;
     }
@@ -403,6 +404,10 @@ const std::map<std::string, GameServiceConfiguration>& GameService::GetAllConfig
         throw Errors().ErrorWithEvent("Uninitialized", "_gsconfige");
     }
     return _configService->AllConfigurations();
+}
+
+Nightloom& GameService::Root() const {
+    return _root ? *_root : Nightloom::Instance();
 }
 
 UserService& GameService::UserServiceLink() const {

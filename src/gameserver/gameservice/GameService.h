@@ -86,17 +86,19 @@ private:
     void SaveCredentials();
     void UpdateFailedInitAttempts(int attempts);
     UserService& UserServiceLink() const;
+    /// The root that was given, or the current one once that has been replaced.
+    Nightloom& Root() const;
     Promise<Response> RejectWithEvent(std::string_view key, const std::string& eventName,
                                       const std::vector<std::string>& parameters = {});
 
     bool _initialized = false;
     std::string _secret;
-    Manifest* _manifest = nullptr;
-    Nightloom* _root = nullptr;
-    UserService* _userService = nullptr;
-    UserServiceProfileManager* _profileManager = nullptr;
-    Usertypes* _usertypes = nullptr;
-    NetworkManager* _networkManager = nullptr;
+    Handle<Manifest> _manifest;
+    Handle<Nightloom> _root;
+    Handle<UserService> _userService;
+    Handle<UserServiceProfileManager> _profileManager;
+    Handle<Usertypes> _usertypes;
+    Handle<NetworkManager> _networkManager;
     std::unique_ptr<GameServiceConfigurationService> _configService;
     std::string _nonce;
     int _failedInitAttempts = 0;

@@ -86,6 +86,10 @@ void Manifest::Initialize(Nightloom* root, Usertypes* usertypes, NetworkManager*
     _initialized = true;
 }
 
+Nightloom& Manifest::Root() const {
+    return _root ? *_root : Nightloom::Instance();
+}
+
 Promise<Response> Manifest::RejectUninitialized() const {
     return Promise<Response>::Rejected(
         NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::Uninitialized)));
@@ -114,8 +118,8 @@ Promise<Response> Manifest::UpdateManifest() {
         return RejectUninitialized();
     }
     const std::string url = RequestURL(MANIFEST_BASE_GET_URL, "");
-    const auto request =
-        std::make_shared<GameServiceRequest>(HttpMethod::Get, url, nullptr, true, _networkManager, _gameService);
+    const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Get, url, nullptr, true,
+                                                              _networkManager.Get(), _gameService.Get());
     return request->Send()
         .Then(this, [this](const Response& reply) { return AcceptReply(reply); })
         .Catch(this, [this, url](const std::exception_ptr& failure) -> Response {
@@ -155,7 +159,7 @@ Response Manifest::AcceptReply(const Response& reply) {
         _localManifest = document;
     }
     if (const std::string pid = JsonString(data, "pid"); !pid.empty()) {
-        _root->platformID = pid;
+        Root().platformID = pid;
     }
     if (const Json& types = JsonMember(data, "usertypes"); types.is_array() && !types.empty()) {
         std::vector<std::string> serverTypes;
@@ -186,7 +190,7 @@ Promise<bool> Manifest::HasNewManifest() {
     }
     const auto request =
         std::make_shared<GameServiceRequest>(HttpMethod::Get, RequestURL(MANIFEST_BASE_GET_URL, MANIFEST_HAS_NEW_URL),
-                                             nullptr, true, _networkManager, _gameService);
+                                             nullptr, true, _networkManager.Get(), _gameService.Get());
     return request->Send().Then(this, [](const Response& reply) {
         if (!JsonMember(reply.data, "new_manifest").is_boolean()) {
             throw NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::UnableToHandleManifestResponse));
@@ -196,16 +200,16 @@ Promise<bool> Manifest::HasNewManifest() {
 }
 
 std::string Manifest::RequestURL(std::string_view prefix, std::string_view postfix) const {
-    std::string url = std::string(prefix) + PercentEncode(_root->gameToken) + "/" +
-                      PercentEncode(_root->ManifestVersion()) + "/" + std::string(postfix) + "?";
-    const auto& versions = _root->SdkVersions();
+    std::string url = std::string(prefix) + PercentEncode(Root().gameToken) + "/" +
+                      PercentEncode(Root().ManifestVersion()) + "/" + std::string(postfix) + "?";
+    const auto& versions = Root().SdkVersions();
     for (std::size_t index = 0; index < versions.size(); ++index) {
         url += (index == 0 ? "sdkvers[]=" : "&sdkvers[]=") + PercentEncode(versions[index]);
     }
     if (!_localManifestHash.empty()) {
         url += "&saved_hash=" + PercentEncode(_localManifestHash);
     }
-    if (const std::string& userId = _root->UserID(); !userId.empty()) {
+    if (const std::string& userId = Root().UserID(); !userId.empty()) {
         url += "&userID=" + PercentEncode(userId);
     }
     return _usertypes->AddUsertypesToRequestURL(std::move(url));

@@ -116,11 +116,12 @@ private:
     void ReadExpiryPeriod();
     Response AcceptReply(const Response& reply);
     Promise<Response> RejectUninitialized() const;
+    Nightloom& Root() const;
 
-    Nightloom* _root = nullptr;
-    Usertypes* _usertypes = nullptr;
-    NetworkManager* _networkManager = nullptr;
-    GameService* _gameService = nullptr;
+    Handle<Nightloom> _root;
+    Handle<Usertypes> _usertypes;
+    Handle<NetworkManager> _networkManager;
+    Handle<GameService> _gameService;
     Json _localManifest;
     std::string _localManifestHash;
     std::string _revisionID;

@@ -15,7 +15,7 @@ enum class UsertypeMethod { Override, Additive };
 PV_ENUM(UsertypeMethod, Override, Additive)
 
 /// The user types that select variants of the manifest on the server, for testers.
-class Usertypes final : public Singleton<Usertypes> {
+class Usertypes final : public Owner, public Singleton<Usertypes> {
 public:
     bool IsInitialized() const { return _initialized; }
     void PreInitialize() {}
@@ -52,7 +52,7 @@ private:
     std::vector<std::string> _userTypesServer;
     UsertypeMethod _userTypesMethod = UsertypeMethod::Override;
     bool _usertypesAllowOverride = true;
-    const Manifest* _manifest = nullptr;
+    Handle<const Manifest> _manifest;
     bool _initialized = false;
 };
 

@@ -34,8 +34,8 @@ private:
     std::string _url;
     Json _body;
     bool _auth;
-    NetworkManager* _networkManager;
-    GameService* _gameService;
+    Handle<NetworkManager> _networkManager;
+    Handle<GameService> _gameService;
 };
 
 /// Compact JSON in which every character outside ASCII is an escape.

@@ -54,7 +54,7 @@ Promise<Response> UserService::InitializeLocalUser(bool resetToDefaults) {
     if (!_profileManager) {
         return Promise<Response>::Rejected(UserServiceFailure("Uninitialized", NAME_INIT_USER));
     }
-    const std::string& userId = _nightloom->UserID();
+    const std::string& userId = (_nightloom ? *_nightloom : Nightloom::Instance()).UserID();
     if (userId.empty()) {
         return Promise<Response>::Rejected(UserServiceFailure(UserServiceErrorCode::INVALID_USER_ID, NAME_INIT_USER));
     }

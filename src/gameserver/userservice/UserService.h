@@ -39,9 +39,9 @@ public:
     bool sendAnalytics = false;
 
 private:
-    Manifest* _manifest = nullptr;
-    Nightloom* _nightloom = nullptr;
-    UserServiceProfileManager* _profileManager = nullptr;
+    Handle<Manifest> _manifest;
+    Handle<Nightloom> _nightloom;
+    Handle<UserServiceProfileManager> _profileManager;
     std::string _userToken;
     bool _newUser = false;
 };

@@ -4,7 +4,9 @@
 #include "foundation/text/Strings.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/errors/NightloomErrorService.h"
+#include "gameserver/gameservice/GameService.h"
 #include "gameserver/network/GameServiceRequest.h"
+#include "gameserver/network/NetworkManager.h"
 #include "gameserver/userservice/UserService.h"
 #include "gameserver/userservice/UserServiceDataModel.h"
 #include "gameserver/userservice/UserServiceError.h"
@@ -178,7 +180,7 @@ Promise<> UserServiceProfile::Load(const std::string& key) {
     // A GET carries no body; the path and the signed headers say who asks.
     const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Get, TypeUrl(*type, key),
                                                               Json{{"user_token", UserService::Instance().UserToken()}},
-                                                              true, _networkManager, _gameService);
+                                                              true, _networkManager.Get(), _gameService.Get());
     return request->Send().Then(this, [this, type = *type, key](const Response& reply) {
         if (!IsAccepted(reply, type)) {
             throw UserServiceFailure(PROFILE_LOAD_INVALID_SERVER_RESPONSE, NAME_PROFILE_GET, {userId, key});
@@ -195,7 +197,7 @@ Promise<> UserServiceProfile::Save(const std::string& key) {
     }
     body["user_token"] = UserService::Instance().UserToken();
     const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Post, TypeUrl(*type, key), std::move(body),
-                                                              true, _networkManager, _gameService);
+                                                              true, _networkManager.Get(), _gameService.Get());
     return request->Send().Then(this, [this, type = *type, key](const Response& reply) {
         if (!IsAccepted(reply, type)) {
             throw UserServiceFailure(PROFILE_SAVE_INVALID_SERVER_RESPONSE, NAME_PROFILE_SET, {userId, key});

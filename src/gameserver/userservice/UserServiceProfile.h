@@ -72,8 +72,8 @@ private:
                          Promise<> (UserServiceProfile::*step)(const std::string&));
     bool IsAccepted(const Response& reply, ItemType type) const;
 
-    NetworkManager* _networkManager;
-    GameService* _gameService;
+    Handle<NetworkManager> _networkManager;
+    Handle<GameService> _gameService;
 };
 
 } // namespace plinkary

@@ -22,6 +22,10 @@ Promise<T> Reject(auto key, const char* eventName, const std::vector<std::string
 
 } // namespace
 
+Nightloom& UserServiceProfileManager::Root() const {
+    return _nightloom ? *_nightloom : Nightloom::Instance();
+}
+
 void UserServiceProfileManager::Reset() {
     if (HasInstance()) {
         Instance().ResetCache();
@@ -120,7 +124,7 @@ Promise<ProfilePtr> UserServiceProfileManager::GetUserData(const std::string& us
     if (!fetchIfNotFound) {
         return Reject<ProfilePtr>(USER_PROFILE_NOT_FOUND, NAME_PROFILE_GET, {userId, fetchQueueId});
     }
-    const auto profile = std::make_shared<UserServiceProfile>(userId, _networkManager, _gameService);
+    const auto profile = std::make_shared<UserServiceProfile>(userId, _networkManager.Get(), _gameService.Get());
     // The profile owns the steps of its load, so it must outlive them.
     return profile->LoadUserProfile(fetchQueueId, false).Then(this, [this, profile](const ProfilePtr& loaded) {
         _userProfiles.insert_or_assign(loaded->userId, loaded);
@@ -140,21 +144,21 @@ Promise<Response> UserServiceProfileManager::SetLocalUserData(std::shared_ptr<Us
     if (!_initialized) {
         return Reject<Response>("Uninitialized", NAME_PROFILE_SET, {"", ""});
     }
-    if (!localUserProfile || localUserProfile->userId == _nightloom->UserID()) {
+    if (!localUserProfile || localUserProfile->userId == Root().UserID()) {
         return Promise<Response>::Resolved(Response());
     }
     const std::string id = localUserProfile->userId;
     return AddUserData(std::move(localUserProfile), false).Then(this, [this, id] {
-        _nightloom->SetUserID(id);
+        Root().SetUserID(id);
         return Response();
     });
 }
 
 std::shared_ptr<UserServiceProfile> UserServiceProfileManager::GetLocalUserData() const {
-    if (!_initialized || _nightloom->UserID().empty()) {
+    if (!_initialized || Root().UserID().empty()) {
         return nullptr;
     }
-    const auto found = _userProfiles.find(_nightloom->UserID());
+    const auto found = _userProfiles.find(Root().UserID());
     return found == _userProfiles.end() ? nullptr : found->second;
 }
 
@@ -165,13 +169,13 @@ Promise<Response> UserServiceProfileManager::InitializeNewLocalUserProfile() {
     if (!_manifest->HasManifest()) {
         return Reject<Response>(MANIFEST_ERROR, NAME_INIT_USER);
     }
-    const std::string& userId = _nightloom->UserID();
+    const std::string& userId = Root().UserID();
     if (userId.empty()) {
         return Reject<Response>(INITIALIZE_NEW_USER_FAILED_NO_USERID, NAME_INIT_USER);
     }
     auto [entry, added] = _userProfiles.try_emplace(userId, nullptr);
     if (!entry->second) {
-        entry->second = std::make_shared<UserServiceProfile>(userId, _networkManager, _gameService);
+        entry->second = std::make_shared<UserServiceProfile>(userId, _networkManager.Get(), _gameService.Get());
     }
     return entry->second->SetToInitialValues();
 }

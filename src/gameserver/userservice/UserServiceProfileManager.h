@@ -51,13 +51,15 @@ public:
     void ResetCache();
 
 private:
+    Nightloom& Root() const;
+
     bool _initialized = false;
     UserDictionary _userProfiles;
-    Nightloom* _nightloom = nullptr;
-    Manifest* _manifest = nullptr;
-    UserService* _userService = nullptr;
-    NetworkManager* _networkManager = nullptr;
-    GameService* _gameService = nullptr;
+    Handle<Nightloom> _nightloom;
+    Handle<Manifest> _manifest;
+    Handle<UserService> _userService;
+    Handle<NetworkManager> _networkManager;
+    Handle<GameService> _gameService;
 };
 
 } // namespace plinkary
