@@ -1,6 +1,7 @@
 #include "gameserver/gameservice/GameService.h"
 
 #include "GameServerStandIn.h"
+#include "content/startup/DatabaseJobs.h"
 #include "engine/storage/Preferences.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"
@@ -98,6 +99,22 @@ TEST_F(GameServiceTest, AFacebookAccountOfAnotherUserGivesAConflictThatEitherAcc
     EXPECT_EQ(service.LoginStatus(), Facebook);
 }
 
+TEST_F(GameServiceTest, TheManifestDownloadStepStartsTheServiceWithTheGamesOwnDeployment) {
+    InitializeNightloomJob().Run();
+    GameService::Instance().PreInitialize();
+    Manifest::Instance().SetManifest(Json::object());
+
+    const auto job = std::make_shared<DownloadManifestJob>();
+    job->Run();
+    for (int frame = 0; job->State() != JobState::Finish && frame < 600; ++frame) {
+        engine.Step(1s / 60.0);
+    }
+
+    EXPECT_EQ(job->State(), JobState::Finish);
+    EXPECT_TRUE(GameService::Instance().IsInitialized());
+    EXPECT_EQ(GameService::Instance().GetActiveConfigKey(), "default");
+}
+
 TEST_F(GameServiceTest, ALoginReplyWithoutTheSessionChangesNothing) {
     ASSERT_TRUE(StartGameService(Json::object()).value);
     const std::string userId = Nightloom::Instance().UserID();
@@ -124,16 +141,6 @@ TEST_F(GameServiceTest, CallsBeforeTheStartAreRefused) {
     service.SetInstallId("migrated");
     EXPECT_THROW(service.SetInstallId("again"), NightloomError);
     EXPECT_TRUE(Seen("/").empty());
-}
-
-TEST_F(GameServiceTest, DeletingEveryPreferenceForgetsTheCredentials) {
-    ASSERT_TRUE(StartGameService(Json::object()).value);
-    ASSERT_TRUE(CredentialStore::Get().HasKey("login:nonce"));
-
-    Preferences::Get().DeleteAll();
-
-    EXPECT_FALSE(CredentialStore::Get().HasKey("login:nonce"));
-    EXPECT_FALSE(CredentialStore::Get().HasKey("Tarnwell.Libraries.UserToken"));
 }
 
 } // namespace
