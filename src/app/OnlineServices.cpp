@@ -85,6 +85,7 @@ void OnlineServices::StartBuiltInServer() {
         std::make_shared<server::Server>(server::ServerOptions{.dataFolder = Folders::PersistentData() / "server",
                                                                .shippedContent = Folders::ReadOnlyData() / "content",
                                                                .app = BackendApp::FromSettings(),
+                                                               .gameServer = server::GameServerApp::FromSettings(),
                                                                .clock = [this] { return serverClock(); }});
     _faults = std::make_shared<server::FaultInjector>(std::bind_front(&server::Server::Handle, builtIn));
 

@@ -9,7 +9,7 @@ namespace plinkary {
 class NightloomError;
 
 /// The root of the game-server library: what identifies the game and the player to that server.
-class Nightloom final : public Singleton<Nightloom> {
+class Nightloom final : public Owner, public Singleton<Nightloom> {
 public:
     static constexpr std::string_view NIGHTLOOM_VERSION = "4.2.0.0";
     static constexpr std::string_view SDK_VERSION = "Nightloom::4.2.0.0";

@@ -9,7 +9,7 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        auto& instance = ProcessWide<std::unique_ptr<T>>();
+        auto& instance = Slot();
         if (!instance) {
             instance = std::make_unique<T>();
         }
@@ -17,7 +17,19 @@ public:
     }
 
     /// The next `Instance` is a fresh one, so keep no reference to it.
-    static void Reset() { ProcessWide<std::unique_ptr<T>>().reset(); }
+    static void Reset() { Slot().reset(); }
+    static bool HasInstance() { return Slot() != nullptr; }
+
+protected:
+    /// Makes `replacement` the instance; the old one goes at once.
+    static T& Replace(std::unique_ptr<T> replacement) {
+        auto& instance = Slot();
+        instance = std::move(replacement);
+        return *instance;
+    }
+
+private:
+    static std::unique_ptr<T>& Slot() { return ProcessWide<std::unique_ptr<T>>(); }
 };
 
 } // namespace plinkary

@@ -40,11 +40,22 @@ std::unique_ptr<Dispatcher> CreateBackend(const ServerOptions& options) {
 } // namespace
 
 Server::Server(const ServerOptions& options)
-    : _backend(CreateBackend(options)), _content({options.dataFolder / "content", options.shippedContent}) {
+    : _backend(CreateBackend(options)),
+      _gameServer(std::make_unique<GameServer>(
+          options.dataFolder / databaseName, options.gameServer, options.clock,
+          std::vector{options.dataFolder / "manifest.json", options.shippedContent.parent_path() / "manifest.json"})),
+      _content({options.dataFolder / "content", options.shippedContent}) {
     _router.Add("POST", std::string(BackendProtocol::dispatcherPath) + "/",
                 std::bind_front(&Dispatcher::Handle, _backend.get()));
     _router.Add("GET", "/content/", [this](const HttpRequest&, std::string_view path) { return _content.Serve(path); });
     _router.Add("GET", "/social/", ServeSocialPicture);
+    const auto gameServer = [this](const HttpRequest& request, std::string_view) {
+        return _gameServer->Handle(request);
+    };
+    for (const char* method : {"GET", "POST"}) {
+        _router.Add(method, "/users/", gameServer);
+    }
+    _router.Add("GET", "/manifest/", gameServer);
 }
 
 Server::~Server() = default;

@@ -3,6 +3,7 @@
 #include "foundation/net/BackendProtocol.h"
 #include "server/ServerTime.h"
 #include "server/content/ContentHost.h"
+#include "server/gameserver/GameServer.h"
 #include "server/http/Router.h"
 
 #include <filesystem>
@@ -15,9 +16,11 @@ class Dispatcher;
 struct ServerOptions {
     /// Holds the database, and a folder "content" whose files are served in place of the shipped ones.
     std::filesystem::path dataFolder;
-    /// The content that the build publishes.
+    /// The content that the build publishes. The game server's manifest is the "manifest.json" beside it, unless the
+    /// data folder has one.
     std::filesystem::path shippedContent;
     BackendApp app;
+    GameServerApp gameServer;
     Clock clock = SystemNow;
 };
 
@@ -34,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<Dispatcher> _backend;
+    std::unique_ptr<GameServer> _gameServer;
     ContentHost _content;
     Router _router;
 };

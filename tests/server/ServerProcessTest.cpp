@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "foundation/crypto/Digest.h"
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -136,6 +138,25 @@ TEST_F(ServerProcessTest, AnOversizedBodyIsRefusedEvenWhenItTravelsCompressed) {
     const auto result = client.Post("/dispatcherv2/time.read", std::string(maxRequestBytes + 1, ' '), "text/plain");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 413);
+}
+
+TEST_F(ServerProcessTest, TheGameServerIdentifiesAnInstallOverHttp) {
+    const ServerProcess process(Flags());
+    const GameServerApp app = GameServerApp::FromSettings();
+    const std::string timestamp = std::to_string(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count());
+    const httplib::Headers headers{{"nlx-key", app.key},
+                                   {"nlx-timestamp", timestamp},
+                                   {"nlx-build-id", "1.2.3"},
+                                   {"nlx-signature", ToHex(HmacSha256(app.secret, timestamp + "{}"))}};
+
+    httplib::Client client(process.Address());
+    const auto result = client.Post("/users/identify", headers, "{}", "application/json");
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+    EXPECT_EQ(result->get_header_value("nlx-install-id").size(), 64U);
+    EXPECT_FALSE(result->get_header_value("nlx-nonce").empty());
 }
 
 TEST_F(ServerProcessTest, ItSaysWhyItCannotStart) {

@@ -3,6 +3,7 @@
 #include "app/startup/AssetBundleJobs.h"
 #include "content/bundles/AssetManager.h"
 #include "content/startup/ContentJobs.h"
+#include "content/startup/DatabaseJobs.h"
 #include "content/startup/DownloadContent.h"
 #include "core/jobs/GroupJob.h"
 #include "core/state/MemCached.h"
@@ -23,6 +24,9 @@ public:
         });
         Manifest::Instance().OnManifestChanged.Connect(this, &BackgroundContentRun::OnNewContent);
 
+        if (Manifest::IsRemoteManifest()) {
+            _downloads->Add(std::make_shared<DownloadManifestJob>());
+        }
         _downloads->Add(std::make_shared<DownloadAssetBundleJob>());
         _downloads->OnFinished.Connect(this, &BackgroundContentRun::OnFinished);
         _downloads->Run();

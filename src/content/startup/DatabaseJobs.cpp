@@ -7,13 +7,27 @@
 #include "engine/storage/Folders.h"
 #include "foundation/text/StringHash.h"
 #include "gameserver/Nightloom.h"
+#include "gameserver/gameservice/GameService.h"
 #include "gameserver/manifest/Manifest.h"
 
 namespace plinkary {
 
 Routine LoadManifestFromLocal::ExecuteCoroutine() {
+    GameService::Instance().PreInitialize();
     Manifest::Instance().PreInitialize();
     co_await Manifest::Instance().LoadFromLocal();
+}
+
+Routine DownloadManifestJob::ExecuteCoroutine() {
+    bool settled = false;
+    GameService::Instance()
+        .Initialize(GameServiceConfiguration::FromSettings())
+        .Done({this, [&settled] { settled = true; }}, {this, [&settled](const std::exception& error) {
+                                                           Log::Error("The game service did not start: {}",
+                                                                      error.what());
+                                                           settled = true;
+                                                       }});
+    co_await WaitUntil([&settled] { return settled; });
 }
 
 void LoadManifestFromEditorJob::Execute() {

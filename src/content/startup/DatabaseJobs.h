@@ -15,6 +15,12 @@ class LoadManifestFromLocal final : public CoroutineJob {
     Routine ExecuteCoroutine() override;
 };
 
+/// Starts the game service with the game's own deployment, which also fetches a newer manifest. Start-up goes on
+/// whatever the outcome.
+class DownloadManifestJob final : public CoroutineJob {
+    Routine ExecuteCoroutine() override;
+};
+
 /// Takes the manifest from any file instead. For development tools.
 class LoadManifestFromEditorJob final : public Job {
 public:

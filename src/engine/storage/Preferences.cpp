@@ -125,6 +125,11 @@ Preferences& Preferences::Get() {
 
 Preferences::Preferences() : KeyValueStore(Folders::PersistentData() / "preferences.json") {}
 
+void Preferences::DeleteAll() {
+    KeyValueStore::DeleteAll();
+    CredentialStore::Get().DeleteAll();
+}
+
 CredentialStore& CredentialStore::Get() {
     return ProcessWide<CredentialStore>();
 }

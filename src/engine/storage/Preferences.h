@@ -27,7 +27,7 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
+    virtual void DeleteAll();
 
     /// A failure is logged and answers false; the changes stay for the next attempt.
     bool Save();
@@ -52,6 +52,9 @@ class Preferences final : public KeyValueStore {
 public:
     static Preferences& Get();
     Preferences();
+
+    /// The credentials go too, since they were once kept here.
+    void DeleteAll() override;
 };
 
 /// Tokens and session secrets: apart from the preferences, in a file that only the user can read.

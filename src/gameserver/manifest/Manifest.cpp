@@ -3,7 +3,14 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/files/Files.h"
+#include "foundation/text/Encoding.h"
 #include "foundation/time/DeviceClock.h"
+#include "gameserver/Nightloom.h"
+#include "gameserver/errors/NightloomErrorService.h"
+#include "gameserver/gameservice/GameService.h"
+#include "gameserver/manifest/Usertypes.h"
+#include "gameserver/network/GameServiceRequest.h"
+#include "gameserver/network/NetworkManager.h"
 
 namespace plinkary {
 namespace {
@@ -62,8 +69,150 @@ void Manifest::PreInitialize() {
 }
 
 void Manifest::Initialize() {
+    Initialize(&Nightloom::Instance(), &Usertypes::Instance(), &NetworkManager::Instance(), &GameService::Instance());
+}
+
+void Manifest::Initialize(Nightloom* root, Usertypes* usertypes, NetworkManager* networkManager,
+                          GameService* gameService) {
+    if (!root || !usertypes || !networkManager || !gameService) {
+        throw NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::DependenciesNull));
+    }
+    _root = root;
+    _usertypes = usertypes;
+    _networkManager = networkManager;
+    _gameService = gameService;
+    usertypes->Initialize(this);
     ReadExpiryPeriod();
     _initialized = true;
+}
+
+Nightloom& Manifest::Root() const {
+    return _root ? *_root : Nightloom::Instance();
+}
+
+Promise<Response> Manifest::RejectUninitialized() const {
+    return Promise<Response>::Rejected(
+        NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::Uninitialized)));
+}
+
+Promise<Response> Manifest::CheckForUpdate() {
+    if (!IsRemoteManifest()) {
+        Log::Error("CheckForUpdate => Resolve");
+        return Promise<Response>::Resolved(
+            Response(std::string(CHECK_FOR_UPDATE_NO_UPDATE_REQURIED), false, std::nullopt, _localManifest, {}));
+    }
+    Log::Error("CheckForUpdate");
+    if (!_initialized) {
+        return RejectUninitialized();
+    }
+    if (_checkingForUpdate) {
+        return Promise<Response>::Rejected(
+            NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::AlreadyCheckingForUpdate)));
+    }
+    _checkingForUpdate = true;
+    return UpdateManifest();
+}
+
+Promise<Response> Manifest::UpdateManifest() {
+    if (!_initialized) {
+        return RejectUninitialized();
+    }
+    const std::string url = RequestURL(MANIFEST_BASE_GET_URL, "");
+    const auto request = std::make_shared<GameServiceRequest>(HttpMethod::Get, url, nullptr, true,
+                                                              _networkManager.Get(), _gameService.Get());
+    return request->Send()
+        .Then(this, [this](const Response& reply) { return AcceptReply(reply); })
+        .Catch(this, [this, url](const std::exception_ptr& failure) -> Response {
+            _checkingForUpdate = false;
+            const NightloomError error = NightloomErrorService::Instance().Error(failure);
+            Log::Error("Nightloom.Manifest:: Failed to download manifest at url: {}\nError: {}",
+                       url.substr(0, url.find('?')), error.Message());
+            throw error;
+        });
+}
+
+Response Manifest::AcceptReply(const Response& reply) {
+    const auto fail = [](NightloomErrorCode code) { return NightloomErrorService::Instance().Error(EnumName(code)); };
+    const Json& data = reply.data;
+    if (!data.is_object()) {
+        throw fail(NightloomErrorCode::UnableToHandleManifestResponse);
+    }
+    const bool isNew = JsonBool(data, "new_manifest");
+    if (!data.contains("timestamp") || !data.contains("new_manifest") ||
+        (isNew && (!data.contains("manifest") || !data.contains("manifest_hash")))) {
+        throw fail(NightloomErrorCode::ManifestResponseMissingKeys);
+    }
+    const Json& document = JsonMember(data, "manifest");
+    // A new document that is no object would leave the game without any.
+    if (isNew && !document.is_object()) {
+        throw fail(NightloomErrorCode::UnableToHandleManifestResponse);
+    }
+
+    _lastServerTimestamp = DateTime::FromUnixSeconds(JsonInteger(data, "timestamp")).WithKind(DateTimeKind::Utc);
+    if (const std::string revision = JsonString(data, "manifest_revision_id"); !revision.empty()) {
+        _revisionID = revision;
+    }
+    if (data.contains("manifest_hash")) {
+        _localManifestHash = JsonString(data, "manifest_hash");
+    }
+    if (document.is_object()) {
+        _localManifest = document;
+    }
+    if (const std::string pid = JsonString(data, "pid"); !pid.empty()) {
+        Root().platformID = pid;
+    }
+    if (const Json& types = JsonMember(data, "usertypes"); types.is_array() && !types.empty()) {
+        std::vector<std::string> serverTypes;
+        for (const Json& type : types) {
+            if (type.is_string()) {
+                serverTypes.push_back(type.get<std::string>());
+            }
+        }
+        _usertypes->SetServerUserTypes(std::move(serverTypes));
+    }
+    _usertypes->UpdateValuesFromManifest(this);
+
+    RecordCheck();
+    if (isNew) {
+        SaveServerManifest(_localManifest, _localManifestHash, _revisionID);
+        OnManifestChanged.Emit();
+    }
+    RenewExpiry();
+    _checkingForUpdate = false;
+    return Response(std::string(isNew ? CHECK_FOR_UPDATE_NEW_MANIFEST : CHECK_FOR_UPDATE_NO_UPDATE_REQURIED), isNew,
+                    std::nullopt, isNew ? _localManifest : Json(), {});
+}
+
+Promise<bool> Manifest::HasNewManifest() {
+    if (!_initialized) {
+        return Promise<bool>::Rejected(
+            NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::Uninitialized)));
+    }
+    const auto request =
+        std::make_shared<GameServiceRequest>(HttpMethod::Get, RequestURL(MANIFEST_BASE_GET_URL, MANIFEST_HAS_NEW_URL),
+                                             nullptr, true, _networkManager.Get(), _gameService.Get());
+    return request->Send().Then(this, [](const Response& reply) {
+        if (!JsonMember(reply.data, "new_manifest").is_boolean()) {
+            throw NightloomErrorService::Instance().Error(EnumName(NightloomErrorCode::UnableToHandleManifestResponse));
+        }
+        return JsonMember(reply.data, "new_manifest").get<bool>();
+    });
+}
+
+std::string Manifest::RequestURL(std::string_view prefix, std::string_view postfix) const {
+    std::string url = std::string(prefix) + PercentEncode(Root().gameToken) + "/" +
+                      PercentEncode(Root().ManifestVersion()) + "/" + std::string(postfix) + "?";
+    const auto& versions = Root().SdkVersions();
+    for (std::size_t index = 0; index < versions.size(); ++index) {
+        url += (index == 0 ? "sdkvers[]=" : "&sdkvers[]=") + PercentEncode(versions[index]);
+    }
+    if (!_localManifestHash.empty()) {
+        url += "&saved_hash=" + PercentEncode(_localManifestHash);
+    }
+    if (const std::string& userId = Root().UserID(); !userId.empty()) {
+        url += "&userID=" + PercentEncode(userId);
+    }
+    return _usertypes->AddUsertypesToRequestURL(std::move(url));
 }
 
 void Manifest::ReadExpiryPeriod() {

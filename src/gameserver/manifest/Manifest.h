@@ -1,12 +1,19 @@
 #pragma once
 
 #include "engine/routines/Routine.h"
+#include "foundation/Promise.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
 #include "gameserver/Singleton.h"
+#include "gameserver/network/Response.h"
 #include <filesystem>
 
 namespace plinkary {
+
+class GameService;
+class NetworkManager;
+class Nightloom;
+class Usertypes;
 
 using KeyPath = std::vector<std::string_view>;
 
@@ -18,6 +25,10 @@ class Manifest final : public Owner, public Singleton<Manifest> {
 public:
     static constexpr std::int64_t MANIFEST_EXPIRY_PERIOD_DEFAULT = 7 * 24 * 60 * 60;
     static constexpr std::string_view MANIFEST_SAVE_FILENAME = "Tarnwell.Libraries.Nightloom.Manifest";
+    static constexpr std::string_view CHECK_FOR_UPDATE_NO_UPDATE_REQURIED = "No manifest update required";
+    static constexpr std::string_view CHECK_FOR_UPDATE_NEW_MANIFEST = "The manifest has been updated";
+    static constexpr std::string_view MANIFEST_BASE_GET_URL = "/manifest/";
+    static constexpr std::string_view MANIFEST_HAS_NEW_URL = "hasnew/";
 
     /// Whether documents are fetched from the server and cached. It is off in the game, and outlasts `Reset`.
     static bool IsRemoteManifest();
@@ -27,9 +38,22 @@ public:
 
     /// Loads the cache, if the manifest is remote.
     void PreInitialize();
-    /// Takes the expiry period from the document.
+    /// With the library's own services.
     void Initialize();
+    /// Throws DependenciesNull unless all four are given. Takes the expiry period from the document.
+    void Initialize(Nightloom* root, Usertypes* usertypes, NetworkManager* networkManager, GameService* gameService);
     bool IsInitialized() const { return _initialized; }
+
+    /// While the manifest is not remote this answers at once that no update is required. Otherwise it asks the server,
+    /// caches a newer document and raises `OnManifestChanged`; the response's success tells whether one came.
+    Promise<Response> CheckForUpdate();
+    /// The same fetch, even while another check runs.
+    Promise<Response> UpdateManifest();
+    /// Asks only whether the server has a newer document.
+    Promise<bool> HasNewManifest();
+    bool CheckingForUpdate() const { return _checkingForUpdate; }
+    /// The path and query of a manifest request; every value in it is percent-encoded.
+    std::string RequestURL(std::string_view prefix, std::string_view postfix) const;
 
     bool HasManifest() const { return _localManifest.is_object(); }
     /// Empty without a document.
@@ -90,7 +114,14 @@ private:
     void LoadCache();
     void LoadCachedDocument();
     void ReadExpiryPeriod();
+    Response AcceptReply(const Response& reply);
+    Promise<Response> RejectUninitialized() const;
+    Nightloom& Root() const;
 
+    Handle<Nightloom> _root;
+    Handle<Usertypes> _usertypes;
+    Handle<NetworkManager> _networkManager;
+    Handle<GameService> _gameService;
     Json _localManifest;
     std::string _localManifestHash;
     std::string _revisionID;
@@ -99,6 +130,7 @@ private:
     std::optional<DateTime> _timeOfLastCheck;
     std::optional<DateTime> _lastServerTimestamp;
     bool _initialized = false;
+    bool _checkingForUpdate = false;
 };
 
 } // namespace plinkary

@@ -42,6 +42,7 @@ void Serve(ServerOptions options, const ListenOptions& listenOptions) {
     // The database stays private even in a folder that is not.
     umask(S_IRWXG | S_IRWXO);
     options.app = BackendApp::FromSettings();
+    options.gameServer = GameServerApp::FromSettings();
     const Server server(options);
     const HttpListener listener(listenOptions, std::bind_front(&Server::Handle, &server));
     fmt::print("Listening. Join with: ./run --server {}\n", listener.Address());

@@ -57,6 +57,12 @@ TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {
     EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PreferencesTest, DeletingEveryPreferenceDeletesTheCredentialsToo) {
+    CredentialStore::Get().SetString("token", "secret");
+    Preferences::Get().DeleteAll();
+    EXPECT_FALSE(CredentialStore::Get().HasKey("token"));
+}
+
 TEST_F(PreferencesTest, TheDeviceIdOutlastsThePreferences) {
     const std::string id = Device::Get().UniqueId();
     Preferences::Get().DeleteAll();
