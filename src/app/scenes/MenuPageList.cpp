@@ -1,6 +1,7 @@
 #include "app/scenes/MenuPageList.h"
 
 #include "menus/main/MainMenuScreen.h"
+#include "progression/story/StoryPages.h"
 
 namespace plinkary {
 
@@ -8,7 +9,7 @@ MenuPages MenuPageList() {
     return {{
         {{"tabVersus", "items/die", "Menu.main_menu_versus"}, OnePage<MainMenuScreen>},
         // {{"tabTournament", "items/trophy_gold", "MenuFrame.tournament"}, TournamentPages},
-        // {{"tabStory", "📖", "MenuFrame.story"}, StoryPages},
+        {{"tabStory", "📖", "MenuFrame.story"}, StoryPages},
         // {{"tabTimeTrial", "items/hourglass", "Menu.main_menu_time_trial"}, OnePage<TimeTrialScreen>},
     }};
 }
