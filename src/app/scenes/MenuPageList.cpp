@@ -2,6 +2,7 @@
 
 #include "menus/main/MainMenuScreen.h"
 #include "progression/story/StoryPages.h"
+#include "progression/timetrial/TimeTrialScreen.h"
 
 namespace plinkary {
 
@@ -10,7 +11,7 @@ MenuPages MenuPageList() {
         {{"tabVersus", "items/die", "Menu.main_menu_versus"}, OnePage<MainMenuScreen>},
         // {{"tabTournament", "items/trophy_gold", "MenuFrame.tournament"}, TournamentPages},
         {{"tabStory", "📖", "MenuFrame.story"}, StoryPages},
-        // {{"tabTimeTrial", "items/hourglass", "Menu.main_menu_time_trial"}, OnePage<TimeTrialScreen>},
+        {{"tabTimeTrial", "items/hourglass", "Menu.main_menu_time_trial"}, OnePage<TimeTrialScreen>},
     }};
 }
 

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         StartAsGuest();
         Me().userExperience.currentRank = 5;
+        Me().userExperience.CheckRankAndExperience();
         Me().IsUnlockPageStoryMode = true;
         Saved<UserProfile>().Save();
         ReopenMenu();

@@ -1,0 +1,85 @@
+#include "core/player/UserProfile.h"
+#include "menus/sections/SectionBUI.h"
+#include "progression/timetrial/TimeTrialModeCoreGameController.h"
+#include "progression/timetrial/TimeTrialModeCoreGameUI.h"
+#include "round/statistics/UserStatistic.h"
+#include "support/game/OnlineGameTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+
+class SectionHolder;
+
+namespace {
+
+/// A guest who has reached the time trial's rank, on its page.
+class TimeTrialJourneyTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        StartAsGuest();
+        Me().userExperience.currentRank = 5;
+        Me().userExperience.CheckRankAndExperience();
+        Me().IsUnlockPageTimeTrial = true;
+        Saved<UserProfile>().Save();
+        Service<UIManager>().Hide<SectionHolder>();
+        WaitFor("the menu to close", [] { return !FindObjectOfType<SectionBUI>(); });
+        Service<UIManager>().Show<SectionHolder>();
+        ExpectMenu();
+        patience = 90s;
+    }
+
+    static TimeTrialModeCoreGameController& Game() {
+        return FindObjectOfType<TimeTrialModeCoreGameUI>()->TimeTrialController();
+    }
+
+    void StartRun() {
+        Tap("tabTimeTrial");
+        Wait(1s);
+        Tap("playTimeTrial");
+        WaitFor("the run", [this] { return GetDriver().CanType() && FindObjectOfType<TimeTrialModeCoreGameUI>(); });
+    }
+
+    /// Answers the category on screen and waits for the next.
+    void AnswerCurrent() {
+        const int index = Game().TimeTrialModel_.currentIdx;
+        Enter(Game().category->answers.front().answer);
+        WaitFor("the next category", [&] { return Game().TimeTrialModel_.currentIdx > index && !Game().IsAnimating; });
+    }
+
+    Statistic& Statistics() { return *Saved<UserStatistic>().statistic; }
+};
+
+TEST_F(TimeTrialJourneyTest, ARunEndsOnItsResultWhichIsRecordedAndRanked) {
+    StartRun();
+    Wait(1s);
+    Shot("time-trial-round");
+    for (int answered = 0; answered < 3; ++answered) {
+        AnswerCurrent();
+    }
+    Enter("zzzz not an answer");
+    Wait(0.3s);
+    Shot("time-trial-ladder");
+
+    Tap("next");
+    ExpectUi("Game.TimeTrialResultScreen");
+    Wait(1.5s);
+    Shot("time-trial-result");
+    EXPECT_EQ(Statistics().leaderboardTimeTrialScore, 3);
+    ASSERT_EQ(Statistics().GetLeaderboardTimeTrial().size(), 1U);
+    EXPECT_EQ(Statistics().GetDailyBest().size(), 1U);
+    ExpectText("#1");
+
+    Tap("back");
+    ExpectMenu();
+    Tap("tabTimeTrial");
+    ExpectText("Correct answers: 3");
+    Shot("time-trial-page");
+    Tap("timeTrialLeaderboard");
+    ExpectUi("Game.TimeTrialLeaderboardScreen");
+    ExpectText("Ada");
+    Wait(1s);
+    Shot("time-trial-leaderboard");
+}
+
+} // namespace
+} // namespace plinkary
