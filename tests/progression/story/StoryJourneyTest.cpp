@@ -2,6 +2,7 @@
 #include "core/player/UserProfile.h"
 #include "menus/sections/SectionBUI.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "round/controller/RoundServices.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -10,6 +11,13 @@ namespace plinkary {
 class SectionHolder;
 
 namespace {
+
+/// Counts the answers that reach the challenge events.
+class CountedChallenges final : public IChallengeProgress {
+public:
+    void SubmitAnswer(const AnswerViewModel&, Seconds) override { ++answers; }
+    int answers = 0;
+};
 
 /// A guest who has reached the story's rank, on the story page of the menu. Level 1 asks for 3 farm animals.
 class StoryJourneyTest : public OnlineGameTest {
@@ -43,11 +51,18 @@ protected:
         WaitFor("the round", [this] { return GetDriver().CanType(); });
     }
 
+    CountedChallenges& CountChallenges() {
+        auto counter = std::make_shared<CountedChallenges>();
+        Container::Global().Bind<IChallengeProgress>(counter);
+        return *counter;
+    }
+
     int Coins() { return Service<IInventory>().GetItemQuantity("currency"); }
     UserStoryModeModel& Story() { return Saved<UserStoryModeModel>(); }
 };
 
 TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
+    const CountedChallenges* challenges = &CountChallenges();
     OpenStory();
     Shot("story-roll-due");
     EXPECT_FALSE(CanTap("start"));
@@ -61,9 +76,11 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     Tap("quit");
     ExpectMenu();
     EXPECT_EQ(Story().CurrentLevelAnswers.size(), 2U);
+    EXPECT_EQ(challenges->answers, 2);
 
     Relaunch();
     ExpectMenu();
+    challenges = &CountChallenges();
     EXPECT_EQ(Story().CurrentLevelAnswers.size(), 2U);
     OpenStory();
     ExpectText("Resume");
@@ -73,6 +90,8 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     const int coins = Coins();
     Enter("chickens");
     ExpectUi("Game.StoryModeCompletedScreen");
+    // The answers played again on the way in were counted on the first visit.
+    EXPECT_EQ(challenges->answers, 1);
     Wait(3s);
     Shot("story-level-completed");
     Tap("claim");
@@ -87,6 +106,25 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     EXPECT_TRUE(Story().ShouldRollForNewTopic);
     EXPECT_TRUE(Story().CurrentLevelAnswers.empty());
     Shot("story-level-2");
+}
+
+TEST_F(StoryJourneyTest, AMilestoneIsPaidOnceWhenThePageIsReachedBySwiping) {
+    Story().SetCurrentLevelIndex(3);
+    Story().Save();
+    const int coins = Coins();
+    Swipe(SwipeDirection::Left);
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    WaitFor("the reward to be shown", [this] { return !SeesUi("Game.RewardDialog"); });
+    EXPECT_EQ(Coins(), coins + 100);
+
+    Swipe(SwipeDirection::Right);
+    Wait(1s);
+    Swipe(SwipeDirection::Left);
+    Wait(2s);
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    EXPECT_EQ(Coins(), coins + 100);
+    ExpectText("3 / 5");
 }
 
 } // namespace
