@@ -81,5 +81,20 @@ TEST_F(TimeTrialJourneyTest, ARunEndsOnItsResultWhichIsRecordedAndRanked) {
     Shot("time-trial-leaderboard");
 }
 
+TEST_F(TimeTrialJourneyTest, ACategoryMovesOnByItsTimerAndIgnoresTypingWhileItMoves) {
+    StartRun();
+    const std::string first = Game().category->id;
+    Enter(Game().category->answers.front().answer);
+    Enter(Game().category->answers.back().answer);
+    EXPECT_EQ(Game().AnswerViewModels().size(), 1U);
+    WaitFor("the second category", [] { return Game().TimeTrialModel_.currentIdx == 1 && !Game().IsAnimating; });
+    EXPECT_NE(Game().category->id, first);
+
+    Wait(11.5s);
+    ASSERT_GE(Game().TimeTrialModel_.currentIdx, 2);
+    EXPECT_EQ(Game().TimeTrialModel_.categories[1].finish, FinishCategory::TimeOut);
+    EXPECT_EQ(Game().AnswerViewModels().size(), 1U);
+}
+
 } // namespace
 } // namespace plinkary
