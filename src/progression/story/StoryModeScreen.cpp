@@ -252,7 +252,7 @@ Routine StoryModeScreen::DoSlotMachineRerollAnimation() {
     SetReelAnimating(true);
     startOrResumeBtn->GetNode().Set("interactable", false);
     co_await Tween::Fade(this, *rerollBlocker, 0, 0.5s);
-    animator->SetTrigger("PullLever");
+    GetNode().Set("leverPulled", true);
     co_await WaitForSeconds(0.3s);
 
     const int loops =
@@ -275,7 +275,7 @@ Routine StoryModeScreen::DoSlotMachineRerollAnimation() {
     }
 
     co_await NextFrame();
-    animator->SetTrigger("EnterIdle");
+    GetNode().Set("leverPulled", false);
     rerollBlocker->SetActive(false);
     UpdateStoryModeInfos();
     UpdateBtns();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/motion/Animator.h"
 #include "engine/motion/Ease.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
@@ -59,7 +58,6 @@ private:
     Inject<StoryModeSystem> _storyModeSystem{this};
     Inject<IInventory> _inventory{this};
 
-    Child<Animator> animator{this, "machineAnimator"};
     Child<Button> rerollBtn{this, "reroll"};
     Child<Button> startOrResumeBtn{this, "start"};
     Child<Label> levelTxt{this, "level"};

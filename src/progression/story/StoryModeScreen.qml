@@ -10,6 +10,8 @@ MenuPage {
     property string reelCell1
     property real reelOffset: 0
     property string rewardAmount
+    // Set while the reel spins.
+    property bool leverPulled: false
 
     pageName: "StoryMode"
 
@@ -79,10 +81,13 @@ MenuPage {
                     Rectangle {
                         id: knob
                         anchors.horizontalCenter: parent.horizontalCenter
+                        y: page.leverPulled ? 150 : 0
                         width: 70
                         height: 70
                         radius: 35
                         color: Theme.coral
+
+                        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
                     }
                 }
             }
@@ -148,20 +153,6 @@ MenuPage {
             picture: "scenes/story"
             titleKey: "StoryMode.story_completed_popup_header"
             key: "StoryMode.story_completed_popup_body"
-        }
-    }
-
-    Animations {
-        objectName: "machineAnimator"
-        target: knob
-
-        Clip {
-            name: "PullLever"
-            Track { target: knob; property: "y"; to: 150; duration: 0.25 }
-        }
-        Clip {
-            name: "EnterIdle"
-            Track { target: knob; property: "y"; to: 0; duration: 0.3 }
         }
     }
 }

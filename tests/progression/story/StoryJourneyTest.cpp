@@ -127,5 +127,35 @@ TEST_F(StoryJourneyTest, AMilestoneIsPaidOnceWhenThePageIsReachedBySwiping) {
     ExpectText("3 / 5");
 }
 
+TEST_F(StoryJourneyTest, ARerollOfALevelInProgressAsksFirstAndPaysOnce) {
+    Story().ShouldRollForNewTopic = false;
+    Story().CurrentLevelAnswers = {"Cow"};
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    ExpectText("Resume");
+    const int coins = Coins();
+
+    Tap("reroll");
+    ExpectText("Reroll the categories?");
+    Tap("Cancel");
+    Wait(1s);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Story().CurrentLevelAnswers.size(), 1U);
+
+    Tap("reroll");
+    Tap("Proceed");
+    Wait(0.5s);
+    EXPECT_FALSE(CanTap("reroll"));
+    EXPECT_FALSE(CanTap("start"));
+    WaitFor("the reel to stop", [this] { return CanTap("start"); });
+    EXPECT_EQ(Coins(), coins - 50);
+    EXPECT_TRUE(Story().CurrentLevelAnswers.empty());
+    EXPECT_EQ(Story().Analytics.NumOfRerolls, 1);
+    ExpectText("Play");
+    ExpectNoText("Resume");
+    Shot("story-rerolled");
+}
+
 } // namespace
 } // namespace plinkary
