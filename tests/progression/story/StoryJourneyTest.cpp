@@ -157,5 +157,27 @@ TEST_F(StoryJourneyTest, ARerollOfALevelInProgressAsksFirstAndPaysOnce) {
     Shot("story-rerolled");
 }
 
+TEST_F(StoryJourneyTest, AGameKilledWhileTheLevelsRewardShowsHasPaidItOnce) {
+    Story().ShouldRollForNewTopic = false;
+    Story().CurrentLevelAnswers = {"Cow", "Pig"};
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    const int coins = Coins();
+    Tap("start");
+    WaitFor("the round", [this] { return GetDriver().CanType(); });
+    Enter("Sheep");
+    ExpectUi("Game.RewardDialog");
+
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_EQ(Story().CurrentLevel(), 2);
+    OpenStory();
+    ExpectText("Level 2");
+    EXPECT_FALSE(CanTap("start"));
+    EXPECT_EQ(Coins(), coins + 25);
+}
+
 } // namespace
 } // namespace plinkary

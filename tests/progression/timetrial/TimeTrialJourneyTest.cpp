@@ -96,5 +96,21 @@ TEST_F(TimeTrialJourneyTest, ACategoryMovesOnByItsTimerAndIgnoresTypingWhileItMo
     EXPECT_EQ(Game().AnswerViewModels().size(), 1U);
 }
 
+TEST_F(TimeTrialJourneyTest, PlayingAgainStartsAnotherRunOfTheSameMatch) {
+    StartRun();
+    AnswerCurrent();
+    // One answer earns no experience, so the result comes straight away.
+    ExpectUi("Game.TimeTrialResultScreen");
+    Tap("playAgain");
+    WaitFor("another run", [this] { return GetDriver().CanType() && FindObjectOfType<TimeTrialModeCoreGameUI>(); });
+    EXPECT_TRUE(Game().AnswerViewModels().empty());
+    AnswerCurrent();
+    AnswerCurrent();
+    Tap("next");
+    ExpectUi("Game.TimeTrialResultScreen");
+    EXPECT_EQ(Statistics().leaderboardTimeTrialScore, 2);
+    EXPECT_EQ(Statistics().GetLeaderboardTimeTrial().size(), 2U);
+}
+
 } // namespace
 } // namespace plinkary
