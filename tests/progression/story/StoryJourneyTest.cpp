@@ -70,7 +70,9 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     Enter("Cow");
     Enter("Pig");
     Enter("Pig");
+    Enter("Spaceship");
     Wait(1s);
+    EXPECT_THAT(TextsOf("answer"), testing::ElementsAre("Cow", "Pig", "Spaceship"));
     Shot("story-round");
     ExpectText("2/3");
     Tap("quit");
