@@ -13,6 +13,7 @@
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 #include "monetisation/banners/BannerTrigger.h"
+#include "progression/timetrial/TimeTrialModeUIHandler.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
 #include "ui/widgets/SectionButton.h"
@@ -44,6 +45,7 @@ void SetUpDevice(const LaunchOptions& options) {
 
 void RegisterBehaviours() {
     RegisterRoundBehaviours();
+    Templates::Get().RegisterBehaviour<TimeTrialModeUIHandler>();
     Templates::Get().RegisterBehaviour<ActiveByDebug>();
     Templates::Get().RegisterBehaviour<ActiveByDebugMode>();
     Templates::Get().RegisterBehaviour<BannerTrigger>();

@@ -21,6 +21,7 @@
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
+#include "progression/story/UserStoryModeModel.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -78,7 +79,7 @@ SaveLayout SavedRecords() {
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
         // SlotOf<UserTournamentModel>("userTournamentModel"),
-        // SlotOf<UserStoryModeModel>("userStoryModeModel"),
+        SlotOf<UserStoryModeModel>("userStoryModeModel"),
     };
     // clang-format on
     return layout;

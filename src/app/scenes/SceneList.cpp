@@ -4,6 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "matches/play/GameViewController.h"
+#include "progression/story/StoryModeGameViewController.h"
+#include "progression/timetrial/TimeTrialGameViewController.h"
 #include "ui/scenes/MarkRef.h"
 #include "ui/startup/LoadingLayer.h"
 
@@ -26,6 +28,10 @@ void RegisterScenes() {
     scenes.Register("Master", BuildMasterScene);
     scenes.Register("Loading", BuildLoadingScene);
     scenes.Register("CoreGame", [](Scene& scene) { scene.Root().AddComponent<GameViewController>(); });
+    scenes.Register("TimeTrialCoreGame",
+                    [](Scene& scene) { scene.Root().AddComponent<TimeTrialGameViewController>(); });
+    scenes.Register("StoryModeCoreGame",
+                    [](Scene& scene) { scene.Root().AddComponent<StoryModeGameViewController>(); });
     // All that it shows are screens, which the UI manager opens with it.
     scenes.Register("Menu", [](Scene&) {});
 }

@@ -31,6 +31,7 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "progression/story/StoryModeSystem.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -110,7 +111,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<PreProcessCategoryDBJob>());
     group->Add(Make<InitSubSystemsJob>());
     group->Add(Make<InitStatisticTrackerJob>());
-    // group->Add(Make<InitStoryModeSystemJob>());
+    group->Add(Make<InitStoryModeSystemJob>());
     group->Add(Make<InitializeAdsJob>());
     group->Add(Make<InitPowerUpSystemJob>());
     group->Add(Make<AvatarInitJob>());

@@ -92,6 +92,7 @@ void SectionBUI::MoveBy(int addIndex) {
     const int target = std::max(0, std::min(_currentIndex + addIndex, static_cast<int>(_pages.size()) - 1));
     if (target != _currentIndex && _lockpage->CheckCanGoToPage(*_pages[target])) {
         SlideTo(target, moveTime);
+        _pages[target]->OnPageSwipedTo();
     }
 }
 

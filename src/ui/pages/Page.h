@@ -21,6 +21,8 @@ public:
 
     /// The menu has moved here by a tab or from code, not by a swipe.
     virtual Routine OnPageSelected();
+    /// The menu has moved here by a swipe.
+    virtual void OnPageSwipedTo() {}
     virtual void OnSetup(const Param& /*param*/) {}
     virtual Routine TransitionEnter();
     /// Whether the player has seen the notice that this page is open.

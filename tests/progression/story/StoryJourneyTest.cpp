@@ -1,0 +1,185 @@
+#include "core/inventory/IInventory.h"
+#include "core/player/UserProfile.h"
+#include "menus/sections/SectionBUI.h"
+#include "progression/story/UserStoryModeModel.h"
+#include "round/controller/RoundServices.h"
+#include "support/game/OnlineGameTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+
+class SectionHolder;
+
+namespace {
+
+/// Counts the answers that reach the challenge events.
+class CountedChallenges final : public IChallengeProgress {
+public:
+    void SubmitAnswer(const AnswerViewModel&, Seconds) override { ++answers; }
+    int answers = 0;
+};
+
+/// A guest who has reached the story's rank, on the story page of the menu. Level 1 asks for 3 farm animals.
+class StoryJourneyTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        StartAsGuest();
+        Me().userExperience.currentRank = 5;
+        Me().userExperience.CheckRankAndExperience();
+        Me().IsUnlockPageStoryMode = true;
+        Saved<UserProfile>().Save();
+        ReopenMenu();
+        patience = 40s;
+    }
+
+    void ReopenMenu() {
+        Service<UIManager>().Hide<SectionHolder>();
+        WaitFor("the menu to close", [] { return !FindObjectOfType<SectionBUI>(); });
+        Service<UIManager>().Show<SectionHolder>();
+        ExpectMenu();
+    }
+
+    void OpenStory() {
+        Tap("tabStory");
+        Wait(1s);
+    }
+
+    void RollAndStart() {
+        Tap("reroll");
+        WaitFor("the reel to stop", [this] { return CanTap("start"); });
+        Tap("start");
+        WaitFor("the round", [this] { return GetDriver().CanType(); });
+    }
+
+    CountedChallenges& CountChallenges() {
+        auto counter = std::make_shared<CountedChallenges>();
+        Container::Global().Bind<IChallengeProgress>(counter);
+        return *counter;
+    }
+
+    int Coins() { return Service<IInventory>().GetItemQuantity("currency"); }
+    UserStoryModeModel& Story() { return Saved<UserStoryModeModel>(); }
+};
+
+TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
+    const CountedChallenges* challenges = &CountChallenges();
+    OpenStory();
+    Shot("story-roll-due");
+    EXPECT_FALSE(CanTap("start"));
+    RollAndStart();
+    Enter("Cow");
+    Enter("Pig");
+    Enter("Pig");
+    Enter("Spaceship");
+    Wait(1s);
+    EXPECT_THAT(TextsOf("answer"), testing::ElementsAre("Cow", "Pig", "Spaceship"));
+    Shot("story-round");
+    ExpectText("2/3");
+    Tap("quit");
+    ExpectMenu();
+    EXPECT_EQ(Story().CurrentLevelAnswers.size(), 2U);
+    EXPECT_EQ(challenges->answers, 2);
+
+    Relaunch();
+    ExpectMenu();
+    challenges = &CountChallenges();
+    EXPECT_EQ(Story().CurrentLevelAnswers.size(), 2U);
+    OpenStory();
+    ExpectText("Resume");
+    Tap("start");
+    WaitFor("the round", [this] { return GetDriver().CanType(); });
+    ExpectText("2/3");
+    const int coins = Coins();
+    Enter("chickens");
+    ExpectUi("Game.StoryModeCompletedScreen");
+    // The answers played again on the way in were counted on the first visit.
+    EXPECT_EQ(challenges->answers, 1);
+    Wait(3s);
+    Shot("story-level-completed");
+    Tap("claim");
+    Tap("close");
+    WaitFor("the way back to the menu", [this] { return SeesUi("Game.SectionBUI") || CanTap("next"); });
+    if (CanTap("next")) {
+        Tap("next");
+    }
+    ExpectMenu();
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_EQ(Story().CurrentLevel(), 2);
+    EXPECT_TRUE(Story().ShouldRollForNewTopic);
+    EXPECT_TRUE(Story().CurrentLevelAnswers.empty());
+    Shot("story-level-2");
+}
+
+TEST_F(StoryJourneyTest, AMilestoneIsPaidOnceWhenThePageIsReachedBySwiping) {
+    Story().SetCurrentLevelIndex(3);
+    Story().Save();
+    const int coins = Coins();
+    Swipe(SwipeDirection::Left);
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    WaitFor("the reward to be shown", [this] { return !SeesUi("Game.RewardDialog"); });
+    EXPECT_EQ(Coins(), coins + 100);
+
+    Swipe(SwipeDirection::Right);
+    Wait(1s);
+    Swipe(SwipeDirection::Left);
+    Wait(2s);
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    EXPECT_EQ(Coins(), coins + 100);
+    ExpectText("3 / 5");
+}
+
+TEST_F(StoryJourneyTest, ARerollOfALevelInProgressAsksFirstAndPaysOnce) {
+    Story().ShouldRollForNewTopic = false;
+    Story().CurrentLevelAnswers = {"Cow"};
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    ExpectText("Resume");
+    const int coins = Coins();
+
+    Tap("reroll");
+    ExpectText("Reroll the categories?");
+    Tap("Cancel");
+    Wait(1s);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Story().CurrentLevelAnswers.size(), 1U);
+
+    Tap("reroll");
+    Tap("Proceed");
+    Wait(0.5s);
+    EXPECT_FALSE(CanTap("reroll"));
+    EXPECT_FALSE(CanTap("start"));
+    WaitFor("the reel to stop", [this] { return CanTap("start"); });
+    EXPECT_EQ(Coins(), coins - 50);
+    EXPECT_TRUE(Story().CurrentLevelAnswers.empty());
+    EXPECT_EQ(Story().Analytics.NumOfRerolls, 1);
+    ExpectText("Play");
+    ExpectNoText("Resume");
+    Shot("story-rerolled");
+}
+
+TEST_F(StoryJourneyTest, AGameKilledWhileTheLevelsRewardShowsHasPaidItOnce) {
+    Story().ShouldRollForNewTopic = false;
+    Story().CurrentLevelAnswers = {"Cow", "Pig"};
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    const int coins = Coins();
+    Tap("start");
+    WaitFor("the round", [this] { return GetDriver().CanType(); });
+    Enter("Sheep");
+    ExpectUi("Game.RewardDialog");
+
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_EQ(Story().CurrentLevel(), 2);
+    OpenStory();
+    ExpectText("Level 2");
+    EXPECT_FALSE(CanTap("start"));
+    EXPECT_EQ(Coins(), coins + 25);
+}
+
+} // namespace
+} // namespace plinkary

@@ -1,0 +1,52 @@
+#include "core/inventory/GameItem.h"
+#include "core/state/MemCached.h"
+#include "progression/timetrial/TimeTrialModeCoreGameController.h"
+#include "support/game/RoundScreenTest.h"
+
+namespace plinkary {
+namespace {
+
+/// A time trial on its real screen, from "Wild animals of Africa", with 15 s on the clock.
+class TimeTrialScreenTest : public RoundScreenTest {
+protected:
+    void SetUp() override {
+        RoundScreenTest::SetUp();
+        controller = std::make_unique<TimeTrialModeCoreGameController>();
+        controller->OnEndGame.Connect(this, [this] { ++timesEnded; });
+        AddMode<TimeTrialMode>();
+    }
+
+    void StartRun() {
+        MemCached::Set(MatchData::CacheKey, match);
+        controller->RunGame();
+        ExpectUi("Game.TimeTrialModeCoreGameUI");
+        WaitForField();
+    }
+
+    TimeTrialModeCoreGameController& Game() { return dynamic_cast<TimeTrialModeCoreGameController&>(*controller); }
+};
+
+TEST_F(TimeTrialScreenTest, AnAnswerBuysTimeAndTheExtraTimeIsOfferedOnceARun) {
+    SetHeld(ItemId::ExtraTime, 3);
+    StartRun();
+    Wait(2s);
+    const int before = SecondsShown();
+    Enter("Lion");
+    ExpectText("+2");
+    EXPECT_EQ(SecondsShown(), before + 2);
+    WaitFor("the next category", [this] { return Game().TimeTrialModel_.currentIdx == 1 && !Game().IsAnimating; });
+
+    Wait(2.5s);
+    ASSERT_TRUE(CanTap("extraTime"));
+    const int shown = SecondsShown();
+    Tap("extraTime");
+    Wait(0.5s);
+    EXPECT_GE(SecondsShown(), shown + 13);
+    EXPECT_EQ(Held(ItemId::ExtraTime), 2);
+    EXPECT_FALSE(CanTap("extraTime"));
+    Wait(16s);
+    EXPECT_FALSE(CanTap("extraTime"));
+}
+
+} // namespace
+} // namespace plinkary
