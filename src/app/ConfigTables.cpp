@@ -1,5 +1,6 @@
 #include "app/ConfigTables.h"
 
+#include "analytics/config/AnalyticConfig.h"
 #include "backend/notifications/LocalNotificationConfig.h"
 #include "backend/versions/ForceUpdateConfig.h"
 #include "content/startup/DownloadContent.h"
@@ -79,6 +80,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<ForceUpdateConfig>("updateConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
+        FromManifest<AnalyticConfig>("analyticConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

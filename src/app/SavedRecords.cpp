@@ -1,5 +1,6 @@
 #include "app/SavedRecords.h"
 
+#include "analytics/tracking/AnalyticRecords.h"
 #include "backend/notifications/LocalNotificationUserData.h"
 #include "backend/players/LocalCache.h"
 #include "backend/versions/ForceUpdateConfig.h"
@@ -40,8 +41,7 @@ SaveLayout SavedRecords() {
         SlotOf<GlobalGDPR>("globalGDPR"),
     };
     layout.profileRecords = {
-        // SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
-        // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
+        SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"), SlotOf<GeneralAnalyticData>("generalAnalyticData"),
         // SlotOf<RateMeData>("rateMeData"),
         SlotOf<UserCategory>("userCategory"), SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
@@ -58,8 +58,7 @@ SaveLayout SavedRecords() {
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
-        SlotOf<UserSetting>("userSetting"),
-        SlotOf<DayCountData>("dayCountData"),
+        SlotOf<UserSetting>("userSetting"), SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
         // SlotOf<UserTournamentModel>("userTournamentModel"),
