@@ -122,6 +122,8 @@ void AnalyticTracking::TrackGame(int eventId, const Param& data) {
         OnAssign("Player_Profile_Frame", "Frame", data, false);
     } else if (eventId == Game::Assign_Badge) {
         OnAssign("Player_Profile_Badge", "Badge", data, true);
+    } else if (eventId == Game::Story_Begin || eventId == Game::Story_Complete) {
+        OnStory(eventId == Game::Story_Complete);
     } else if (eventId == Game::Start_New_Game) {
         OnStartNewGame(data);
     } else if (eventId == Game::List_Assigned && match) {
@@ -224,6 +226,31 @@ void AnalyticTracking::OnAdWatched(int eventId, const Param& data) {
     params.insert_or_assign("Total Rew Ads Watched", std::max(statistics->statistic->rewardAdsWatched, 1));
     params.insert_or_assign("Total All Ads Watched Today", statistics->GetAllAdsWatchedToDay());
     _analytic->LogCustomEvent("Ad_Watched", params);
+}
+
+void AnalyticTracking::OnStory(bool completed) {
+    if (!_story) {
+        return;
+    }
+    const IStoryAnalytics::Level level = _story->CurrentLevel();
+    AnalyticParams params;
+    if (completed) {
+        params = {{"Level_Completed", level.index + 1},
+                  {"Time Since Level Started", level.startedAt},
+                  {"Topic_Reroll", level.rerolls > 0},
+                  {"Topic_Reroll_Number", level.rerolls}};
+    }
+    params.insert_or_assign("List ID", level.categoryId);
+    params.insert_or_assign("Amount Answers Needed", level.answersRequired);
+    params.insert_or_assign("Current Version", Device::Get().appVersion);
+    params.insert_or_assign("Country Code", Device::Get().countryCode);
+    params.insert_or_assign("Days_Played", DaysPlayed());
+    params.insert_or_assign("PlayerRank", PlayerRank());
+    if (completed) {
+        params.insert_or_assign("Single Player Level Completed Total", level.completedTotal);
+        params.insert_or_assign("Single Player Level Completed Today", level.completedToday);
+    }
+    _analytic->LogCustomEvent(completed ? "StoryMode_Level_Completed" : "StoryMode_Begin", params);
 }
 
 void AnalyticTracking::OnCurrencyChanged(const InventoryItem& item, int change, const InventoryUpdateSource& source) {

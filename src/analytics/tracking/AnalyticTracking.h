@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/tracking/IStoryAnalytics.h"
 #include "analytics/tracking/ITournamentAnalytics.h"
 #include "core/Param.h"
 #include "core/inventory/IInventory.h"
@@ -48,6 +49,7 @@ private:
     void OnDispute(const Param& data);
     void OnAssign(std::string_view eventName, std::string_view kind, const Param& data, bool withCompletedCounts);
     void OnAdWatched(int eventId, const Param& data);
+    void OnStory(bool completed);
     void OnCurrencyChanged(const InventoryItem& item, int change, const InventoryUpdateSource& source);
     void OnItemChanged(const InventoryItem& item, int change, const InventoryUpdateSource& source);
     void OnStarChanged(const InventoryItem& item, int change, const InventoryUpdateSource& source);
@@ -94,6 +96,7 @@ private:
     Inject<UserInfoManager> _userManager{this};
     Inject<PVGameDatabase> _database{this};
     Inject<ITournamentAnalytics> _tournaments{this};
+    Inject<IStoryAnalytics> _story{this};
 
     bool _openFromNotification = false;
     int _lastEvent = -1;

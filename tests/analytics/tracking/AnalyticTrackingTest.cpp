@@ -1,6 +1,8 @@
 #include "../RecordingAnalytic.h"
 #include "analytics/manager/AnalyticManager.h"
 #include "analytics/tracking/AnalyticRecords.h"
+#include "analytics/tracking/IStoryAnalytics.h"
+#include "analytics/tracking/ITournamentAnalytics.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
@@ -235,6 +237,56 @@ TEST_F(AnalyticTrackingTest, ScreensAndNamedDialogsAreReportedAsThePlayerSeesThe
     EXPECT_THAT(changed, ElementsAre("NetworkErrorDialog", "RewardDialog", "NetworkErrorDialog", "Game.SectionBUI"))
         << "the unnamed dialog is never reported, and each named one uncovers what lies below it";
     EXPECT_THAT(Take("screen"), ElementsAre("screen", "screen", "screen", "screen"));
+}
+
+TEST_F(AnalyticTrackingTest, ATournamentRoundReportsItsTierAndTheFirstLossOnce) {
+    struct Tournaments final : ITournamentAnalytics {
+        std::optional<Tournament> FindTournamentWhichContainMatch(const std::string&) const override {
+            return Tournament{.id = "weekly-1", .roundNumber = 3, .configId = "weekly", .name = "Weekly Cup"};
+        }
+        int TournamentRoundPlayedInTotal() const override { return 1; }
+        bool CheckTierCompleted(const std::string&, int) const override { return true; }
+        bool CheckTournamentCompleted(const std::string&) const override { return false; }
+    };
+    MatchPtr match = Match("t1", {{10, 20}});
+    match->IsTournamentMatch = true;
+    Raise(GameEvent::Game::Complete_Round, match);
+    EXPECT_THAT(Take("Duel_Round"), ElementsAre("Duel_Round")) << "without tournaments, every match is a duel";
+
+    Container::Global().Bind<ITournamentAnalytics>(std::make_shared<Tournaments>());
+    Raise(GameEvent::Game::Complete_Round, match);
+    EXPECT_THAT(Call("Tournament_Round"),
+                testing::EndsWith("Platform=Android RoundNumber=3 RoundsPlayedInTournament=0 "
+                                  "Tournament Rounds played Total=1 GameSuccess=True Tier=1 Prize= "
+                                  "First Lost Tournament Round=True First Lost Tournament=True "
+                                  "First Lost Tournament Topic=True"));
+    EXPECT_THAT(Call("List_Complete"), testing::HasSubstr("Game Type=Tournament Repeat List=False "
+                                                          "Tournament Name=Weekly Cup"));
+    Raise(GameEvent::Game::Complete_Round, match);
+    EXPECT_THAT(Call("Tournament_Round"), testing::EndsWith("First Lost Tournament Round=False "
+                                                            "First Lost Tournament=False "
+                                                            "First Lost Tournament Topic=False"));
+}
+
+TEST_F(AnalyticTrackingTest, StoryLevelsAreReportedWhenAStoryIsThere) {
+    struct Story final : IStoryAnalytics {
+        Level CurrentLevel() const override {
+            return {.index = 2, .categoryId = "ID_F_001", .answersRequired = 8, .rerolls = 1, .completedTotal = 3};
+        }
+    };
+    Raise(GameEvent::Game::Story_Begin);
+    EXPECT_THAT(recorder->calls, IsEmpty());
+
+    Container::Global().Bind<IStoryAnalytics>(std::make_shared<Story>());
+    Raise(GameEvent::Game::Story_Begin);
+    Raise(GameEvent::Game::Story_Complete);
+    EXPECT_THAT(Take(), ElementsAre("StoryMode_Begin", "StoryMode_Level_Completed"));
+    EXPECT_EQ(Describe("", recorder->lastParams),
+              fmt::format(" Level_Completed=3 Time Since Level Started={} Topic_Reroll=True Topic_Reroll_Number=1 "
+                          "List ID=ID_F_001 Amount Answers Needed=8 Current Version=1.2.3 Country Code=US "
+                          "Days_Played=0 PlayerRank=1 Single Player Level Completed Total=3 "
+                          "Single Player Level Completed Today=0",
+                          DateTime().ToString()));
 }
 
 TEST_F(AnalyticTrackingTest, AfterARebootEachEventIsReportedOnce) {
