@@ -49,7 +49,6 @@ public:
     /// Ends the queueing and replays what was queued. A second call finds nothing to replay.
     void FinishInitialize();
     bool Inited() const { return _inited; }
-    const std::vector<EventData>& PendingEvents() const { return _pendingEvents; }
 
     /// Keeps the table in the preferences, for the providers of the next launch.
     static void UpdateAnalyticConfig(const AnalyticConfig& config);

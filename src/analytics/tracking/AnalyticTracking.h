@@ -31,8 +31,6 @@ public:
         "FTUE7_1stRoundCompleted", "FTUE7_2ndRoundCompleted", "FTUE7_3rdRoundCompleted", "FTUE7_4thRoundCompleted",
         "FTUE7_5thRoundCompleted"};
 
-    bool OpenFromNotification() const { return _openFromNotification; }
-
 private:
     void Start() override;
     void OnApplicationQuit() override;
