@@ -51,6 +51,7 @@ TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheSte
     EXPECT_EQ(std::ranges::count(again, "setUserId"), 2) << "once for each launch, though both start-up jobs ran";
     EXPECT_EQ(std::ranges::count(again, "FTUE2_GuestorFB"), 1);
     EXPECT_EQ(std::ranges::count(again, "App_Closed"), 1);
+    EXPECT_EQ(std::ranges::count(again, "Version_Update"), 1) << "once for each installed version";
     EXPECT_EQ(Service<AnalyticManager>().Count(), 6);
     EXPECT_THAT(AnalyticManager::GetAnalyticConfig()->networks, testing::SizeIs(6)) << "the table is kept";
 }
