@@ -1,5 +1,6 @@
 #include "app/ConfigTables.h"
 
+#include "analytics/config/AnalyticConfig.h"
 #include "backend/notifications/LocalNotificationConfig.h"
 #include "backend/versions/ForceUpdateConfig.h"
 #include "content/startup/DownloadContent.h"
@@ -81,6 +82,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<StoryModeConfig>("storyModeConfig"),
+        FromManifest<AnalyticConfig>("analyticConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -1,5 +1,6 @@
 #include "app/SavedRecords.h"
 
+#include "analytics/tracking/AnalyticRecords.h"
 #include "backend/notifications/LocalNotificationUserData.h"
 #include "backend/players/LocalCache.h"
 #include "backend/versions/ForceUpdateConfig.h"
@@ -43,8 +44,8 @@ SaveLayout SavedRecords() {
     // One record a line, in the order of the profile.
     // clang-format off
     layout.profileRecords = {
-        // SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
-        // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
+        SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
+        SlotOf<GeneralAnalyticData>("generalAnalyticData"),
         // SlotOf<RateMeData>("rateMeData"),
         SlotOf<UserCategory>("userCategory"),
         SlotOf<UserFriends>("userFriends"),

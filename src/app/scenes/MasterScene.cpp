@@ -1,5 +1,7 @@
 #include "app/scenes/MasterScene.h"
 
+#include "analytics/manager/AnalyticManager.h"
+#include "analytics/tracking/GDPRTracking.h"
 #include "app/scenes/MenuPageList.h"
 #include "app/screens/ScreenList.h"
 #include "backend/connectivity/ConnectionVerifier.h"
@@ -33,6 +35,15 @@ void InstallDeviceServices(Scene& scene) {
     Node::Create("Connection", &scene.Root()).AddComponent<ConnectionVerifier>();
 }
 
+/// Before the consent screen, so that the agreement is counted; again after each reboot.
+void InstallAnalytics(Scene& scene) {
+    Node& node = Node::Create("Analytics", &scene.Root());
+    AnalyticManager& manager = Container::Global().Bind<AnalyticManager>(&node.AddComponent<AnalyticManager>());
+    Container::Global().Bind<IAdAnalytics>(&manager);
+    Container::Global().Bind<IUserProperties>(&manager);
+    node.AddComponent<GDPRTracking>();
+}
+
 void InstallBannerHolder(Scene& scene) {
     // The holder is all that this scene draws: above the navigation bars, below the dialogs.
     scene.Root().Set("z", 25);
@@ -45,6 +56,7 @@ void BuildMasterScene(Scene& scene) {
     InstallUI(scene);
     Container::Global().Bind<MenuPages>(std::make_shared<MenuPages>(MenuPageList()));
     InstallAudio(scene);
+    InstallAnalytics(scene);
     InstallBannerHolder(scene);
     InstallDeviceServices(scene);
     Node::Create("Systems", &scene.Root()).AddComponent<MarkRef>();

@@ -1,5 +1,6 @@
 #include "app/startup/GameBootstrapConfig.h"
 
+#include "analytics/startup/AnalyticJobs.h"
 #include "app/ConfigTables.h"
 #include "app/SavedRecords.h"
 #include "app/startup/AssetBundleJobs.h"
@@ -83,7 +84,7 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<InitializeAudioJob>());
     group->Add(Make<GDPRSystemJob>());
     group->Add(Make<WaitFirebase>());
-    // group->Add(Make<InitializeAnalyticJobEarly>());
+    group->Add(Make<InitializeAnalyticJobEarly>());
     group->Add(Make<InitializeDeepLinkJob>());
     group->Add(Make<LoadBootstrapSceneJob>(_loadingScene));
     // group->Add(Make<InitializeByteBrewJob>());
@@ -116,7 +117,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<InitPowerUpSystemJob>());
     group->Add(Make<AvatarInitJob>());
     group->Add(Make<DataValidationJob>());
-    // group->Add(Make<InitializeAnalyticJob>());
+    group->Add(Make<InitializeAnalyticJob>());
     group->Add(Make<InitializeGameModesJob>());
     group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());

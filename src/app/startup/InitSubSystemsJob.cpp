@@ -1,5 +1,7 @@
 #include "app/startup/InitSubSystemsJob.h"
 
+#include "analytics/tracking/AnalyticTracking.h"
+#include "analytics/tracking/UITracker.h"
 #include "backend/accounts/AccountManagementSystem.h"
 #include "backend/leaderboards/LeaderBoardSystem.h"
 #include "backend/notifications/LocalNotificationManager.h"
@@ -30,8 +32,8 @@ void InitSubSystemsJob::Execute() {
     // Regis<RateMeTracking>(false);
     // Regis<RateMeManager>();
     Regis<MatchManager>();
-    // Regis<AnalyticTracking>();
-    // Regis<UITracker>(false);
+    Regis<AnalyticTracking>();
+    Regis<UITracker>(false);
     Regis<AccountManagementSystem>();
     Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();

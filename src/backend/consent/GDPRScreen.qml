@@ -17,7 +17,13 @@ ScreenFrame {
 
     showBack: false
     footer: [
-        Button { objectName: "agree"; key: "GDPR.start" },
+        Button {
+            objectName: "agree"
+            key: "GDPR.start"
+
+            property var behaviours: ["GameEventTrackingButton"]
+            property string eventId: "Button/GDPR_Agree"
+        },
         Label { key: "GDPR.trademark"; style: "caption"; centered: true }
     ]
 

@@ -8,10 +8,11 @@ namespace plinkary {
 
 /// Raises the event that a button's template names, at each click:
 /// `property var behaviours: ["GameEventTrackingButton"]; property string eventId: "Button/Play"`.
+/// A template's `property string data` is the payload; without it, or empty, there is none.
 class GameEventTrackingButton : public Component {
 protected:
     virtual void OnClick() { Track(); }
-    void Track() const { _eventManager->Track(_eventId); }
+    void Track() const;
 
 private:
     void Awake() override;
@@ -19,6 +20,7 @@ private:
     Inject<GameEventManager> _eventManager{this};
     Child<Button> _button{this, "."};
     int _eventId = 0;
+    std::string _data;
 };
 
 /// For trying sounds out: a click raises the event as often as the template's `countTrack` says.

@@ -6,7 +6,16 @@ import Plinkary
 ColumnLayout {
     Layout.fillHeight: false
 
-    Button { objectName: "playRound"; key: "result.button_play"; icon: "play"; sound: "Play"; pulse: true }
+    Button {
+        objectName: "playRound"
+        key: "result.button_play"
+        icon: "play"
+        sound: "Play"
+        pulse: true
+
+        property var behaviours: ["GameEventTrackingButton"]
+        property string eventId: "Button/Play_Round"
+    }
     RowLayout {
         objectName: "funBoringButtons"
         Layout.preferredHeight: 152

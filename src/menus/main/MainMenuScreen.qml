@@ -43,7 +43,19 @@ MenuPage {
             }
         }
 
-        Button { id: play; objectName: "newGame"; key: "Menu.main_menu_play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 168 }
+        Button {
+            id: play
+            objectName: "newGame"
+            key: "Menu.main_menu_play"
+            icon: "play"
+            style: "gold"
+            sound: "Play"
+            implicitHeight: 168
+
+            property var behaviours: ["GameEventTrackingButton"]
+            property string eventId: "Button/Play"
+            property string data: "Versus"
+        }
     }
 
     Animations {

@@ -12,8 +12,12 @@ namespace {
 TEST(GameEventTrackingButtonTest, AClickRaisesTheTemplatesEventAndEndsAWaitForIt) {
     Engine engine;
     std::vector<int> heard;
+    std::vector<std::string> payloads;
     auto& bus = Container::Global().BindNew<GameEventManager>();
-    bus.Listen({&bus, [&](int eventId, const Param&) { heard.push_back(eventId); }});
+    bus.Listen({&bus, [&](int eventId, const Param& data) {
+                    heard.push_back(eventId);
+                    payloads.push_back(data.HasValue() ? data.Text() : "none");
+                }});
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<TestAudio>();
     const Node& root = Templates::Get().Instantiate("TrackingButtonsSample", engine.Canvas());
@@ -27,8 +31,11 @@ TEST(GameEventTrackingButtonTest, AClickRaisesTheTemplatesEventAndEndsAWaitForIt
     engine.Step(16ms);
     EXPECT_FALSE(waiting.IsRunning());
     play->Press();
-    EXPECT_THAT(heard,
-                testing::ElementsAre(GameEvent::SFX::Common, GameEvent::SFX::Common, GameEvent::Button::Play_Round));
+    root.Require("versus").GetComponent<Button>()->Press();
+    EXPECT_THAT(heard, testing::ElementsAre(GameEvent::SFX::Common, GameEvent::SFX::Common,
+                                            GameEvent::Button::Play_Round, GameEvent::Button::Play));
+    EXPECT_THAT(payloads, testing::ElementsAre("none", "none", "none", "Versus"))
+        << "a template's data is the payload; without it there is none";
 }
 
 } // namespace

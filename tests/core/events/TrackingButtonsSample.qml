@@ -8,6 +8,12 @@ Item {
         property string eventId: "Button/Play_Round"
     }
     Button {
+        objectName: "versus"
+        property var behaviours: ["GameEventTrackingButton"]
+        property string eventId: "Button/Play"
+        property string data: "Versus"
+    }
+    Button {
         objectName: "beeps"
         property var behaviours: ["TestAudio"]
         property string eventId: "SFX/Common"

@@ -1,0 +1,60 @@
+#include "RecordingAnalytic.h"
+#include "analytics/config/AnalyticConfig.h"
+#include "analytics/manager/AnalyticManager.h"
+#include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkary {
+namespace {
+
+using testing::ElementsAre;
+
+class AnalyticsJourneyTest : public GameTest {
+protected:
+    static std::vector<std::string> Sent(std::string_view provider, std::string_view prefix = {}) {
+        return SentToFile(provider, prefix);
+    }
+};
+
+TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheStepsInTheOrderPlayed) {
+    hasConsented = false;
+    Launch();
+    ExpectUi("Game.GDPRScreen");
+    Wait(3s);
+    EXPECT_TRUE(Sent("firebase").empty());
+
+    Tap("agree");
+    StartAsGuest();
+    Tap("newGame");
+    Tap("randomOpponent");
+    ExpectText("Your turn!");
+    Tap("playRound");
+    ExpectUi("Game.CoreGameUI");
+    Wait(4s);
+    Enter("apple");
+    Wait(50s);
+    ExpectNoUi("Game.CoreGameUI");
+
+    EXPECT_THAT(Sent("firebase", "FTUE"),
+                ElementsAre("FTUE1_Agree", "FTUE2_GuestorFB", "FTUE_STEP_COMPLETE", "FTUE3_PlayVersus",
+                            "FTUE_STEP_COMPLETE", "FTUE4_Opponent", "FTUE_STEP_COMPLETE", "FTUE5_PlayRound",
+                            "FTUE_STEP_COMPLETE", "FTUE6_1stAnswer", "FTUE7_1stRoundCompleted", "FTUE_STEP_COMPLETE"));
+    const std::vector<std::string> all = Sent("firebase");
+    EXPECT_EQ(all.at(0), "setAnalyticsCollectionEnabled") << "the service starts only after the agreement";
+    EXPECT_EQ(std::ranges::count(all, "Session_Start"), 1);
+    EXPECT_EQ(std::ranges::count(all, "Duel_Round") + std::ranges::count(all, "List_Assigned"), 2);
+
+    Relaunch();
+    ExpectMenu();
+    const std::vector<std::string> again = Sent("firebase");
+    EXPECT_EQ(std::ranges::count(again, "setUserId"), 2) << "once for each launch, though both start-up jobs ran";
+    EXPECT_EQ(std::ranges::count(again, "FTUE2_GuestorFB"), 1);
+    EXPECT_EQ(std::ranges::count(again, "App_Closed"), 1);
+    EXPECT_EQ(std::ranges::count(again, "Version_Update"), 1) << "once for each installed version";
+    EXPECT_EQ(Service<AnalyticManager>().Count(), 6);
+    EXPECT_THAT(AnalyticManager::GetAnalyticConfig()->networks, testing::SizeIs(6)) << "the table is kept";
+}
+
+} // namespace
+} // namespace plinkary
