@@ -23,6 +23,8 @@
 #include "monetisation/ads/pacing/AdsRegistryConfig.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
+#include "progression/challenges/ChallengeEvents.h"
+#include "progression/dailybonus/DailyLoginBonusConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -79,6 +81,8 @@ std::vector<TableDefinition> Tables() {
         FromManifest<ForceUpdateConfig>("updateConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
+        FromManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
+        FromManifest<ChallengeEvents>("challengeEvents"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -21,6 +21,8 @@
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
+#include "progression/challenges/ChallengeEventUserData.h"
+#include "progression/dailybonus/DailyLoginBonusUserData.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -44,22 +46,19 @@ SaveLayout SavedRecords() {
         // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
         // SlotOf<RateMeData>("rateMeData"),
         SlotOf<UserCategory>("userCategory"), SlotOf<UserFriends>("userFriends"),
-        SlotOf<UserInventory>("userInventory"),
-        // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
-        // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
-        SlotOf<CloudTimeManager>("cloudTimeManager"), SlotOf<TimeData>("timeData"), SlotOf<TimeManager>("timeManager"),
-        SlotOf<AdsRegistryData>("adsRegistryData"), SlotOf<AdsViewData>("adsViewData"), SlotOf<UserBonus>("userBonus"),
-        SlotOf<BotResponseTime>("botResponseTime"), SlotOf<UserAccount>("userAccount"),
-        SlotOf<UserAppleProfile>("userAppleProfile"), SlotOf<UserBrainCloud>("userBrainCloud"),
-        SlotOf<UserFacebookProfile>("userFacebookProfile"), SlotOf<UserMatch>("userMatch"),
-        SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),
+        SlotOf<UserInventory>("userInventory"), SlotOf<ChallengeEventUserData>("challengeEventUserData"),
+        SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"), SlotOf<CloudTimeManager>("cloudTimeManager"),
+        SlotOf<TimeData>("timeData"), SlotOf<TimeManager>("timeManager"), SlotOf<AdsRegistryData>("adsRegistryData"),
+        SlotOf<AdsViewData>("adsViewData"), SlotOf<UserBonus>("userBonus"), SlotOf<BotResponseTime>("botResponseTime"),
+        SlotOf<UserAccount>("userAccount"), SlotOf<UserAppleProfile>("userAppleProfile"),
+        SlotOf<UserBrainCloud>("userBrainCloud"), SlotOf<UserFacebookProfile>("userFacebookProfile"),
+        SlotOf<UserMatch>("userMatch"), SlotOf<UserMatchData>("userMatchData"), SlotOf<UserProfile>("userProfile"),
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
         SlotOf<FTUEData>("fTUEData"), SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
-        SlotOf<UserSetting>("userSetting"),
-        SlotOf<DayCountData>("dayCountData"),
+        SlotOf<UserSetting>("userSetting"), SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
         // SlotOf<UserTournamentModel>("userTournamentModel"),

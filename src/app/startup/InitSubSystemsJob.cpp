@@ -13,6 +13,8 @@
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
+#include "progression/challenges/ChallengeEventSystem.h"
+#include "progression/challenges/views/ChallengeEventCells.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -45,7 +47,8 @@ void InitSubSystemsJob::Execute() {
     Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();
     Regis<ForceUpdateSystem>();
-    // Regis<ChallengeEventSystem>();
+    Container::Global().Bind<IChallengeProgress>(&Regis<ChallengeEventSystem>());
+    Container::Global().Bind<IChallengeEventCells>(&Regis<ChallengeEventCells>(false));
     Regis<FTUESystem>();
     InjectSubSystems();
 }
