@@ -36,7 +36,7 @@ ScreenFrame {
             Layout.fillWidth: true
             Layout.leftMargin: 70
             Layout.rightMargin: 70
-            implicitHeight: 190
+            implicitHeight: 170
 
             ProgressBar {
                 objectName: "milestoneBar"

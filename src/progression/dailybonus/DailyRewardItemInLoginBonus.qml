@@ -13,7 +13,7 @@ Panel {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 200
-    implicitHeight: 380
+    implicitHeight: 340
     color: dayState === "today" ? Theme.gold : dayState === "claimed" ? Theme.mint : Theme.well
     Accessible.name: dayMark.text
 
@@ -22,13 +22,13 @@ Panel {
         anchors.margins: 12
         spacing: 4
 
-        Label { id: dayMark; objectName: "dayMark"; Layout.fillWidth: true; style: "caption"; weight: Font.Bold; centered: true }
-        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; weight: Font.Black; key: "Common.today"; color: Theme.ink; centered: true }
+        Label { id: dayMark; objectName: "dayMark"; Layout.fillWidth: true; style: "caption"; size: 32; weight: Font.Bold; centered: true }
+        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; size: 32; weight: Font.Black; key: "Common.today"; color: Theme.ink; centered: true }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Picture { objectName: "rewardIcon"; anchors.centerIn: parent; size: 120; grey: cell.dayState === "claimed" }
+            Picture { objectName: "rewardIcon"; anchors.centerIn: parent; size: 104; grey: cell.dayState === "claimed" }
             IconTile {
                 objectName: "claimedCheck"
                 anchors.right: parent.right
@@ -40,6 +40,6 @@ Panel {
             }
         }
         Label { objectName: "quantity"; Layout.fillWidth: true; style: "strong"; centered: true }
-        Button { objectName: "claimedButton"; small: true; style: "primary"; key: "Common.claim"; pulse: visible }
+        Button { objectName: "claimedButton"; Layout.fillWidth: true; small: true; padding: 10; style: "primary"; key: "Common.claim"; pulse: visible }
     }
 }
