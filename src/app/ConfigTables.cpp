@@ -82,6 +82,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
+        FromManifest<DailyLoginItemsConfig>("dailyLoginItems"),
         FromManifest<ChallengeEvents>("challengeEvents"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),

@@ -15,6 +15,7 @@
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "progression/challenges/ChallengeEventSystem.h"
 #include "progression/challenges/views/ChallengeEventCells.h"
+#include "progression/dailybonus/DailyLoginBonusManager.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -39,7 +40,7 @@ void InitSubSystemsJob::Execute() {
     Regis<InGameNotificationSystem>();
     // Regis<BonusWinTracker>();
     // Regis<StoreManager>();
-    // Regis<DailyLoginBonusManager>();
+    Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();
     // Regis<OneTimeOfferSystem>();
     Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());

@@ -22,4 +22,9 @@ const DailyLoginBonusConfig::RewardConfig* DailyLoginBonusConfig::GetMilestoneCo
     return &milestoneConfigs[static_cast<std::size_t>(std::clamp(milestoneMark, 0, last))];
 }
 
+const DailyLoginItemsConfig::Item* DailyLoginItemsConfig::GetItemReward(std::string_view itemId) const {
+    const auto found = std::ranges::find(items, itemId, &Item::id);
+    return found != items.end() ? &*found : nullptr;
+}
+
 } // namespace plinkary

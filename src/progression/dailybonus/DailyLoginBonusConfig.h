@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/BaseDataTable.h"
+#include "core/exchange/Reward.h"
 
 #include <optional>
 
@@ -43,6 +44,23 @@ struct DailyLoginBonusConfig final : BaseDataTable {
 
     std::vector<RewardConfig> milestoneConfigs;
     RewardConfig dailyConfig;
+};
+
+/// Items that a daily reward could name by id. Nothing reads it at present.
+struct DailyLoginItemsConfig final : BaseDataTable {
+    struct Item {
+        PV_RECORD(Item, (), id, icon, reward)
+
+        std::string id;
+        std::string icon;
+        plinkary::Reward reward;
+    };
+
+    PV_RECORD(DailyLoginItemsConfig, (BaseDataTable), items)
+
+    const Item* GetItemReward(std::string_view itemId) const;
+
+    std::vector<Item> items;
 };
 
 } // namespace plinkary
