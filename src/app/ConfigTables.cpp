@@ -25,6 +25,8 @@
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
 #include "progression/story/StoryModeConfig.h"
+#include "progression/challenges/ChallengeEvents.h"
+#include "progression/dailybonus/DailyLoginBonusConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -83,6 +85,9 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<StoryModeConfig>("storyModeConfig"),
         FromManifest<AnalyticConfig>("analyticConfig"),
+        FromManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
+        FromManifest<DailyLoginItemsConfig>("dailyLoginItems"),
+        FromManifest<ChallengeEvents>("challengeEvents"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -22,6 +22,8 @@
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
+#include "progression/challenges/ChallengeEventUserData.h"
+#include "progression/dailybonus/DailyLoginBonusUserData.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
@@ -50,8 +52,8 @@ SaveLayout SavedRecords() {
         SlotOf<UserCategory>("userCategory"),
         SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
-        // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
-        // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
+        SlotOf<ChallengeEventUserData>("challengeEventUserData"),
+        SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),
         SlotOf<CloudTimeManager>("cloudTimeManager"),
         SlotOf<TimeData>("timeData"),
         SlotOf<TimeManager>("timeManager"),

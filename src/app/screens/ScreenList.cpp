@@ -65,6 +65,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddMenuScreens(*ui);
     AddMonetisationScreens(*ui);
     AddSoloScreens(*ui);
+    AddProgressionScreens(*ui);
     return ui;
 }
 

@@ -16,5 +16,6 @@ void AddBackendScreens(UIData& ui);
 void AddMenuScreens(UIData& ui);
 void AddMonetisationScreens(UIData& ui);
 void AddSoloScreens(UIData& ui);
+void AddProgressionScreens(UIData& ui);
 
 } // namespace plinkary

@@ -32,6 +32,7 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "progression/dailybonus/InitDailyLoginBonusSystemJob.h"
 #include "progression/story/StoryModeSystem.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
@@ -122,7 +123,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());
-    // group->Add(Make<InitDailyLoginBonusSystemJob>());
+    group->Add(Make<InitDailyLoginBonusSystemJob>());
     // group->Add(Make<InitializeTournamentSystemJob>());
     group->Add(Make<InitializeRankConfigJob>());
     // group->Add(Make<InitializeUpdatePopupSystemJob>());

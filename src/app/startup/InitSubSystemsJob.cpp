@@ -15,6 +15,9 @@
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
+#include "progression/challenges/ChallengeEventSystem.h"
+#include "progression/challenges/views/ChallengeEventCells.h"
+#include "progression/dailybonus/DailyLoginBonusManager.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -39,7 +42,7 @@ void InitSubSystemsJob::Execute() {
     Regis<InGameNotificationSystem>();
     // Regis<BonusWinTracker>();
     // Regis<StoreManager>();
-    // Regis<DailyLoginBonusManager>();
+    Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();
     // Regis<OneTimeOfferSystem>();
     Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());
@@ -47,7 +50,8 @@ void InitSubSystemsJob::Execute() {
     Regis<RewardedAdWaringSystem>();
     // Regis<NECSystem>();
     Regis<ForceUpdateSystem>();
-    // Regis<ChallengeEventSystem>();
+    Container::Global().Bind<IChallengeProgress>(&Regis<ChallengeEventSystem>());
+    Container::Global().Bind<IChallengeEventCells>(&Regis<ChallengeEventCells>(false));
     Regis<FTUESystem>();
     InjectSubSystems();
 }

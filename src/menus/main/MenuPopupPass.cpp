@@ -4,6 +4,7 @@
 #include "content/startup/DownloadContent.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
+#include "progression/dailybonus/DailyLoginBonusSystem.h"
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIManager.h"
@@ -41,7 +42,9 @@ Routine MenuPopupPass::ShowDuePopups() {
     if (_forceUpdate->CheckNeedUpdate()) {
         co_await _forceUpdate->ShowForceUpdate();
     }
-    // if (_dailyLoginBonus->ShouldShowDailyLoginBonus()) { co_await _dailyLoginBonus->ShowDailyLoginBonus(); }
+    if (_dailyLoginBonus && _dailyLoginBonus->ShouldShowDailyLoginBonus()) {
+        co_await _dailyLoginBonus->ShowDailyLoginBonus();
+    }
     // if (_tournamentPopup->ShouldShowTournamentPopup()) { co_await _tournamentPopup->ShowTournamentPopup(); }
     // if (_oneTimeOffer->CheckOfferAvailable()) { co_await _oneTimeOffer->ShowOneTimeOfferBonus(); }
     // if (_links.HasDeepLnk()) { _links.ProcessDeepLink(); }

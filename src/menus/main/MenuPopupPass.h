@@ -4,6 +4,7 @@
 
 namespace plinkary {
 
+class DailyLoginBonusSystem;
 class ForceUpdateSystem;
 class UIManager;
 
@@ -20,6 +21,7 @@ private:
 
     Inject<UIManager> _uiManager{this};
     Inject<ForceUpdateSystem> _forceUpdate{this};
+    Inject<DailyLoginBonusSystem> _dailyLoginBonus{this};
 };
 
 } // namespace plinkary

@@ -8,6 +8,7 @@
 #include "core/startup/Bootstrap.h"
 #include "foundation/Settings.h"
 #include "foundation/time/DeviceClock.h"
+#include "progression/dailybonus/DailyLoginBonusUserData.h"
 
 #include <cstdlib>
 
@@ -31,6 +32,17 @@ void SaveConsent() {
     saves.SaveGlobalData(true);
 }
 
+void SaveDailyBonusTaken(DateTime now) {
+    SaveLayout::Current() = SavedRecords();
+    GameData saves(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
+    saves.LoadDefaultProfileData();
+    const auto bonus = saves.GetProfileData<DailyLoginBonusUserData>();
+    bonus->lastDayCheck = now.Ticks();
+    bonus->hasReceivedDailyRewardToday = true;
+    bonus->hasReceivedMileStoneRewardToday = true;
+    saves.SaveProfileData(bonus.get());
+}
+
 } // namespace
 
 GameTest::GameTest()
@@ -50,6 +62,9 @@ void GameTest::Launch() {
     _game = std::make_unique<DrivenGame>(options, [this] { PrepareDevice(); });
     if (std::exchange(hasConsented, false)) {
         SaveConsent();
+    }
+    if (std::exchange(hasTakenDailyBonus, false)) {
+        SaveDailyBonusTaken(options.now.value_or(DeviceClock::UtcNow()));
     }
 }
 

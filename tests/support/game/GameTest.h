@@ -40,6 +40,8 @@ protected:
     LaunchOptions options;
     /// The player has agreed on the consent screen before the first launch.
     bool hasConsented = true;
+    /// Today's daily login bonus has been paid before the first launch, so that it does not cover the menu.
+    bool hasTakenDailyBonus = true;
 
 private:
     std::filesystem::path _ownFolder;

@@ -12,6 +12,7 @@ void MatchTest::PickUpPhone(const std::string& name, TimeSpan later) {
         std::filesystem::create_directory(_phones / "server");
         std::filesystem::create_directory_symlink(_phones / "server", options.dataDir / "server");
         hasConsented = true;
+        hasTakenDailyBonus = true;
     }
     Relaunch(later);
     if (isNew) {

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// A running challenge, with the player's points, in the opponent selection.
+TapArea {
+    id: cell
+
+    objectName: "challengeEvent"
+    implicitHeight: 400
+    Accessible.name: name.text
+
+    Panel {
+        anchors.fill: parent
+        color: Theme.goldSoft
+        scale: cell.down ? 0.98 : 1
+
+        Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 36
+            spacing: Theme.smallGap
+
+            RowLayout {
+                spacing: Theme.gap
+
+                IconTile { icon: "trophy"; size: 120; color: Theme.gold }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Label { id: name; objectName: "eventName"; Layout.fillWidth: true; style: "heading"; size: 46 }
+                    Pill { objectName: "eventTime"; icon: "clock"; color: Theme.card }
+                }
+                Picture { objectName: "secondReward"; size: 100; round: true }
+                Picture { objectName: "thirdReward"; size: 120 }
+            }
+            Item {
+                objectName: "eventProgress"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ProgressBar {
+                    id: bar
+                    objectName: "progressSlider"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.rightMargin: 40
+                    y: 30
+                    implicitHeight: 56
+                    fillColor: Theme.coral
+
+                    Label { objectName: "progressText"; anchors.centerIn: parent; style: "number"; size: 34; color: Theme.ink }
+                }
+                Repeater {
+                    model: 3
+
+                    // Stands under the bar at its objective's share.
+                    Item {
+                        objectName: "rewardIndicator"
+                        property real position: 0
+
+                        x: bar.x + position * (bar.width - 10) - width / 2
+                        y: bar.y + bar.height - 8
+                        width: 140
+                        height: 120
+
+                        Picture { objectName: "indicatorIcon"; anchors.horizontalCenter: parent.horizontalCenter; size: 64 }
+                        Label {
+                            objectName: "indicatorName"
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            style: "caption"
+                            size: 24
+                            wrap: false
+                            centered: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+    OpponentCellClips {}
+}
