@@ -38,8 +38,12 @@ void RatioHandler::Handler(StatBlockView& view) {
 }
 
 void RatioHandler::UpdatePercent(StatBlockView& view, float value) {
-    view.textPercent->SetText(Format("{0:00}%", static_cast<int>(value * 100)));
+    view.textPercent->SetText(PercentText(value));
     view.imgFill->SetValue(value);
+}
+
+std::string RatioHandler::PercentText(float value) {
+    return Format("{0:00}%", static_cast<int>(value * 100));
 }
 
 Routine RatioHandler::Enter() {
@@ -63,6 +67,7 @@ Routine RatioHandler::Enter() {
 
 void TopicBlockHandler::Handler(StatBlockView& view) {
     view.goIcon->SetActive(true);
+    view.imgLoader->GetNode().SetActive(false);
     if (!_categoryDb) {
         view.imgIcon->SetActive(false);
         view.textSubText->SetText("Null");

@@ -47,6 +47,8 @@ public:
     void Handler(StatBlockView& view) override;
     Routine Enter() override;
     static void UpdatePercent(StatBlockView& view, float value);
+    /// "07%" for 0.07: truncated, with at least two digits.
+    static std::string PercentText(float value);
     /// A full gauge takes this long; a smaller one less.
     static Seconds FillTime(float percent) { return Seconds(1.5 * percent); }
 

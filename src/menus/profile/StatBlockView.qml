@@ -57,20 +57,14 @@ TapArea {
 
                 Label { objectName: "textNumber"; anchors.centerIn: parent; width: parent.width; style: "number"; size: 96; centered: true; color: Theme.brand }
             }
-            Item {
+            ColumnLayout {
                 objectName: "goRatio"
                 anchors.fill: parent
                 visible: false
+                spacing: Theme.smallGap
 
-                ProgressRing {
-                    objectName: "imgFill"
-                    anchors.centerIn: parent
-                    size: Math.min(parent.width, parent.height)
-                    color: Theme.card
-                    fillColor: Theme.mint
-
-                    Label { objectName: "textPercent"; anchors.centerIn: parent; style: "number"; size: 52 }
-                }
+                Label { objectName: "textPercent"; Layout.fillWidth: true; Layout.fillHeight: true; style: "number"; size: 96; centered: true; color: Theme.success }
+                ProgressBar { objectName: "imgFill"; Layout.fillWidth: true; implicitHeight: 32; color: Theme.card; fillColor: Theme.mint }
             }
         }
     }

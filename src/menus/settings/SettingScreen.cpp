@@ -336,6 +336,11 @@ void SettingScreen::OnApplicationPause(bool paused) {
 
 void SettingScreen::OnLanguageChanged() {
     _localization->RefreshLabels();
+    for (const OptionalChild<ToggleCellView>* cell : {&_soundEffectCell, &_musicCell, &_notificationCell}) {
+        if (*cell) {
+            (*cell)->RefreshText();
+        }
+    }
 }
 
 void SettingScreen::OnBack() {

@@ -17,6 +17,8 @@ public:
     ToggleCellView& SetInteractable(bool interactable);
     ToggleCellView& SetOnToggleChange(Callback<bool> toggleChanged);
     bool IsOn() const { return _toggle->IsOn(); }
+    /// Names the state again, in the current language.
+    void RefreshText() { ApplyLook(IsOn()); }
     /// Opens the system's notification settings for the game.
     void OnClickPushNotification();
 
