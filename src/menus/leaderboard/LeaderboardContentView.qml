@@ -52,6 +52,7 @@ TapArea {
             color: row.mine ? Theme.card : Theme.inkSoft
         }
         Label {
+            id: name
             objectName: "labelName"
             x: 264
             width: row.width - x - score.width - 56

@@ -21,6 +21,7 @@ void FriendProfileScreen::OnSetup(const Param& param) {
     BaseScreen::OnSetup(param);
     _parameter = Require<Parameter>(param);
     _userInfo = nullptr;
+    _failed = false;
     const int opening = ++_openings;
     if (UserInfoPtr known = _userInfoManager->FindUserInfo(_parameter.userId)) {
         ShowProfile(known);
@@ -44,6 +45,7 @@ void FriendProfileScreen::OnSetup(const Param& param) {
             ui->HideLoading();
         }
         if (screen && screen->_openings == opening) {
+            screen->_failed = true;
             screen->ShowError(error, true, -1s);
         }
     };
@@ -119,7 +121,11 @@ Routine FriendProfileScreen::TransitionEnter(Param param) {
     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
     co_await BaseScreen::TransitionEnter(param);
     Log::Info("Friend Enter Wait");
-    co_await WaitUntil([this] { return _userInfo != nullptr; });
+    // A failed lookup ends the entrance too, so that the back key can close the empty screen.
+    co_await WaitUntil([this] { return _userInfo != nullptr || _failed; });
+    if (!_userInfo) {
+        co_return;
+    }
     Log::Info("Friend Load UserInforOK ");
     co_await _profileView->Enter();
     Log::Info("Friend Enter Finsih ");

@@ -46,6 +46,7 @@ private:
     UserInfoPtr _userInfo;
     /// Counts the openings, so that a late answer for an earlier one is dropped.
     int _openings = 0;
+    bool _failed = false;
 };
 
 } // namespace plinkary

@@ -130,6 +130,10 @@ TEST_F(ProfileScreensTest, AnAnswerForAClosedProfileOnlyTakesTheCoverAway) {
     ShowProfile("nobody-at-all");
     ExpectText("Error");
     EXPECT_FALSE(Ui().LoadingShowing());
+    Tap("OK");
+    Wait(1s);
+    PressBack();
+    ExpectNoUi("Game.FriendProfileScreen");
 }
 
 } // namespace
