@@ -68,7 +68,7 @@ void FriendProfileScreen::ShowProfile(const UserInfoPtr& userInfo) {
         .OnOpenOtherProfile = {this, &FriendProfileScreen::OnOpenOtherProfile},
     });
     if (!isMine && HasRejectedOrResignedMatch(*userInfo)) {
-        GetNode().Require("btnChallenge").SetActive(false);
+        _profileView->SetChallengeShown(false);
     }
 }
 

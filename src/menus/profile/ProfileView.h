@@ -35,6 +35,8 @@ public:
     /// The opening; the screens wait for it in their entrance.
     Routine Enter();
     void OnClickChallenge();
+    /// After `Setup`, for a player who may no longer be challenged.
+    void SetChallengeShown(bool shown) { _btnChallenge->SetActive(shown); }
     void ClosePickers();
     ProfileAvatarView& AvatarBlock() const { return *_profileAvatarView; }
     /// The top and the bottom of the scrolled area, upwards from the bottom of the canvas.
