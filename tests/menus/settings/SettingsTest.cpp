@@ -61,6 +61,41 @@ TEST_F(SettingsTest, SoundAndMusicAreSavedAtOnceAndSayWhetherTheyAreOn) {
     Leave();
 }
 
+TEST_F(SettingsTest, ANotificationSwitchFlippedBackSendsNothingAndOneFlipIsSentOnLeaving) {
+    const int sent = Faults().Count("push.deregisterAll");
+    OpenSettings();
+    Tap("toggle#2");
+    Tap("toggle#2");
+    Leave();
+    Wait(1s);
+    EXPECT_EQ(Faults().Count("push.deregisterAll"), sent);
+
+    OpenSettings();
+    Tap("toggle#2");
+    EXPECT_EQ(TextOf("notificationCell"), "Notifications Off");
+    Leave();
+    Wait(1s);
+    EXPECT_EQ(Faults().Count("push.deregisterAll"), sent + 1);
+}
+
+TEST_F(SettingsTest, AnOffensiveNameIsRefusedAndASuggestionIsOnlyThanked) {
+    const int sent = Faults().Count("account.updateName");
+    OpenSettings();
+    Tap("changeNameCell");
+    Tap("input");
+    Enter("shit");
+    ExpectText("That name isn't allowed.");
+    Tap("reject");
+    Wait(1s);
+    EXPECT_EQ(Me().name, "Ada");
+    EXPECT_EQ(Faults().Count("account.updateName"), sent);
+
+    Tap("suggestCell");
+    Tap("input");
+    Enter("Famous bridges");
+    ExpectText("Thank you for your suggestion!");
+}
+
 TEST_F(SettingsTest, ALanguageTriedAndPutBackChangesNothing) {
     const int published = Faults().Count("account.updateAttributes");
     OpenSettings();
