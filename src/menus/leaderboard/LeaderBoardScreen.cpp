@@ -26,7 +26,11 @@ void LeaderBoardScreen::OnSetup(const Param& param) {
     _toggleCount = 0;
     _toggleGroup->SetValueWithoutNotify(_selectedTabIndex);
     GetNode().Set("loading", !_uiData.has_value());
-    _leaderBoardSystem->Request(BrainCloudSystem::GLOBAL_LEADERBOARD_ID, {this, &LeaderBoardScreen::RequestSuccess});
+    GetNode().Set("failed", false);
+    // A failure leaves the rows shown before; with none, the screen says so.
+    const auto onFailed = [this] { GetNode().Set("failed", !_uiData.has_value()); };
+    _leaderBoardSystem->Request(BrainCloudSystem::GLOBAL_LEADERBOARD_ID, {this, &LeaderBoardScreen::RequestSuccess},
+                                {this, onFailed});
 }
 
 void LeaderBoardScreen::RequestSuccess(const UserInfoList& leaderBoards) {

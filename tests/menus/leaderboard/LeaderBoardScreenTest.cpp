@@ -44,5 +44,15 @@ TEST_F(LeaderBoardScreenTest, FriendsRankByScoreAndARowOpensThatPlayersProfile) 
     ExpectUi("Game.SectionAUI");
 }
 
+TEST_F(LeaderBoardScreenTest, ABoardThatCannotBeFetchedSaysSo) {
+    Service<UserInfoManager>().GetLocalCache()->ignoreLocalCache = true;
+    Faults().Refuse("leaderboard.readPage", 500, 1);
+    Tap("openLeaderboard");
+    ExpectText("The scores can't be loaded right now.");
+    Wait(1s);
+    Shot("leaderboard-failed");
+    EXPECT_TRUE(TextsOf("labelName").empty());
+}
+
 } // namespace
 } // namespace plinkary

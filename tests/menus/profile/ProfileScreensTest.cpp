@@ -1,6 +1,7 @@
 #include "backend/players/UserInfoManager.h"
 #include "core/player/UserProfile.h"
 #include "matches/friends/FriendProfileParameter.h"
+#include "menus/navigation/INavigationListener.h"
 #include "menus/profile/ProfileScreen.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/Statistic.h"
@@ -63,6 +64,20 @@ TEST_F(ProfileScreensTest, TheOwnProfileOpensFromTheMenuRenamesOnceAndGoesBack) 
     PressBack();
     ExpectNoUi("Game.ProfileScreen");
     EXPECT_EQ(TextOf("myName"), "Grace Brewster Murray Hopper!");
+}
+
+TEST_F(ProfileScreensTest, OpenedFromABarTheBackKeyGoesToTheBar) {
+    struct Bar final : INavigationListener {
+        void OnItemBackKey() override { ++backs; }
+        int backs = 0;
+    } bar;
+    Ui().Show<ProfileScreen>(static_cast<INavigationListener*>(&bar));
+    ExpectText("Ada's profile");
+    Wait(2s);
+    PressBack();
+    Wait(1s);
+    EXPECT_EQ(bar.backs, 1);
+    EXPECT_TRUE(SeesUi("Game.ProfileScreen"));
 }
 
 TEST_F(ProfileScreensTest, AnotherPlayerShowsTheirStatisticsAndOpponentsButNeverThePickers) {
