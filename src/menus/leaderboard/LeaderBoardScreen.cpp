@@ -180,4 +180,9 @@ Routine LeaderBoardScreen::TransitionExit(Param) {
     _uiManager->BlockScreen(false);
 }
 
+void LeaderBoardScreen::OnHide(const Param&) {
+    _switch.Stop();
+    _uiManager->BlockScreen(false);
+}
+
 } // namespace plinkary

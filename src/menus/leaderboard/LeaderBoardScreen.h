@@ -24,6 +24,8 @@ public:
     void OnSetup(const Param& param) override;
     Routine TransitionEnter(Param param) override;
     Routine TransitionExit(Param param) override;
+    /// A change of scene skips the exit, so the screens must not stay blocked.
+    void OnHide(const Param& param) override;
 
     void RequestSuccess(const UserInfoList& leaderBoards);
     int SelectedTabIndex() const { return _selectedTabIndex; }
