@@ -21,6 +21,7 @@
 #include "matches/bots/BotConfig.h"
 #include "matches/ranks/Ranks.h"
 #include "matches/versions/VersionConfig.h"
+#include "menus/settings/SettingMenuConfig.h"
 #include "monetisation/ads/pacing/AdsRegistryConfig.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
@@ -64,6 +65,7 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<BotConfig>("botConfig"),
         BuiltIn<BotAIConfig>("botAIConfig"),
         BuiltIn<VersionConfig>("versionConfig"),
+        BuiltIn<SettingMenuConfig>("settingMenuConfig"),
 
         FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
         FromManifest<DownloadContentConfig>("downloadContentConfig"),

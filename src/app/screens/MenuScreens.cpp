@@ -1,10 +1,15 @@
 #include "app/screens/ScreenList.h"
+#include "menus/leaderboard/LeaderBoardScreen.h"
 #include "menus/login/AccountCreationScreen.h"
 #include "menus/login/LoginScreen.h"
 #include "menus/login/TitleUi.h"
+#include "menus/profile/FriendProfileScreen.h"
+#include "menus/profile/ProfileScreen.h"
 #include "menus/sections/SectionAUI.h"
 #include "menus/sections/SectionBUI.h"
 #include "menus/sections/SectionHolder.h"
+#include "menus/settings/FollowUsScreen.h"
+#include "menus/settings/SettingScreen.h"
 
 namespace plinkary {
 
@@ -16,6 +21,12 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
     ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
     ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+
+    ui.Add<ProfileScreen>("Game.ProfileScreen", UIStyle::Screen());
+    ui.Add<FriendProfileScreen>("Game.FriendProfileScreen", UIStyle::Screen());
+    ui.Add<LeaderBoardScreen>("Game.LeaderBoardScreen", UIStyle::Screen());
+    ui.Add<SettingScreen>("Game.SettingScreen", UIStyle::Screen());
+    ui.Add<FollowUsScreen>("Game.FollowUsScreen", UIStyle::Screen());
 }
 
 } // namespace plinkary

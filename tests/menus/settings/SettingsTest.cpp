@@ -1,0 +1,222 @@
+#include "content/localization/LocalizationSystem.h"
+#include "core/inventory/IInventory.h"
+#include "core/player/AccountRecords.h"
+#include "core/player/Profile.h"
+#include "core/player/UserSetting.h"
+#include "engine/device/Device.h"
+#include "matches/manager/MatchManager.h"
+#include "round/match/UserMatch.h"
+#include "support/game/OnlineGameTest.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+namespace {
+
+class SettingsTest : public OnlineGameTest {
+protected:
+    void SetUp() override { StartAsGuest(); }
+    /// Each launch has a device of its own.
+    void PrepareDevice() override {
+        Device::Get().onUrlOpened.Connect(&owner, [this](const std::string& url) { opened.push_back(url); });
+    }
+
+    void OpenSettings() {
+        Tap("openSettings");
+        ExpectUi("Game.SettingScreen");
+        Wait(1s);
+    }
+
+    void Leave() {
+        Wait(1s);
+        PressBack();
+        ExpectNoUi("Game.SettingScreen");
+    }
+
+    void SignIn() {
+        Tap("loginCell");
+        Tap("signInName");
+        Enter("Grace Hopper");
+        Enter("open sesame");
+    }
+
+    int Coins() { return Service<IInventory>().GetItemQuantity("currency"); }
+    SystemLanguage Language() { return Service<LocalizationSystem>().currentLanguage; }
+
+    Owner owner;
+    std::vector<std::string> opened;
+};
+
+TEST_F(SettingsTest, SoundAndMusicAreSavedAtOnceAndSayWhetherTheyAreOn) {
+    OpenSettings();
+    Shot("settings");
+    ExpectNothingCut();
+    EXPECT_EQ(TextOf("musicCell"), "Music On");
+    Tap("musicCell");
+    Tap("soundEffectCell");
+    EXPECT_EQ(TextOf("musicCell"), "Music Off");
+    EXPECT_FALSE(Saved<UserSetting>().musicEnabled);
+    EXPECT_FALSE(Saved<UserSetting>().soundEnabled);
+    Tap("musicCell");
+    EXPECT_TRUE(Saved<UserSetting>().musicEnabled);
+    Leave();
+}
+
+TEST_F(SettingsTest, ANotificationSwitchFlippedBackSendsNothingAndOneFlipIsSentOnLeaving) {
+    const int sent = Faults().Count("push.deregisterAll");
+    OpenSettings();
+    Tap("toggle#2");
+    Tap("toggle#2");
+    Leave();
+    Wait(1s);
+    EXPECT_EQ(Faults().Count("push.deregisterAll"), sent);
+
+    OpenSettings();
+    Tap("toggle#2");
+    EXPECT_EQ(TextOf("notificationCell"), "Notifications Off");
+    Leave();
+    Wait(1s);
+    EXPECT_EQ(Faults().Count("push.deregisterAll"), sent + 1);
+}
+
+TEST_F(SettingsTest, AnOffensiveNameIsRefusedAndASuggestionIsOnlyThanked) {
+    const int sent = Faults().Count("account.updateName");
+    OpenSettings();
+    Tap("changeNameCell");
+    Tap("input");
+    Enter("shit");
+    ExpectText("That name isn't allowed.");
+    Tap("reject");
+    Wait(1s);
+    EXPECT_EQ(Me().name, "Ada");
+    EXPECT_EQ(Faults().Count("account.updateName"), sent);
+
+    Tap("suggestCell");
+    Tap("input");
+    Enter("Famous bridges");
+    ExpectText("Thank you for your suggestion!");
+}
+
+TEST_F(SettingsTest, ALanguageTriedAndPutBackChangesNothing) {
+    const int published = Faults().Count("account.updateAttributes");
+    OpenSettings();
+    Tap("languageLeft");
+    Tap("languageLeft");
+    Wait(1s);
+    EXPECT_EQ(TextOf("currentText"), "Spanish");
+    EXPECT_EQ(Language(), SystemLanguage::Spanish);
+    Tap("languageRight");
+    Wait(0.2s);
+    Tap("languageRight");
+    Wait(1s);
+    EXPECT_EQ(TextOf("currentText"), "English");
+    Leave();
+    Wait(1s);
+    ExpectNoText("New Language Settings");
+    EXPECT_EQ(Faults().Count("account.updateAttributes"), published);
+}
+
+TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
+    Profile bot;
+    bot.id = bot.name = "bot";
+    Service<MatchManager>().CreateTournamentMatch(bot, "");
+    OpenSettings();
+    Tap("languageLeft");
+    ExpectText("Réglages");
+    Leave();
+    ExpectText("New Language Settings");
+    EXPECT_TRUE(Saved<UserMatch>().matches.empty());
+    Tap("OK");
+    ExpectRestart();
+    ExpectMenu();
+    EXPECT_EQ(Language(), SystemLanguage::French);
+    ExpectText("Jouer");
+    // The services of before the restart are gone.
+    const MatchPtr match = Service<MatchManager>().CreateMatchWithMineTopic(bot);
+    EXPECT_THAT(match->LastRound()->categoryId, testing::StartsWith("FR_"));
+}
+
+TEST_F(SettingsTest, TryingTheOtherAppPaysOnceAndEveryTapOpensItsPage) {
+    OpenSettings();
+    Tap("followUsCell");
+    ExpectUi("Game.FollowUsScreen");
+    Wait(1s);
+    Shot("follow-us");
+    const int before = Coins();
+    Tap("tryoutHFoldCell");
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(Coins(), before + 100);
+    ExpectText("Thanks for trying Harbor Fold.");
+    Tap("claim");
+    ExpectNoUi("Game.RewardDialog");
+    EXPECT_FALSE(Sees("100"));
+
+    Relaunch();
+    ExpectMenu();
+    OpenSettings();
+    Tap("followUsCell");
+    Wait(1s);
+    Tap("tryoutHFoldCell");
+    Tap("twitterCell");
+    Wait(1s);
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://plinkary.example/harbor-fold", "https://plinkary.example/harbor-fold",
+                                     "https://plinkary.example/follow/twitter"));
+    PressBack();
+    ExpectNoUi("Game.FollowUsScreen");
+}
+
+TEST_F(SettingsTest, DeletingTheAccountEndsAtTheLoginScreen) {
+    OpenSettings();
+    Tap("deleteAcountCell");
+    Tap("Cancel");
+    Wait(1s);
+    Tap("deleteAcountCell");
+    Tap("Delete my data");
+    Tap("Delete for good");
+    ExpectRestart();
+    ExpectText("Play as guest");
+    EXPECT_EQ(Faults().Count("account.delete"), 1);
+}
+
+TEST_F(SettingsTest, ALinkedAccountGetsOneBonusAndOneRestartAndLogsOutToTheLoginScreen) {
+    const int before = Coins();
+    OpenSettings();
+    SignIn();
+    ExpectText("OK");
+    EXPECT_EQ(Me().authName, AuthName::Facebook);
+    Tap("OK");
+    ExpectRestart();
+    ExpectMenu();
+    EXPECT_GT(Coins(), before);
+    EXPECT_EQ(Service<IInventory>().GetItemQuantity(DefaultAvatar::FacebookImage), 1);
+
+    OpenSettings();
+    EXPECT_FALSE(CanTap("loginCell"));
+    Faults().Refuse("singleton.update", 500, 1);
+    Tap("logoutCell");
+    WaitFor("the cover to go", [this] { return !Service<UIManager>().LoadingShowing(); });
+    Wait(1s);
+    Tap("logoutCell");
+    ExpectRestart();
+    ExpectText("Play as guest");
+}
+
+TEST_F(SettingsTest, AFailedLinkPaysNothingAndKeepsTheGuest) {
+    const int before = Coins();
+    const std::string id = Me().id;
+    Faults().Refuse("account.attachIdentity", 500, 1);
+    OpenSettings();
+    SignIn();
+    ExpectRestart();
+    ExpectMenu();
+    EXPECT_EQ(Me().authName, AuthName::Anonymous);
+    EXPECT_EQ(Me().id, id);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Service<IInventory>().GetItemQuantity(DefaultAvatar::FacebookImage), 0);
+    EXPECT_TRUE(Saved<UserFacebookProfile>().user_id.empty());
+}
+
+} // namespace
+} // namespace plinkary
