@@ -19,6 +19,7 @@
 #include "foundation/json/Serializer.h"
 #include "matches/friends/UserFriends.h"
 #include "matches/play/ProfileBackupMatch.h"
+#include "menus/bonus/BonusWinData.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "round/match/UserMatch.h"
@@ -56,9 +57,8 @@ SaveLayout SavedRecords() {
         SlotOf<UserStatistic>("userStatistic"), SlotOf<UserStatisticTracking>("userStatisticTracking"),
         SlotOf<FTUEData>("fTUEData"), SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
-        // SlotOf<BonusWinData>("bonusWinData"),
-        SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
-        SlotOf<UserSetting>("userSetting"),
+        SlotOf<BonusWinData>("bonusWinData"), SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
+        SlotOf<SectionBProfile>("sectionBProfile"), SlotOf<UserSetting>("userSetting"),
         SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),

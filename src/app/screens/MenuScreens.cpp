@@ -5,6 +5,7 @@
 #include "menus/sections/SectionAUI.h"
 #include "menus/sections/SectionBUI.h"
 #include "menus/sections/SectionHolder.h"
+#include "menus/topics/FollowedCategoriesScreen.h"
 
 namespace plinkary {
 
@@ -16,6 +17,7 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
     ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
     ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+    ui.Add<FollowedCategoriesScreen>("Game.FollowedCategoriesScreen", UIStyle::Screen().SelfAnimated());
 }
 
 } // namespace plinkary

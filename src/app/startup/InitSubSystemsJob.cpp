@@ -12,6 +12,7 @@
 #include "matches/manager/MatchManager.h"
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
+#include "menus/bonus/BonusWinTracker.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
@@ -35,7 +36,7 @@ void InitSubSystemsJob::Execute() {
     Regis<AccountManagementSystem>();
     Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();
-    // Regis<BonusWinTracker>();
+    Regis<BonusWinTracker>();
     // Regis<StoreManager>();
     // Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "menus/main/MatchListView.h"
 #include "menus/main/MenuPopupPass.h"
+#include "menus/topics/FollowedTopicsView.h"
 #include "ui/pages/Page.h"
 
 namespace plinkary {
@@ -49,6 +50,7 @@ private:
     Child<Button> _turnOnPush{this, "turnOnPush"};
     Child<Animator> _animator{this, "animator"};
     Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};
+    Child<FollowedTopicsView> _followedTopics{this, "followedTopics"};
 
     MenuPopupPass _popups;
     bool _notificationEnabledBefore = true;

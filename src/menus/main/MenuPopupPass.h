@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "menus/links/FriendChallengeLinks.h"
 
 namespace plinkary {
 
@@ -20,6 +21,7 @@ private:
 
     Inject<UIManager> _uiManager{this};
     Inject<ForceUpdateSystem> _forceUpdate{this};
+    FriendChallengeLinks _links;
 };
 
 } // namespace plinkary

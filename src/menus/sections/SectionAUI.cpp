@@ -18,11 +18,34 @@ void SectionAUI::Start() {
     }
     _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
     _inventory->RegisterListener({this, &SectionAUI::ShowBalances}, ItemFilterAnyOfTags({"currency"}));
+    _bonusWinTracker->onWinRound.Connect(this, &SectionAUI::CheckReceiveWinBonus);
 }
 
 void SectionAUI::OnSetup(const Param&) {
     SetupAvatar();
     ShowBalances();
+    // Once the header has come in, so that the player sees the lights come on.
+    After(0.5s, [this] { PlayAnimationWinBonus(); });
+}
+
+void SectionAUI::PlayAnimationWinBonus() {
+    _bonusWinButton->PlayAnimationActiveBonus();
+    CheckReceiveWinBonus();
+}
+
+void SectionAUI::CheckReceiveWinBonus() {
+    if (_bonusWinTracker->GetBonusButtonState() == BonusButtonState::Complete) {
+        StartCoroutine(WaitReceiveWinBonus());
+    }
+}
+
+// A bonus that the player collects meanwhile is not paid again.
+Routine SectionAUI::WaitReceiveWinBonus() {
+    co_await WaitForSeconds(collectDelay);
+    co_await NextFrame();
+    if (_bonusWinTracker->GetBonusButtonState() == BonusButtonState::Complete) {
+        _bonusWinButton->OnButtonBonus();
+    }
 }
 
 Routine SectionAUI::TransitionExit(Param param) {
