@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
+#include "menus/navigation/NavigationItem.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
@@ -49,6 +50,7 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<BannerTrigger>();
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
+    Templates::Get().RegisterBehaviour<NavigationItem>();
     Templates::Get().RegisterBehaviour<TestAudio>();
     Templates::Get().RegisterBehaviour<LoadUI>();
     Templates::Get().RegisterBehaviour<LoadScene>();

@@ -2,6 +2,7 @@
 #include "menus/login/AccountCreationScreen.h"
 #include "menus/login/LoginScreen.h"
 #include "menus/login/TitleUi.h"
+#include "menus/navigation/NavigationBar.h"
 #include "menus/sections/SectionAUI.h"
 #include "menus/sections/SectionBUI.h"
 #include "menus/sections/SectionHolder.h"
@@ -17,6 +18,7 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
     ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
     ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+    ui.Add<NavigationBar>("Game.NavigationBar", UIStyle::On(Layers::Navigation));
     ui.Add<FollowedCategoriesScreen>("Game.FollowedCategoriesScreen", UIStyle::Screen().SelfAnimated());
 }
 

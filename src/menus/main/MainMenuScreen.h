@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
+#include "menus/bonus/MenuRewardActions.h"
 #include "menus/main/MatchListView.h"
 #include "menus/main/MenuPopupPass.h"
 #include "menus/topics/FollowedTopicsView.h"
@@ -22,6 +23,9 @@ public:
 
     void OnNewGame();
     void OnTapLeaderBoard();
+    /// For a layout's bonus controls, which pass the bundle's id.
+    void OnButtonBonus(const std::string& bonusBundleId) { _rewards.OnButtonBonus(bonusBundleId); }
+    void OnButtonFreeCoin(const std::string& bundleId) { _rewards.OnButtonFreeCoin(bundleId); }
     /// Asks whether to quit.
     void OnBack();
     Routine AnimEnter();
@@ -53,6 +57,7 @@ private:
     Child<FollowedTopicsView> _followedTopics{this, "followedTopics"};
 
     MenuPopupPass _popups;
+    MenuRewardActions _rewards;
     bool _notificationEnabledBefore = true;
 };
 

@@ -6,24 +6,27 @@ import Plinkary
 Item {
     id: strip
 
-    implicitHeight: 330
+    implicitHeight: 176
     Layout.fillWidth: true
+    Accessible.name: Theme.text("Category.followed_categories")
 
-    RowLayout {
-        id: heading
-        width: strip.width
-        height: Theme.touch
-
-        Label { Layout.fillWidth: true; key: "Category.followed_categories"; style: "heading"; size: 40 }
-        Button { objectName: "manageTopics"; small: true; style: "soft"; key: "Topics.manage"; icon: "edit" }
-    }
     RecyclingList {
         objectName: "topicStrip"
-        y: heading.height + 4
-        width: strip.width
-        height: strip.height - y
+        width: strip.width - manage.width - 12
+        height: strip.height
         horizontal: true
-        spacing: 8
+        spacing: 0
+    }
+    Button {
+        id: manage
+        objectName: "manageTopics"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 150
+        height: 150
+        style: "soft"
+        icon: "edit"
+        Accessible.name: Theme.text("Topics.manage")
     }
 
     Animations {

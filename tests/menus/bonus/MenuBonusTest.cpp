@@ -1,5 +1,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/BonusConfig.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/exchange/ExchangeTables.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserBonus.h"
@@ -12,6 +14,7 @@
 #include "menus/bonus/BonusWinData.h"
 #include "menus/bonus/BonusWinTracker.h"
 #include "menus/bonus/FreeCoinsButton.h"
+#include "menus/main/MainMenuScreen.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "round/match/RoundData.h"
 #include "support/game/OnlineGameTest.h"
@@ -24,7 +27,7 @@ class SectionHolder;
 namespace {
 
 /// A new player on the menu: three wins make the bonus, which rests an hour; free coins rest 15 minutes.
-class MenuBonusTest : public OnlineGameTest {
+class MenuBonusTest : public OnlineGameTest, public Owner {
 protected:
     void SetUp() override {
         StartAsGuest();
@@ -170,6 +173,38 @@ TEST_F(MenuBonusTest, AnUnfinishedAdPaysNothingAndOfflineTheButtonExplains) {
     Wait(2s);
     Tap("freeCoins");
     ExpectText("Please check your internet connection and try again");
+}
+
+TEST_F(MenuBonusTest, TheMenusBundlesArePaidWithTheirSourcesAndTheAdOneOnlyForAnAd) {
+    std::vector<std::string> sources;
+    Service<IInventory>().RegisterListener(
+        {this,
+         [&](const InventoryItem&, int, const InventoryUpdateSource& source) { sources.push_back(source.Source); }},
+        ItemFilterAnyOfTags({"currency"}));
+    int freeCoinTaps = 0;
+    Service<GameEventManager>().Listen({this, [&](int, const Param&) { ++freeCoinTaps; }},
+                                       {GameEvent::Button::Menu_Free_Coin});
+    MainMenuScreen& menu = *FindObjectOfType<MainMenuScreen>();
+
+    menu.OnButtonBonus("bonus_coins");
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    ExpectNoUi("Game.RewardDialog");
+
+    Device::Get().SetOnline(false);
+    menu.OnButtonFreeCoin("free_coins");
+    ExpectText("No ads available");
+    Tap("OK");
+    Device::Get().SetOnline(true);
+    EXPECT_EQ(freeCoinTaps, 1);
+
+    WaitForAds();
+    menu.OnButtonFreeCoin("free_coins");
+    Tap("Watch");
+    Tap("Collect");
+    ExpectUi("Game.RewardDialog");
+    EXPECT_THAT(sources, testing::ElementsAre("bonus_reward", "daily_reward"));
+    EXPECT_EQ(freeCoinTaps, 2);
 }
 
 } // namespace
