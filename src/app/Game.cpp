@@ -13,6 +13,7 @@
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 #include "menus/navigation/NavigationItem.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
@@ -51,6 +52,7 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<NavigationItem>();
+    Templates::Get().RegisterBehaviour<BannerSectionB>();
     Templates::Get().RegisterBehaviour<TestAudio>();
     Templates::Get().RegisterBehaviour<LoadUI>();
     Templates::Get().RegisterBehaviour<LoadScene>();

@@ -3,6 +3,7 @@
 #include "menus/login/LoginScreen.h"
 #include "menus/login/TitleUi.h"
 #include "menus/navigation/NavigationBar.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "menus/sections/SectionAUI.h"
 #include "menus/sections/SectionBUI.h"
 #include "menus/sections/SectionHolder.h"
@@ -18,6 +19,9 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
     ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
     ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+    ui.Add<HeaderUI>("Game.HeaderUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    ui.Add<BankRollUI>("Game.BankRollUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    ui.Add<BonusUI>("Game.BonusUI", UIStyle::On(Layers::Navigation).SelfAnimated());
     ui.Add<NavigationBar>("Game.NavigationBar", UIStyle::On(Layers::Navigation));
     ui.Add<FollowedCategoriesScreen>("Game.FollowedCategoriesScreen", UIStyle::Screen().SelfAnimated());
 }

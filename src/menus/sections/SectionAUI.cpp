@@ -18,7 +18,7 @@ void SectionAUI::Start() {
     }
     _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
     _inventory->RegisterListener({this, &SectionAUI::ShowBalances}, ItemFilterAnyOfTags({"currency"}));
-    _bonusWinTracker->onWinRound.Connect(this, &SectionAUI::CheckReceiveWinBonus);
+    _winBonus.Start(*_bonusWinButton);
 }
 
 void SectionAUI::OnSetup(const Param&) {
@@ -26,26 +26,6 @@ void SectionAUI::OnSetup(const Param&) {
     ShowBalances();
     // Once the header has come in, so that the player sees the lights come on.
     After(0.5s, [this] { PlayAnimationWinBonus(); });
-}
-
-void SectionAUI::PlayAnimationWinBonus() {
-    _bonusWinButton->PlayAnimationActiveBonus();
-    CheckReceiveWinBonus();
-}
-
-void SectionAUI::CheckReceiveWinBonus() {
-    if (_bonusWinTracker->GetBonusButtonState() == BonusButtonState::Complete) {
-        StartCoroutine(WaitReceiveWinBonus());
-    }
-}
-
-// A bonus that the player collects meanwhile is not paid again.
-Routine SectionAUI::WaitReceiveWinBonus() {
-    co_await WaitForSeconds(collectDelay);
-    co_await NextFrame();
-    if (_bonusWinTracker->GetBonusButtonState() == BonusButtonState::Complete) {
-        _bonusWinButton->OnButtonBonus();
-    }
 }
 
 Routine SectionAUI::TransitionExit(Param param) {

@@ -15,6 +15,7 @@ Item {
         width: strip.width - manage.width - 12
         height: strip.height
         horizontal: true
+        clip: true
         spacing: 0
     }
     Button {
