@@ -4,6 +4,7 @@
 #include "core/events/GameEventManager.h"
 #include "core/exchange/ExchangeTables.h"
 #include "core/inventory/IInventory.h"
+#include "core/inventory/ItemTables.h"
 #include "core/player/UserBonus.h"
 #include "core/saves/GameData.h"
 #include "core/time/TimeSystem.h"
@@ -173,6 +174,29 @@ TEST_F(MenuBonusTest, AnUnfinishedAdPaysNothingAndOfflineTheButtonExplains) {
     Wait(2s);
     Tap("freeCoins");
     ExpectText("Please check your internet connection and try again");
+}
+
+TEST_F(MenuBonusTest, TheFreeCoinsLabelNamesThePictureOfTheFirstReward) {
+    auto& database = Service<PVGameDatabase>();
+    Reward& reward =
+        database.Get<ExchangeBundleConfig>()->GetBunlde("free_coins")->output.rewards.front()->rewards.front();
+    const struct {
+        const char* item;
+        bool interactable;
+        const char* icon;
+    } cases[] = {{"currency", true, "coin"},   {"currency", false, "coin2"},     {"star", true, "star"},
+                 {"extra_time", true, "time"}, {"extra_answer", true, "answer"}, {"revive", true, "coin"}};
+    FreeCoinsOffer& offer = FindObjectOfType<FreeCoinsButton>()->Offer();
+    for (const auto& [item, interactable, icon] : cases) {
+        reward.yieldItem = database.Get<VirtualGoods>()->Get(item);
+        EXPECT_EQ(offer.GetInfoReward(interactable)->icon, icon) << item;
+    }
+
+    database.Get<BonusConfig>()->configs.front().freeCoins->bundleId = "no_such_bundle";
+    EXPECT_FALSE(offer.GetInfoReward(true));
+    FindObjectOfType<FreeCoinsButton>()->updateLabel();
+    Wait(0.5s);
+    EXPECT_FALSE(Sees("+40")) << "no label rather than a wrong one";
 }
 
 TEST_F(MenuBonusTest, TheMenusBundlesArePaidWithTheirSourcesAndTheAdOneOnlyForAnAd) {
