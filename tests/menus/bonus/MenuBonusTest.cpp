@@ -176,6 +176,29 @@ TEST_F(MenuBonusTest, AnUnfinishedAdPaysNothingAndOfflineTheButtonExplains) {
     ExpectText("Please check your internet connection and try again");
 }
 
+TEST_F(MenuBonusTest, WhatTheHeadersButtonsOpenIsLeftByTheBackKey) {
+    WaitForAds();
+    Wait(1.5s);
+    const int before = Coins();
+    Tap("freeCoins");
+    ExpectText("Watch");
+    Wait(1s);
+    PressBack();
+    ExpectNoText("Watch");
+    EXPECT_EQ(Coins(), before);
+
+    for (int win = 0; win < 3; ++win) {
+        Round(20, 10);
+    }
+    Tap("bonusWin");
+    ExpectUi("Game.RewardDialog");
+    Wait(2s);
+    PressBack();
+    ExpectNoUi("Game.RewardDialog");
+    ExpectMenu();
+    EXPECT_EQ(Coins(), before + 100);
+}
+
 TEST_F(MenuBonusTest, TheFreeCoinsLabelNamesThePictureOfTheFirstReward) {
     auto& database = Service<PVGameDatabase>();
     Reward& reward =
