@@ -95,6 +95,15 @@ TEST_F(MenuFramePartsTest, TheTopContentKeepsItsTextsUntilTheBalanceChanges) {
     EXPECT_EQ(top.GetNode().Require("coinAmount").Get<std::string>("text"), "–");
 }
 
+TEST_F(MenuFramePartsTest, TheTitleScreensPlayButtonLoadsTheMenu) {
+    Ui().Hide<SectionHolder>();
+    Ui().Show("Game.TitleUi");
+    Tap("titlePlay");
+    ExpectUi("Game.SectionHolder");
+    ExpectMenu();
+    ExpectNoUi("Game.TitleUi");
+}
+
 TEST_F(MenuFramePartsTest, EveryThirdMenuShowsItsBannerUntilThePagesGo) {
     std::vector<std::string> heard;
     Service<IBannerSystem>().OnPlacementShow.Connect(
