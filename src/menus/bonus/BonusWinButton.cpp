@@ -47,12 +47,17 @@ void BonusWinButton::Start() {
     _oldWinCount = wins;
     SetWinMatch(wins);
     _bonusWinTracker->onWinRound.Connect(this, &BonusWinButton::UpdateUI);
+    StartCoroutine(FollowInteractable());
 }
 
-void BonusWinButton::Update() {
-    const BonusButtonState state = GetBonusButtonState();
-    _btnBonus->SetInteractable(state == BonusButtonState::Complete ||
-                               (state == BonusButtonState::Collecting && DebugMode::DebugEnable()));
+// A few times a second is soon enough, and a cool-down that cannot be read is not logged at every frame.
+Routine BonusWinButton::FollowInteractable() {
+    for (;;) {
+        const BonusButtonState state = GetBonusButtonState();
+        _btnBonus->SetInteractable(state == BonusButtonState::Complete ||
+                                   (state == BonusButtonState::Collecting && DebugMode::DebugEnable()));
+        co_await WaitForSeconds(0.2s);
+    }
 }
 
 BonusButtonState BonusWinButton::GetBonusButtonState() const {

@@ -34,7 +34,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    Routine FollowInteractable();
     Routine CountDown();
     void OnCollected(const ExchangeOutputData& output, TimeSpan coolDown);
     void SpotLights(bool on);
