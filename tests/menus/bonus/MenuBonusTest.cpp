@@ -83,6 +83,24 @@ TEST_F(MenuBonusTest, OnlyARoundWonOutrightCountsAndOnlyWhileCollecting) {
     EXPECT_EQ(Wins().winCount, 0) << "resting";
 }
 
+TEST_F(MenuBonusTest, EachWinLightsASpotWithItsCueAndOnlyNewLightsFlash) {
+    std::vector<std::string> cues;
+    Service<GameEventManager>().Listen({this, [&](int, const Param& data) { cues.push_back(data.Text()); }},
+                                       {GameEvent::SFX::Common});
+    Round(20, 10);
+    Round(20, 10);
+    EXPECT_THAT(cues, testing::ElementsAre("BonusAdded", "BonusAdded"));
+    Button().PlayAnimationActiveBonus();
+    EXPECT_EQ(Preferences::Get().GetInt(BonusWinButton::lastBonusCountKey), 1);
+    Button().PlayAnimationActiveBonus();
+    EXPECT_EQ(Preferences::Get().GetInt(BonusWinButton::lastBonusCountKey), 1);
+
+    Round(20, 10);
+    EXPECT_EQ(cues.back(), "BonusCompleted");
+    Wait(0.3s);
+    Shot("win-bonus-lights");
+}
+
 TEST_F(MenuBonusTest, ACompleteBonusIsCollectedByItselfOnceAndThenRests) {
     for (int win = 0; win < 3; ++win) {
         Round(20, 10);
