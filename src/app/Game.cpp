@@ -12,6 +12,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
+#include "menus/navigation/NavigationItem.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "progression/timetrial/TimeTrialModeUIHandler.h"
 #include "ui/widgets/LoadUI.h"
@@ -51,6 +53,8 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<BannerTrigger>();
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
+    Templates::Get().RegisterBehaviour<NavigationItem>();
+    Templates::Get().RegisterBehaviour<BannerSectionB>();
     Templates::Get().RegisterBehaviour<TestAudio>();
     Templates::Get().RegisterBehaviour<LoadUI>();
     Templates::Get().RegisterBehaviour<LoadScene>();

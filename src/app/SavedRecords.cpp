@@ -20,6 +20,7 @@
 #include "foundation/json/Serializer.h"
 #include "matches/friends/UserFriends.h"
 #include "matches/play/ProfileBackupMatch.h"
+#include "menus/bonus/BonusWinData.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "progression/challenges/ChallengeEventUserData.h"
@@ -74,7 +75,7 @@ SaveLayout SavedRecords() {
         SlotOf<ProfileBackupMatch>("profileBackupMatch"),
         SlotOf<LocalCache>("localCache"),
         SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
-        // SlotOf<BonusWinData>("bonusWinData"),
+        SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"),
         SlotOf<SectionBProfile>("sectionBProfile"),
         SlotOf<UserSetting>("userSetting"),

@@ -3,13 +3,16 @@
 #include "menus/login/AccountCreationScreen.h"
 #include "menus/login/LoginScreen.h"
 #include "menus/login/TitleUi.h"
+#include "menus/navigation/NavigationBar.h"
 #include "menus/profile/FriendProfileScreen.h"
 #include "menus/profile/ProfileScreen.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "menus/sections/SectionAUI.h"
 #include "menus/sections/SectionBUI.h"
 #include "menus/sections/SectionHolder.h"
 #include "menus/settings/FollowUsScreen.h"
 #include "menus/settings/SettingScreen.h"
+#include "menus/topics/FollowedCategoriesScreen.h"
 
 namespace plinkary {
 
@@ -27,6 +30,11 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<LeaderBoardScreen>("Game.LeaderBoardScreen", UIStyle::Screen());
     ui.Add<SettingScreen>("Game.SettingScreen", UIStyle::Screen());
     ui.Add<FollowUsScreen>("Game.FollowUsScreen", UIStyle::Screen());
+    ui.Add<HeaderUI>("Game.HeaderUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    ui.Add<BankRollUI>("Game.BankRollUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    ui.Add<BonusUI>("Game.BonusUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    ui.Add<NavigationBar>("Game.NavigationBar", UIStyle::On(Layers::Navigation));
+    ui.Add<FollowedCategoriesScreen>("Game.FollowedCategoriesScreen", UIStyle::Screen().SelfAnimated());
 }
 
 } // namespace plinkary

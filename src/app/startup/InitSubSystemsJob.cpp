@@ -14,6 +14,7 @@
 #include "matches/manager/MatchManager.h"
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
+#include "menus/bonus/BonusWinTracker.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "progression/challenges/ChallengeEventSystem.h"
 #include "progression/challenges/views/ChallengeEventCells.h"
@@ -40,7 +41,7 @@ void InitSubSystemsJob::Execute() {
     Regis<AccountManagementSystem>();
     Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();
-    // Regis<BonusWinTracker>();
+    Regis<BonusWinTracker>();
     // Regis<StoreManager>();
     Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();

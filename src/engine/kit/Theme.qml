@@ -44,7 +44,7 @@ QtObject {
     readonly property int smallRadius: 28
     readonly property int touch: 120
     readonly property int lip: 10
-    readonly property int menuHeader: 360
+    readonly property int menuHeader: 486
 
     readonly property int quick: 110
     readonly property int calm: 240

@@ -2,8 +2,10 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
+#include "menus/bonus/MenuRewardActions.h"
 #include "menus/main/MatchListView.h"
 #include "menus/main/MenuPopupPass.h"
+#include "menus/topics/FollowedTopicsView.h"
 #include "ui/pages/Page.h"
 
 namespace plinkary {
@@ -21,6 +23,9 @@ public:
 
     void OnNewGame();
     void OnTapLeaderBoard();
+    /// For a layout's bonus controls, which pass the bundle's id.
+    void OnButtonBonus(const std::string& bonusBundleId) { _rewards.OnButtonBonus(bonusBundleId); }
+    void OnButtonFreeCoin(const std::string& bundleId) { _rewards.OnButtonFreeCoin(bundleId); }
     /// Asks whether to quit.
     void OnBack();
     Routine AnimEnter();
@@ -49,8 +54,10 @@ private:
     Child<Button> _turnOnPush{this, "turnOnPush"};
     Child<Animator> _animator{this, "animator"};
     Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};
+    Child<FollowedTopicsView> _followedTopics{this, "followedTopics"};
 
     MenuPopupPass _popups;
+    MenuRewardActions _rewards;
     bool _notificationEnabledBefore = true;
 };
 

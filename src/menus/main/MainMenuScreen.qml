@@ -24,6 +24,8 @@ MenuPage {
             IconButton { objectName: "refresh"; icon: "refresh"; style: "quiet"; textColor: Theme.inkSoft; Accessible.name: Theme.text("MenuFrame.refresh") }
         }
 
+        FollowedTopicsView { objectName: "followedTopics" }
+
         ListRow { objectName: "turnOnPush"; Layout.topMargin: Theme.smallGap; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
 
         Item {

@@ -47,7 +47,9 @@ Routine MenuPopupPass::ShowDuePopups() {
     }
     // if (_tournamentPopup->ShouldShowTournamentPopup()) { co_await _tournamentPopup->ShowTournamentPopup(); }
     // if (_oneTimeOffer->CheckOfferAvailable()) { co_await _oneTimeOffer->ShowOneTimeOfferBonus(); }
-    // if (_links.HasDeepLnk()) { _links.ProcessDeepLink(); }
+    if (FriendChallengeLinks::HasDeepLnk()) {
+        _links.ProcessDeepLink();
+    }
 }
 
 void MenuPopupPass::RequiredReBoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "menus/links/FriendChallengeLinks.h"
 
 namespace plinkary {
 
@@ -22,6 +23,7 @@ private:
     Inject<UIManager> _uiManager{this};
     Inject<ForceUpdateSystem> _forceUpdate{this};
     Inject<DailyLoginBonusSystem> _dailyLoginBonus{this};
+    FriendChallengeLinks _links;
 };
 
 } // namespace plinkary

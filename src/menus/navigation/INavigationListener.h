@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace plinkary {
 
-/// The navigation bar as the screens of its tabs see it. It passes itself to them as their parameter.
+/// The navigation bar as its tab screens see it: their parameter.
 class INavigationListener {
 public:
     virtual ~INavigationListener() = default;
-    /// Goes back through the bar's history of tabs.
+    /// Switches to the tab of the screen with that UI name; an unknown name does nothing.
+    virtual void OnItemOpenUi(const std::string& name) = 0;
+    /// One step back through the tabs opened before.
     virtual void OnItemBackKey() = 0;
 };
 

@@ -18,11 +18,14 @@ void SectionAUI::Start() {
     }
     _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
     _inventory->RegisterListener({this, &SectionAUI::ShowBalances}, ItemFilterAnyOfTags({"currency"}));
+    _winBonus.Start(*_bonusWinButton);
 }
 
 void SectionAUI::OnSetup(const Param&) {
     SetupAvatar();
     ShowBalances();
+    // Once the header has come in, so that the player sees the lights come on.
+    After(0.5s, [this] { PlayAnimationWinBonus(); });
 }
 
 Routine SectionAUI::TransitionExit(Param param) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/widgets/ProgressBar.h"
+#include "menus/bonus/FreeCoinsButton.h"
+#include "menus/bonus/WinBonusCollector.h"
 #include "ui/avatars/AvatarView.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/widgets/BankRollView.h"
@@ -11,12 +13,16 @@ class GameData;
 class GameEventManager;
 class IInventory;
 
-/// The head of the menu: who the player is, what they own, and the buttons that open the other screens.
+/// The head of the menu: who the player is, what they own, the buttons that open the other screens, and the win bonus,
+/// which it collects by itself shortly after it is complete.
 class SectionAUI final : public BaseScreen {
 public:
     void OnSetup(const Param& param) override;
     Routine TransitionExit(Param param) override;
     void OnBack() override {}
+
+    /// Flashes the wins that are new since the last time, then collects a complete bonus.
+    void PlayAnimationWinBonus() { _winBonus.PlayAnimationWinBonus(); }
 
 private:
     void Start() override;
@@ -33,6 +39,9 @@ private:
     Child<Label> _name{this, "myName"};
     Child<ProgressBar> _rankProgress{this, "myRankProgress"};
     ChildList<BankRollView> _balances{this, "balance"};
+    Child<BonusWinButton> _bonusWinButton{this, "bonusWin"};
+    Child<FreeCoinsButton> _freeCoins{this, "freeCoins"};
+    WinBonusCollector _winBonus;
 };
 
 } // namespace plinkary

@@ -63,5 +63,12 @@ Item {
             BankRollView { objectName: "balance"; Layout.fillWidth: true; implicitWidth: 220; currencyId: "star"; picture: "items/star" }
             ScreenButton { objectName: "openStore"; uiName: "StoreScreen"; icon: "store"; color: Theme.gold; textColor: Theme.ink; Accessible.name: Theme.text("MenuFrame.store") }
         }
+
+        RowLayout {
+            spacing: Theme.smallGap
+
+            BonusWinButton { objectName: "bonusWin"; Layout.fillWidth: true; implicitWidth: 470 }
+            FreeCoinsButton { objectName: "freeCoins"; Layout.fillWidth: true; implicitWidth: 530 }
+        }
     }
 }

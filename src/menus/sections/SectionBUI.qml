@@ -49,4 +49,10 @@ Item {
     }
 
     LockPageUI { objectName: "lockPanel" }
+
+    Item {
+        property var behaviours: ["BannerSectionB"]
+        property string placementName: "main_hub"
+        property string removeAdPlacementName: "main_hub_no_ads"
+    }
 }

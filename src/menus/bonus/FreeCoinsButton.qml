@@ -1,0 +1,82 @@
+import QtQuick
+import Plinkary
+
+// Coins for an ad: an invitation with the reward, then a bar that counts down until the next one.
+TapArea {
+    id: free
+
+    // A designer's switch: the button takes taps in every state.
+    property bool forceButtonInteractive: false
+    property bool available: false
+    property string rewardText
+    property string rewardPicture: "items/coin"
+
+    implicitWidth: 440
+    implicitHeight: 112
+    Accessible.name: Theme.text("Menu.free_coins")
+
+    Panel {
+        id: face
+        anchors.fill: parent
+        radius: height / 2
+        color: free.available ? Theme.sky : "#675CEA"
+        scale: free.down ? 0.96 : 1
+
+        IconTile {
+            id: tv
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "video"
+            size: 84
+            round: true
+            color: free.available ? Theme.card : Theme.brandDeep
+            iconColor: free.available ? Theme.sky : Theme.card
+        }
+        Label {
+            anchors.left: tv.right
+            anchors.leftMargin: 14
+            anchors.right: reward.left
+            anchors.rightMargin: 8
+            y: free.available ? (parent.height - height) / 2 : 8
+            height: 44
+            key: free.available ? "Menu.free_coins" : "Menu.next_free_coins"
+            size: 30
+            weight: Font.ExtraBold
+            color: Theme.card
+            wrap: false
+        }
+        ProgressBar {
+            objectName: "freeCoinsTimer"
+            anchors.left: tv.right
+            anchors.leftMargin: 14
+            anchors.right: reward.left
+            anchors.rightMargin: 8
+            y: 52
+            height: 48
+            visible: !free.available
+            color: Theme.brandDeep
+            fillColor: Theme.sky
+            text: "00:00:00"
+        }
+        Pill {
+            id: reward
+            objectName: "freeCoinsReward"
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: free.rewardText !== ""
+            text: free.rewardText
+            picture: free.rewardPicture
+            color: Theme.card
+            size: 34
+        }
+    }
+
+    Animations {
+        target: face
+
+        Clip { name: "collecting"; FadeIn { duration: 0.2 } }
+        Clip { name: "available"; PopIn { from: 0.9; duration: 0.3 } }
+        Clip { name: "highlight"; Pulse {} }
+    }
+}

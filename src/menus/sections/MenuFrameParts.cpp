@@ -1,0 +1,229 @@
+#include "menus/sections/MenuFrameParts.h"
+
+#include "TranslationKeys/Menu.h"
+#include "backend/players/UserInfoManager.h"
+#include "content/localization/LocalizationSystem.h"
+#include "core/inventory/GameItem.h"
+#include "core/inventory/IInventory.h"
+#include "core/inventory/ItemFilter.h"
+#include "foundation/json/Json.h"
+#include "menus/sections/SectionBUI.h"
+#include "monetisation/ads/AdvertisementManager.h"
+#include "monetisation/banners/IBannerSystem.h"
+#include "ui/manager/UIManager.h"
+#include "ui/rewards/RewardDialog.h"
+
+namespace plinkary {
+
+namespace {
+
+constexpr Seconds clipOverlap = 0.3s;
+constexpr char profileScreen[] = "Game.ProfileScreen";
+
+Routine Construct(Animator& animator) {
+    animator.SetTrigger("Construct");
+    co_await WaitForSeconds(std::max(Seconds(0), animator.ClipLength("Construct") - clipOverlap));
+}
+
+} // namespace
+
+void HeaderUI::OnSetup(const Param&) {
+    _uiManager->onTransitionEnter.Begin.Connect(this, &HeaderUI::SubMenuEnter);
+    _uiManager->onTransitionExit.Begin.Connect(this, &HeaderUI::SubMenuExit);
+    StartCoroutine(WaitSetup());
+}
+
+void HeaderUI::OnHide(const Param&) {
+    _uiManager->onTransitionEnter.Begin.Disconnect(this);
+    _uiManager->onTransitionExit.Begin.Disconnect(this);
+}
+
+std::optional<std::string> HeaderUI::TitleKeyOf(const std::string& name) const {
+    const Json items = GetNode().Get<Json>("items");
+    for (const Json& item : items) {
+        if (item.value("name", "") == name) {
+            return item.value("translationKey", "");
+        }
+    }
+    return std::nullopt;
+}
+
+Routine HeaderUI::WaitSetup() {
+    co_await NextFrame();
+    for (;;) {
+        for (const UIBuilderPtr& pushing : _uiManager->pushings) {
+            if (TitleKeyOf(pushing->Name)) {
+                SubMenuEnter(pushing, _uiManager->FindUI(pushing));
+                co_return;
+            }
+        }
+        for (BaseUI* const ui : _uiManager->PresentUIByLayer(Layers::Screens)) {
+            if (const UIBuilderPtr builder = _uiManager->FindBuilder(*ui); builder && TitleKeyOf(builder->Name)) {
+                SubMenuEnter(builder, ui);
+                co_return;
+            }
+        }
+        co_await NextFrame();
+    }
+}
+
+void HeaderUI::SubMenuEnter(const UIBuilderPtr& builder, BaseUI*) {
+    const auto key = builder ? TitleKeyOf(builder->Name) : std::nullopt;
+    if (!key) {
+        return;
+    }
+    _currentBuilder = builder;
+    _txtHeader->SetText(builder->Name == profileScreen ? ProfileHeader() : _loc->GetString(*key));
+    _fade.Kill();
+    _fade = Tween::Fade(this, _txtHeader, 1, GetNode().Get<double>("timeFade") * 1s);
+}
+
+void HeaderUI::SubMenuExit(const UIBuilderPtr& builder, BaseUI*) {
+    if (builder && builder == _currentBuilder) {
+        _fade.Kill();
+        _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
+    }
+}
+
+std::string HeaderUI::ProfileHeader() const {
+    const std::string name = _userInfoManager->Mine()->profile->GetDisplayName(30);
+    return _loc->GetString(TranslationKeys::Menu::profile_header,
+                           _loc->GetString(TranslationKeys::Menu::player_profile_header, name));
+}
+
+Routine HeaderUI::TransitionEnter(Param) {
+    _anim->SetTrigger("enter");
+    co_await _anim->WaitStateFinish("enter");
+}
+
+Routine HeaderUI::TransitionExit(Param) {
+    _anim->SetTrigger("exit");
+    co_await _anim->WaitStateFinish("exit");
+}
+
+void BankRollUI::Awake() {
+    _coinButton->onClick.Connect(this, &BankRollUI::OpenCoinBankroll);
+    _starButton->onClick.Connect(this, &BankRollUI::OpenStarBankroll);
+}
+
+void BankRollUI::Start() {
+    _inventory->RegisterListener(
+        {this, [this](const InventoryItem&, int, const InventoryUpdateSource&) { StartCoroutine(CurrencyChanged()); }},
+        ItemFilterAnyOfTags({"currency"}));
+    UpdateCurrency();
+    const auto isReward = [](const UIBuilderPtr& builder) { return builder && builder->IsType<RewardDialog>(); };
+    _uiManager->onShowUI.Begin.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
+        if (isReward(builder)) {
+            _isShowingRewardDialog = true;
+        }
+    });
+    _uiManager->onShowUI.Finish.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
+        if (isReward(builder)) {
+            _isShowingRewardDialog = false;
+        }
+    });
+    // A reward dialog's show ends once it is in, not when it leaves.
+    _uiManager->onTransitionEnter.Finish.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
+        if (isReward(builder)) {
+            _isShowingRewardDialog = false;
+        }
+    });
+}
+
+void BankRollUI::UpdateCurrency() {
+    _coinBankRollLabel->SetText(std::to_string(_inventory->GetItemQuantity("currency")));
+    _starBankRollLabel->SetText(std::to_string(_inventory->GetItemQuantity("star")));
+}
+
+Routine BankRollUI::CurrencyChanged() {
+    co_await NextFrame();
+    co_await WaitUntil([this] { return !_isShowingRewardDialog; });
+    UpdateCurrency();
+}
+
+void BankRollUI::OpenCoinBankroll() {
+    OpenItem(GetNode().Get<std::string>("coinBankroll"));
+}
+
+void BankRollUI::OpenStarBankroll() {
+    OpenItem(GetNode().Get<std::string>("starBankroll"));
+}
+
+void BankRollUI::OpenItem(const std::string& uiName) {
+    _uiManager->Show(uiName);
+}
+
+Routine BankRollUI::TransitionEnter(Param) {
+    co_await Construct(*_animator);
+}
+
+Routine BankRollUI::TransitionExit(Param) {
+    co_await FadeOut(0.2s);
+    _animator->SetTrigger("Destruct");
+}
+
+void BonusUI::Start() {
+    StartCoroutine([this]() -> Routine {
+        _winBonus.Start(*_bonusWinButton);
+        co_await NextFrame();
+    });
+}
+
+Routine BonusUI::TransitionEnter(Param) {
+    co_await Construct(*_animator);
+}
+
+Routine BonusUI::TransitionExit(Param) {
+    co_await FadeOut(0.2s);
+    _animator->SetTrigger("Destruct");
+}
+
+void MenuTopContent::Start() {
+    _winBonus.Start(*_bonusWinButton);
+    _inventory->RegisterListener({this, [this](const InventoryItem& item, int change,
+                                               const InventoryUpdateSource&) { OnCurrencyChanged(item, change); }},
+                                 ItemFilterAnyOfTags({"currency"}));
+}
+
+// The counters keep the layout's text until the first change.
+void MenuTopContent::OnCurrencyChanged(const InventoryItem& item, int) {
+    const std::string id = item.itemInfo ? item.itemInfo->id : "";
+    if (id == "currency") {
+        _coinBankRollLabel->SetText(std::to_string(item.quantity));
+    } else if (id == "star") {
+        _starBankRollLabel->SetText(std::to_string(item.quantity));
+    }
+}
+
+void BannerSectionB::Start() {
+    if (SectionBUI* const section = GetNode().GetComponentInParent<SectionBUI>()) {
+        section->OnVisibleChange.Connect(this, &BannerSectionB::OnVisibleChange);
+        if (section->IsVisible()) {
+            OnVisibleChange(true);
+        }
+    }
+}
+
+std::string BannerSectionB::Placement() const {
+    return GetNode().Get<std::string>(_advertisement->IsRemovedAd() ? "removeAdPlacementName" : "placementName");
+}
+
+void BannerSectionB::OnVisibleChange(bool visible) {
+    const std::string placement = Placement();
+    if (placement.empty()) {
+        return;
+    }
+    if (visible) {
+        _bannerSystem->EnterPlacement(placement, false);
+    } else {
+        _bannerSystem->ExitPlacement(placement);
+    }
+}
+
+void BannerSectionB::OnDestroy() {
+    if (const std::string placement = Placement(); !placement.empty() && _bannerSystem) {
+        _bannerSystem->ExitPlacement(placement);
+    }
+}
+
+} // namespace plinkary

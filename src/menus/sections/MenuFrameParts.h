@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/motion/Animator.h"
+#include "engine/scene/Child.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "menus/bonus/WinBonusCollector.h"
+#include "ui/screens/BaseScreen.h"
+
+namespace plinkary {
+
+class AdvertisementManager;
+class IBannerSystem;
+class IInventory;
+class SectionBUI;
+class UserInfoManager;
+struct InventoryItem;
+
+/// The title of whichever known screen is coming in, faded out when that screen leaves.
+class HeaderUI final : public BaseScreen {
+public:
+    void OnSetup(const Param& param) override;
+    void OnHide(const Param& param) override;
+    Routine TransitionEnter(Param param) override;
+    Routine TransitionExit(Param param) override;
+
+    void SubMenuEnter(const UIBuilderPtr& builder, BaseUI* ui);
+    void SubMenuExit(const UIBuilderPtr& builder, BaseUI* ui);
+    std::string ProfileHeader() const;
+
+private:
+    Routine WaitSetup();
+    /// The title key of a screen by its UI name; none for a screen that is not listed.
+    std::optional<std::string> TitleKeyOf(const std::string& name) const;
+
+    Inject<UIManager> _uiManager{this};
+    Inject<UserInfoManager> _userInfoManager{this};
+    Child<Label> _txtHeader{this, "txtHeader"};
+    Child<Animator> _anim{this, "animator"};
+
+    UIBuilderPtr _currentBuilder;
+    Tween _fade;
+};
+
+/// The coin and star counters, which catch up with the inventory once a reward dialog has come in.
+class BankRollUI final : public BaseScreen {
+public:
+    void UpdateCurrency();
+    void OpenCoinBankroll();
+    void OpenStarBankroll();
+    Routine TransitionEnter(Param param) override;
+    Routine TransitionExit(Param param) override;
+
+    bool IsShowingRewardDialog() const { return _isShowingRewardDialog; }
+
+private:
+    void Awake() override;
+    void Start() override;
+    Routine CurrencyChanged();
+    void OpenItem(const std::string& uiName);
+
+    Inject<IInventory> _inventory{this};
+    Inject<UIManager> _uiManager{this};
+    Child<Label> _coinBankRollLabel{this, "coinAmount"};
+    Child<Label> _starBankRollLabel{this, "starAmount"};
+    Child<Button> _coinButton{this, "openCoins"};
+    Child<Button> _starButton{this, "openStars"};
+    Child<Animator> _animator{this, "animator"};
+
+    bool _isShowingRewardDialog = false;
+};
+
+/// A screen of its own for the win bonus, which it collects by itself once complete.
+class BonusUI final : public BaseScreen {
+public:
+    void PlayAnimationWinBonus() { _winBonus.PlayAnimationWinBonus(); }
+    Routine TransitionEnter(Param param) override;
+    Routine TransitionExit(Param param) override;
+
+private:
+    void Start() override;
+
+    Child<BonusWinButton> _bonusWinButton{this, "bonusWin"};
+    Child<Animator> _animator{this, "animator"};
+    WinBonusCollector _winBonus;
+};
+
+/// A top bar with the win bonus and counters that change only when the balance does.
+class MenuTopContent final : public Component {
+private:
+    void Start() override;
+    void OnCurrencyChanged(const InventoryItem& item, int change);
+
+    Inject<IInventory> _inventory{this};
+    Child<Label> _coinBankRollLabel{this, "coinAmount"};
+    Child<Label> _starBankRollLabel{this, "starAmount"};
+    Child<BonusWinButton> _bonusWinButton{this, "bonusWin"};
+    WinBonusCollector _winBonus;
+};
+
+/// Shows the section's banner while its pages are in view.
+class BannerSectionB final : public Component {
+public:
+    void OnVisibleChange(bool visible);
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    std::string Placement() const;
+
+    Inject<IBannerSystem> _bannerSystem{this};
+    Inject<AdvertisementManager> _advertisement{this};
+};
+
+} // namespace plinkary

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// The player's topics in a row, with the button that opens the list of all of them.
+Item {
+    id: strip
+
+    implicitHeight: 176
+    Layout.fillWidth: true
+    Accessible.name: Theme.text("Category.followed_categories")
+
+    RecyclingList {
+        objectName: "topicStrip"
+        width: strip.width - manage.width - 12
+        height: strip.height
+        horizontal: true
+        clip: true
+        spacing: 0
+    }
+    Button {
+        id: manage
+        objectName: "manageTopics"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 150
+        height: 150
+        style: "soft"
+        icon: "edit"
+        Accessible.name: Theme.text("Topics.manage")
+    }
+
+    Animations {
+        Clip { name: "enter"; FadeIn { duration: 0.3 } }
+    }
+}
