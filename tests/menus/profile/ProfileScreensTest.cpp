@@ -68,6 +68,7 @@ TEST_F(ProfileScreensTest, TheOwnProfileOpensFromTheMenuRenamesOnceAndGoesBack) 
 
 TEST_F(ProfileScreensTest, OpenedFromABarTheBackKeyGoesToTheBar) {
     struct Bar final : INavigationListener {
+        void OnItemOpenUi(const std::string&) override {}
         void OnItemBackKey() override { ++backs; }
         int backs = 0;
     } bar;
