@@ -23,6 +23,8 @@
 #include "monetisation/ads/pacing/AdsRegistryConfig.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
+#include "monetisation/store/catalogue/StoreConfigManifest.h"
+#include "progression/nec/NECConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -60,6 +62,10 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<BotConfig>("botConfig"),
         BuiltIn<BotAIConfig>("botAIConfig"),
         BuiltIn<VersionConfig>("versionConfig"),
+        BuiltIn<PurchaseConfig>("purchaseConfig"),
+        BuiltIn<StoreItems>("storeItems"),
+        BuiltIn<StoreSections>("storeSections"),
+        BuiltIn<StoreEvents>("storeEvents"),
 
         FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
@@ -79,6 +85,8 @@ std::vector<TableDefinition> Tables() {
         FromManifest<ForceUpdateConfig>("updateConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
+        FromManifest<StoreConfigManifest>("storeConfig"),
+        FromManifest<NECConfig>("necConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };
@@ -87,8 +95,9 @@ std::vector<TableDefinition> Tables() {
 } // namespace
 
 const DatabaseSchema& GameDatabaseSchema() {
-    static const DatabaseSchema schema{.tables = Tables(),
-                                       .postProcessors = {ProcessRewardsConfig, ProcessRewardBundlesConfig}};
+    static const DatabaseSchema schema{
+        .tables = Tables(),
+        .postProcessors = {ProcessStoreConfigManifest, ProcessRewardsConfig, ProcessRewardBundlesConfig}};
     return schema;
 }
 

@@ -16,6 +16,7 @@
 #include "content/startup/ContentJobs.h"
 #include "content/startup/DatabaseJobs.h"
 #include "content/startup/DownloadContent.h"
+#include "core/config/PVGameDatabase.h"
 #include "core/config/remote/InitializeRemoteConfigSystemJob.h"
 #include "core/exchange/InitializeExchangeBundleJob.h"
 #include "core/inventory/InitializeInventoryJob.h"
@@ -31,6 +32,10 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "monetisation/store/purchases/InitializeIAPJob.h"
+#include "monetisation/store/purchases/Products.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/purchasing/StandInPurchasingService.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -42,6 +47,20 @@ namespace {
 template <class T, class... Args>
 std::shared_ptr<T> Make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+/// The stand-in store sells what the catalogue lists, at its prices, as a real store's console would be set up.
+void ListProductsInStandInStore() {
+    auto* const store = dynamic_cast<StandInPurchasingService*>(DeviceServices::Get().purchasing.get());
+    const PVGameDatabase* const database = PVGameDatabase::Instance();
+    if (!store || !database) {
+        return;
+    }
+    for (const auto& product : database->Get<PurchaseConfig>()->products) {
+        if (product && !product->GetProductId().empty()) {
+            store->storefront.try_emplace(product->GetProductId(), product->defaultPrice);
+        }
+    }
 }
 
 void AddContentJobs(SequenceGroupJob& group) {
@@ -94,7 +113,8 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<DownloadContentSetupConfigJob>());
     group->Add(Make<InitializeFacebookSDKJob>());
     group->Add(Make<InitializeBrainCloudJob>());
-    // group->Add(Make<InitializeIAPJob>());
+    group->Add(Make<LambdaJob>([] { ListProductsInStandInStore(); }));
+    group->Add(Make<InitializeIAPJob>());
     group->Add(Make<InitializeInventoryJob>());
     group->Add(Make<InitializeExchangeBundleJob>());
     group->Add(Make<LambdaJob>([] { UpdateKeyAppVersion(); }));
