@@ -83,7 +83,16 @@ void StandInPurchasingService::Connect() {
     for (const StandInStoreAccount::Unconfirmed& purchase : account.unconfirmed) {
         Log::Info("{} Delivering the unconfirmed purchase {} again", logPrefix, purchase.transactionId);
         const StoreProduct delivery = Delivery(purchase);
-        AnswerLater({this, [this, delivery] { onPurchase.Emit(delivery); }});
+        AnswerLater({this, [this, delivery] { DeliverUnlessConfirmed(delivery); }});
+    }
+}
+
+void StandInPurchasingService::DeliverUnlessConfirmed(const StoreProduct& delivery) {
+    // Another delivery of the same purchase may have been confirmed meanwhile.
+    const StandInStoreAccount account = Account();
+    if (std::ranges::any_of(account.unconfirmed,
+                            [&](const auto& purchase) { return purchase.transactionId == delivery.transactionId; })) {
+        onPurchase.Emit(delivery);
     }
 }
 
@@ -155,7 +164,7 @@ void StandInPurchasingService::Pay(const StoreProduct& product) {
     }
     Log::Info("{} Paid {} for {}", logPrefix, purchase.transactionId, purchase.productId);
     const StoreProduct delivery = Delivery(purchase);
-    StartRoutine(this, DeliverAfter(deliveryTime, {this, [this, delivery] { onPurchase.Emit(delivery); }}));
+    StartRoutine(this, DeliverAfter(deliveryTime, {this, [this, delivery] { DeliverUnlessConfirmed(delivery); }}));
 }
 
 void StandInPurchasingService::ConfirmPendingPurchase(const std::string& transactionId) {

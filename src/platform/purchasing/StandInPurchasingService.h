@@ -65,6 +65,7 @@ private:
     void Fail(const std::string& productId, StorePurchaseFailure reason);
     StoreProduct* Find(std::string_view productId);
     StoreProduct Delivery(const StandInStoreAccount::Unconfirmed& purchase);
+    void DeliverUnlessConfirmed(const StoreProduct& delivery);
     void Save(const StandInStoreAccount& account);
 
     std::filesystem::path _accountFile;

@@ -140,6 +140,8 @@ TEST_F(StoreTest, ASaleThatEndsDuringThePurchaseStillGrantsWhatWasBought) {
     ExpectText("Sale");
     ExpectText("$2.99");
     ExpectText("$3.99");
+    ExpectText("3500 Coins");
+    ExpectText("2500 Coins");
     const int before = Coins();
     Buy("Coins_3");
     Service<GameData>().GetProfileData<DayCountData>()->dayPlayed = 9;
@@ -161,6 +163,24 @@ TEST_F(StoreTest, APaidPurchaseThatCannotBeGrantedIsReportedAsAFailure) {
     EXPECT_TRUE(TestLog::Contains("Exchange failed"));
     EXPECT_EQ(Coins(), before);
     ExpectNoUi("Game.RewardDialog");
+}
+
+TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {
+    OpenStore();
+    const int before = Coins();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    Reboot();
+    WaitFor("the grant", [&] { return Coins() == before + 500; });
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+}
+
+TEST_F(StoreTest, CoinsEarnedElsewhereShowAtOnce) {
+    OpenStore();
+    Service<IInventory>().Add(ItemId::Coins, 7);
+    ExpectText(std::to_string(Coins()));
 }
 
 TEST_F(StoreTest, ASecondPurchaseWhileOneRunsIsIgnored) {

@@ -180,6 +180,12 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasedProduct& product) {
         _productMgr->Purchaser().ConfirmPurchase(product);
         return;
     }
+    const bool held = std::ranges::any_of(_held, [&](const PurchasedProduct& each) {
+        return !product.transactionId.empty() && each.transactionId == product.transactionId;
+    });
+    if (held) {
+        return;
+    }
     if (Listeners().empty()) {
         _held.push_back(product);
         return;
@@ -188,6 +194,11 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasedProduct& product) {
 }
 
 void PurchaseManager::Deliver(const PurchasedProduct& product) {
+    if (!product.replayed && !product.transactionId.empty() && !_delivered.insert(product.transactionId).second) {
+        Log::Info("Purchase {} had been granted already", product.transactionId);
+        _productMgr->Purchaser().ConfirmPurchase(product);
+        return;
+    }
     for (IPurchaseListener* const listener : Listeners()) {
         listener->OnPurchaseSuccess(product);
     }

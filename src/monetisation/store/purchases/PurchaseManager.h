@@ -4,6 +4,7 @@
 #include "monetisation/store/purchases/IPurchaser.h"
 
 #include <deque>
+#include <set>
 
 namespace plinkary {
 
@@ -84,6 +85,8 @@ private:
     std::deque<std::shared_ptr<Product>> _queueWaitForProcessProduct;
     std::vector<Listener> _listeners;
     std::vector<PurchasedProduct> _held;
+    /// The transactions handed to the listeners in this run: a store may deliver one more than once.
+    std::set<std::string, std::less<>> _delivered;
     bool _isInitialized = false;
 };
 
