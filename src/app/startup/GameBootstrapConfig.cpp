@@ -18,6 +18,7 @@
 #include "content/startup/DownloadContent.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/remote/InitializeRemoteConfigSystemJob.h"
+#include "core/exchange/ExchangeTables.h"
 #include "core/exchange/InitializeExchangeBundleJob.h"
 #include "core/inventory/InitializeInventoryJob.h"
 #include "core/jobs/GroupJob.h"
@@ -32,6 +33,7 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "monetisation/store/catalogue/StoreRecords.h"
 #include "monetisation/store/purchases/InitializeIAPJob.h"
 #include "monetisation/store/purchases/Products.h"
 #include "platform/device/DeviceServices.h"
@@ -49,6 +51,25 @@ std::shared_ptr<T> Make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
 }
 
+/// The name of the goods that a product buys, in English, as a store's console lists it.
+std::string ListingTitle(const PVGameDatabase& database, const Product& product) {
+    const auto& items = *database.Get<StoreItems>();
+    std::shared_ptr<ExchangeInfo> reward;
+    for (const auto& item : items.items) {
+        if (item && item->product && item->product->id == product.id) {
+            reward = item->reward;
+        }
+    }
+    for (const DynamicSale& sale : items.dynamicSales) {
+        for (const DynamicSaleItem& entry : sale.items) {
+            if (entry.product == product.id) {
+                reward = database.Get<ExchangeBundleConfig>()->GetBunlde(entry.reward);
+            }
+        }
+    }
+    return reward && reward->output.bundleName ? reward->output.bundleName->en : product.id;
+}
+
 /// The stand-in store sells what the catalogue lists, at its prices, as a real store's console would be set up.
 void ListProductsInStandInStore() {
     auto* const store = dynamic_cast<StandInPurchasingService*>(DeviceServices::Get().purchasing.get());
@@ -58,7 +79,9 @@ void ListProductsInStandInStore() {
     }
     for (const auto& product : database->Get<PurchaseConfig>()->products) {
         if (product && !product->GetProductId().empty()) {
-            store->storefront.try_emplace(product->GetProductId(), product->defaultPrice);
+            store->storefront.try_emplace(
+                product->GetProductId(),
+                StandInPurchasingService::Listing{product->defaultPrice, ListingTitle(*database, *product)});
         }
     }
 }

@@ -68,12 +68,12 @@ void StandInPurchasingService::Connect() {
     _products.clear();
     for (const StoreProductDefinition& definition : _definitions) {
         StoreProduct& product = _products.emplace_back(StoreProduct{.definition = definition});
-        if (const auto price = storefront.find(definition.id); price != storefront.end()) {
+        if (const auto listing = storefront.find(definition.id); listing != storefront.end()) {
             product.availableToPurchase = true;
-            product.metadata = {.localizedPriceString = fmt::format("${:.2f}", price->second),
-                                .localizedTitle = definition.id,
+            product.metadata = {.localizedPriceString = fmt::format("${:.2f}", listing->second.price),
+                                .localizedTitle = listing->second.title.empty() ? definition.id : listing->second.title,
                                 .isoCurrencyCode = currency,
-                                .localizedPrice = price->second};
+                                .localizedPrice = listing->second.price};
         }
         product.hasReceipt = std::ranges::find(account.owned, definition.id) != account.owned.end();
     }
@@ -124,7 +124,7 @@ void StandInPurchasingService::InitiatePurchase(const std::string& productId) {
     } else {
         _sheetProduct = productId;
         _sheet = &SystemSheet::Open<PurchaseSheet>();
-        _sheet->Show(product->definition.id, product->metadata.localizedPriceString);
+        _sheet->Show(product->metadata.localizedTitle, product->metadata.localizedPriceString);
         _sheet->onAnswer.Connect(this, &StandInPurchasingService::OnSheetAnswer);
     }
 }

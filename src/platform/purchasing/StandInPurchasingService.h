@@ -44,8 +44,12 @@ public:
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
 
-    /// The prices set up in the store's console, in US dollars. A product without one is not for sale.
-    std::map<std::string, double, std::less<>> storefront;
+    /// What the store's console lists: a price in US dollars and a title. A product without a listing is not for sale.
+    struct Listing {
+        double price = 0;
+        std::string title;
+    };
+    std::map<std::string, Listing, std::less<>> storefront;
 
     /// How many of the coming connections fail, and why.
     int failingConnections = 0;
