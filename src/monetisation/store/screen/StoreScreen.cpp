@@ -80,16 +80,25 @@ void StoreScreen::PlayShowAnim() {
     }
 }
 
-Routine StoreScreen::TransitionEnter(Param param) {
-    _animator->SetTrigger("Show");
-    co_await WaitForSeconds(0.1s);
+void StoreScreen::OpenSections() {
     for (std::size_t index = 0; index < _sectionViews.size(); ++index) {
         if (_sectionViews[index]) {
             _sectionViews[index]->PlayShowAnim(delayBetweenSectionAnim * static_cast<double>(index));
         }
     }
+}
+
+Routine StoreScreen::TransitionEnter(Param param) {
+    _animator->SetTrigger("Show");
+    co_await WaitForSeconds(0.1s);
+    OpenSections();
     co_await NextFrame();
     co_await BaseScreen::TransitionEnter(param);
+}
+
+Routine StoreScreen::SkipTransitionEnter() {
+    OpenSections();
+    co_await BaseScreen::SkipTransitionEnter();
 }
 
 Routine StoreScreen::TransitionExit(Param param) {

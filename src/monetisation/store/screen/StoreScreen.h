@@ -14,6 +14,8 @@ public:
 
     void OnSetup(const Param& param) override;
     Routine TransitionEnter(Param param) override;
+    /// The sections still open: they were prepared closed.
+    Routine SkipTransitionEnter() override;
     Routine TransitionExit(Param param) override;
     void OnBack() override;
 
@@ -25,6 +27,7 @@ private:
     void Awake() override;
     void InitUI();
     void PlayShowAnim();
+    void OpenSections();
     void ShowBalance(const InventoryItem& item);
     void OnClickItem(StoreItemView& card);
     void OnPurchaseSuccess(const StoreManager::ItemPtr& item, const std::vector<Reward>& rewards);
