@@ -28,6 +28,8 @@
 #include "progression/story/StoryModeConfig.h"
 #include "progression/challenges/ChallengeEvents.h"
 #include "progression/dailybonus/DailyLoginBonusConfig.h"
+#include "monetisation/store/catalogue/StoreConfigManifest.h"
+#include "progression/nec/NECConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -66,6 +68,10 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<BotAIConfig>("botAIConfig"),
         BuiltIn<VersionConfig>("versionConfig"),
         BuiltIn<SettingMenuConfig>("settingMenuConfig"),
+        BuiltIn<PurchaseConfig>("purchaseConfig"),
+        BuiltIn<StoreItems>("storeItems"),
+        BuiltIn<StoreSections>("storeSections"),
+        BuiltIn<StoreEvents>("storeEvents"),
 
         FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
@@ -90,6 +96,8 @@ std::vector<TableDefinition> Tables() {
         FromManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
         FromManifest<DailyLoginItemsConfig>("dailyLoginItems"),
         FromManifest<ChallengeEvents>("challengeEvents"),
+        FromManifest<StoreConfigManifest>("storeConfig"),
+        FromManifest<NECConfig>("necConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };
@@ -98,8 +106,9 @@ std::vector<TableDefinition> Tables() {
 } // namespace
 
 const DatabaseSchema& GameDatabaseSchema() {
-    static const DatabaseSchema schema{.tables = Tables(),
-                                       .postProcessors = {ProcessRewardsConfig, ProcessRewardBundlesConfig}};
+    static const DatabaseSchema schema{
+        .tables = Tables(),
+        .postProcessors = {ProcessStoreConfigManifest, ProcessRewardsConfig, ProcessRewardBundlesConfig}};
     return schema;
 }
 

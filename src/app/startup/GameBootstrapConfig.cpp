@@ -17,7 +17,9 @@
 #include "content/startup/ContentJobs.h"
 #include "content/startup/DatabaseJobs.h"
 #include "content/startup/DownloadContent.h"
+#include "core/config/PVGameDatabase.h"
 #include "core/config/remote/InitializeRemoteConfigSystemJob.h"
+#include "core/exchange/ExchangeTables.h"
 #include "core/exchange/InitializeExchangeBundleJob.h"
 #include "core/inventory/InitializeInventoryJob.h"
 #include "core/jobs/GroupJob.h"
@@ -32,6 +34,11 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "monetisation/store/catalogue/StoreRecords.h"
+#include "monetisation/store/purchases/InitializeIAPJob.h"
+#include "monetisation/store/purchases/Products.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/purchasing/StandInPurchasingService.h"
 #include "progression/dailybonus/InitDailyLoginBonusSystemJob.h"
 #include "progression/story/StoryModeSystem.h"
 #include "round/categories/CategoryJobs.h"
@@ -45,6 +52,41 @@ namespace {
 template <class T, class... Args>
 std::shared_ptr<T> Make(Args&&... args) {
     return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+/// The name of the goods that a product buys, in English, as a store's console lists it.
+std::string ListingTitle(const PVGameDatabase& database, const Product& product) {
+    const auto& items = *database.Get<StoreItems>();
+    std::shared_ptr<ExchangeInfo> reward;
+    for (const auto& item : items.items) {
+        if (item && item->product && item->product->id == product.id) {
+            reward = item->reward;
+        }
+    }
+    for (const DynamicSale& sale : items.dynamicSales) {
+        for (const DynamicSaleItem& entry : sale.items) {
+            if (entry.product == product.id) {
+                reward = database.Get<ExchangeBundleConfig>()->GetBunlde(entry.reward);
+            }
+        }
+    }
+    return reward && reward->output.bundleName ? reward->output.bundleName->en : product.id;
+}
+
+/// The stand-in store sells what the catalogue lists, at its prices, as a real store's console would be set up.
+void ListProductsInStandInStore() {
+    auto* const store = dynamic_cast<StandInPurchasingService*>(DeviceServices::Get().purchasing.get());
+    const PVGameDatabase* const database = PVGameDatabase::Instance();
+    if (!store || !database) {
+        return;
+    }
+    for (const auto& product : database->Get<PurchaseConfig>()->products) {
+        if (product && !product->GetProductId().empty()) {
+            store->storefront.try_emplace(
+                product->GetProductId(),
+                StandInPurchasingService::Listing{product->defaultPrice, ListingTitle(*database, *product)});
+        }
+    }
 }
 
 void AddContentJobs(SequenceGroupJob& group) {
@@ -97,7 +139,8 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<DownloadContentSetupConfigJob>());
     group->Add(Make<InitializeFacebookSDKJob>());
     group->Add(Make<InitializeBrainCloudJob>());
-    // group->Add(Make<InitializeIAPJob>());
+    group->Add(Make<LambdaJob>([] { ListProductsInStandInStore(); }));
+    group->Add(Make<InitializeIAPJob>());
     group->Add(Make<InitializeInventoryJob>());
     group->Add(Make<InitializeExchangeBundleJob>());
     group->Add(Make<LambdaJob>([] { UpdateKeyAppVersion(); }));

@@ -15,15 +15,32 @@
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
 #include "menus/bonus/BonusWinTracker.h"
+#include "monetisation/actions/ActionJobs.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
+#include "monetisation/store/RemoveAdsPurchase.h"
+#include "monetisation/store/StoreManager.h"
 #include "progression/challenges/ChallengeEventSystem.h"
 #include "progression/challenges/views/ChallengeEventCells.h"
 #include "progression/dailybonus/DailyLoginBonusManager.h"
+#include "progression/nec/NECActions.h"
+#include "progression/nec/NECDialog.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
 
 namespace plinkary {
+namespace {
+
+std::shared_ptr<ActionJobs> MakeActionJobs() {
+    auto jobs = std::make_shared<ActionJobs>();
+    jobs->Register<NECWatchAdsJob>();
+    jobs->Register<NECPurchaseStoreItem>();
+    jobs->Register<OpenStoreJob>();
+    jobs->Register<OpenUrlJob>();
+    return jobs;
+}
+
+} // namespace
 
 void InitSubSystemsJob::Execute() {
     FindSystem();
@@ -42,14 +59,16 @@ void InitSubSystemsJob::Execute() {
     Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();
     Regis<BonusWinTracker>();
-    // Regis<StoreManager>();
+    Regis<StoreManager>();
+    Container::Global().Bind<IRemoveAdsPurchase>(std::make_shared<RemoveAdsPurchase>());
     Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();
     // Regis<OneTimeOfferSystem>();
     Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());
     Regis<CategoriesSystem>();
     Regis<RewardedAdWaringSystem>();
-    // Regis<NECSystem>();
+    Container::Global().Bind<ICurrencyPrompt>(&Regis<NECSystem>());
+    Container::Global().Bind<ActionJobs>(MakeActionJobs());
     Regis<ForceUpdateSystem>();
     Container::Global().Bind<IChallengeProgress>(&Regis<ChallengeEventSystem>());
     Container::Global().Bind<IChallengeEventCells>(&Regis<ChallengeEventCells>(false));

@@ -7,6 +7,7 @@
 #include "platform/device/UptimeTimeSource.h"
 #include "platform/links/DeviceDynamicLinks.h"
 #include "platform/notifications/DesktopNotificationCenter.h"
+#include "platform/purchasing/StandInPurchasingService.h"
 #include "platform/push/InboxPushMessaging.h"
 #include "platform/support/LocalSupportDesk.h"
 
@@ -23,6 +24,7 @@ DeviceServices::DeviceServices()
       reachability(std::make_shared<HttpReachabilityVerifier>(std::string(ServiceAddress::content) + "reachability.txt",
                                                               "reachable")),
       trustedTime(std::make_shared<UptimeTimeSource>()),
-      support(std::make_shared<LocalSupportDesk>(Folders::PersistentData() / "support_tickets.jsonl")) {}
+      support(std::make_shared<LocalSupportDesk>(Folders::PersistentData() / "support_tickets.jsonl")),
+      purchasing(std::make_shared<StandInPurchasingService>(Folders::PersistentData() / "store_account.json")) {}
 
 } // namespace plinkary

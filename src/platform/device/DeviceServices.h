@@ -8,6 +8,7 @@ namespace plinkary {
 
 class IDynamicLinks;
 class INotificationCenter;
+class IPurchasingService;
 class IPushMessaging;
 class IReachabilityVerifier;
 class ITrustedTimeSource;
@@ -25,6 +26,7 @@ struct DeviceServices {
     std::shared_ptr<IReachabilityVerifier> reachability;
     std::shared_ptr<ITrustedTimeSource> trustedTime;
     std::shared_ptr<IUserVoicePlatform> support;
+    std::shared_ptr<IPurchasingService> purchasing;
     /// Bundle ids. A desktop has no phone apps.
     std::set<std::string, std::less<>> otherInstalledApps;
 };

@@ -1,0 +1,9 @@
+import QtQuick
+import Plinkary
+
+Button {
+    property bool watchesAd: false
+
+    style: watchesAd ? "primary" : "gold"
+    icon: watchesAd ? "video" : ""
+}

@@ -1,0 +1,201 @@
+#include "StoreGameTest.h"
+
+#include "core/player/DayCountData.h"
+#include "core/saves/GameData.h"
+#include "engine/device/Device.h"
+#include "monetisation/ads/AdvertisementManager.h"
+#include "round/statistics/UserStatistic.h"
+#include "support/TestLog.h"
+#include "ui/manager/UIManager.h"
+
+namespace plinkary {
+namespace {
+
+class StoreTest : public StoreGameTest {
+protected:
+    Statistic& Statistics() { return *Service<GameData>().GetProfileData<UserStatistic>()->statistic; }
+};
+
+TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
+    OpenStore();
+    Wait(1s);
+    Shot("store");
+    ExpectNothingCut();
+    const int before = Coins();
+    Buy("Coins_1");
+    ExpectText("No money moves");
+    ExpectText("$0.99");
+    Shot("sheet");
+    Tap("payPurchase");
+    WaitForDelivery();
+
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    EXPECT_EQ(Statistics().totalPurchased, 1);
+    EXPECT_FLOAT_EQ(Statistics().totalMoneySpent, 0.99f);
+
+    Relaunch();
+    ExpectMenu();
+    WaitForStore();
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 500) << "nothing is delivered again";
+}
+
+TEST_F(StoreTest, APurchasePaidJustBeforeTheGameDiesIsGrantedOnceAtTheNextStart) {
+    OpenStore();
+    const int before = Coins();
+    Buy("Coins_2");
+    Tap("payPurchase");
+    ASSERT_EQ(Store().Account().unconfirmed.size(), 1U);
+    EXPECT_EQ(Coins(), before) << "the store has not delivered it yet";
+    Quit();
+
+    Relaunch();
+    ExpectMenu();
+    WaitFor("the grant", [&] { return Coins() == before + 1200; });
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    EXPECT_EQ(Statistics().totalPurchased, 1) << "a redelivered purchase is a purchase";
+
+    Relaunch();
+    ExpectMenu();
+    WaitForStore();
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 1200);
+}
+
+TEST_F(StoreTest, EveryWayOfNotPayingSaysWhyAndGrantsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> refuse;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cancelled", [&] { Buy("Coins_1"), Tap("close"); }, "Purchase Canceled!"},
+        {"back key", [&] { Buy("Coins_1"), PressBack(); }, "Purchase Canceled!"},
+        {"declined", [&] { Buy("Coins_1"), Tap("declinePurchase"); }, "Unknown Error."},
+        {"refused by the store",
+         [&] {
+             Store().failingPayments = 1;
+             Store().paymentFailure = StorePurchaseFailure::SignatureInvalid;
+             Buy("Coins_1");
+             Tap("payPurchase");
+         },
+         "Unknown Error."},
+        {"offline", [&] { Device::Get().SetOnline(false), Tap("buyCoins_1"); }, "Connection Error."},
+    };
+    OpenStore();
+    const int before = Coins();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.refuse();
+        ExpectText(each.message);
+        Tap("ok");
+        ExpectUi("Game.StoreScreen");
+        Device::Get().SetOnline(true);
+    }
+    WaitForDelivery();
+    Shot("refused");
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(Statistics().totalPurchased, 0);
+    EXPECT_FALSE(Service<StoreManager>().IsPurchasing()) << "the store takes the next purchase";
+}
+
+TEST_F(StoreTest, RemovingAdsFromTheAdsOwnScreenSurvivesARestart) {
+    WaitForStore();
+    Service<UIManager>().Show("Game.DisableAdsInfoScreen");
+    Tap("purchase");
+    WaitFor("the payment sheet", [] { return Store().IsSheetOpen(); });
+    Tap("payPurchase");
+    WaitForDelivery();
+    Tap("claim");
+    ExpectNoUi("Game.DisableAdsInfoScreen");
+    EXPECT_TRUE(Service<AdvertisementManager>().IsRemovedAd());
+
+    Relaunch();
+    ExpectMenu();
+    EXPECT_TRUE(Service<AdvertisementManager>().IsRemovedAd());
+    OpenStore();
+    EXPECT_FALSE(CanTap("buyRemove_Ads")) << "an owned non-consumable cannot be bought again";
+}
+
+TEST_F(StoreTest, RestoringGrantsOwnedProductsAgainWithoutCountingThem) {
+    OpenStore();
+    Buy("Remove_Ads");
+    Tap("payPurchase");
+    WaitForDelivery();
+    Tap("claim");
+    Service<IInventory>().Clear(ItemId::RemoveAds);
+    ASSERT_FALSE(Service<AdvertisementManager>().IsRemovedAd());
+
+    Service<PurchaseManager>().RestoreProduct();
+    ExpectText("Your purchases have been restored.");
+    EXPECT_TRUE(Service<AdvertisementManager>().IsRemovedAd());
+    EXPECT_EQ(Statistics().totalPurchased, 1);
+}
+
+TEST_F(StoreTest, ASaleThatEndsDuringThePurchaseStillGrantsWhatWasBought) {
+    Service<GameData>().GetProfileData<DayCountData>()->dayPlayed = 3;
+    OpenStore();
+    ExpectText("Sale");
+    ExpectText("$2.99");
+    ExpectText("$3.99");
+    ExpectText("3500 Coins");
+    ExpectText("2500 Coins");
+    const int before = Coins();
+    Buy("Coins_3");
+    Service<GameData>().GetProfileData<DayCountData>()->dayPlayed = 9;
+    Tap("payPurchase");
+    WaitForDelivery();
+
+    EXPECT_EQ(Coins(), before + 3500);
+    EXPECT_FLOAT_EQ(Statistics().totalMoneySpent, 2.99f) << "the price that was paid";
+    EXPECT_FALSE(Service<StoreManager>().IsPurchasing());
+}
+
+TEST_F(StoreTest, APaidPurchaseThatCannotBeGrantedIsReportedAsAFailure) {
+    OpenStore();
+    Service<StoreManager>().GetStoreItem("Coins_1")->reward = nullptr;
+    const int before = Coins();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    ExpectText("Unknown Error.");
+    EXPECT_TRUE(TestLog::Contains("Exchange failed"));
+    EXPECT_EQ(Coins(), before);
+    ExpectNoUi("Game.RewardDialog");
+}
+
+TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {
+    OpenStore();
+    const int before = Coins();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    Reboot();
+    WaitFor("the grant", [&] { return Coins() == before + 500; });
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+}
+
+TEST_F(StoreTest, CoinsEarnedElsewhereShowAtOnce) {
+    OpenStore();
+    Service<IInventory>().Add(ItemId::Coins, 7);
+    ExpectText(std::to_string(Coins()));
+}
+
+TEST_F(StoreTest, ASecondPurchaseWhileOneRunsIsIgnored) {
+    OpenStore();
+    Buy("Coins_1");
+    bool answered = false;
+    const auto answer = [&](const StoreManager::ItemPtr&, StoreManager::StoreFailedReason) { answered = true; };
+    StoreManager& store = Service<StoreManager>();
+    store.PurchaseStoreItem(store.GetStoreItem("Stars_1"), {.onPurchaseFail = {this, answer}});
+    EXPECT_TRUE(TestLog::Contains("Wait for other purchases completed"));
+
+    Tap("close");
+    ExpectText("Purchase Canceled!");
+    EXPECT_FALSE(answered);
+}
+
+} // namespace
+} // namespace plinkary
