@@ -23,6 +23,7 @@
 #include "monetisation/ads/pacing/AdsRegistryConfig.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
+#include "progression/tournament/TournamentConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -79,6 +80,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<ForceUpdateConfig>("updateConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
+        FromManifest<TournamentConfig>("tournamentConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

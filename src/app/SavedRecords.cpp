@@ -21,6 +21,7 @@
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
+#include "progression/tournament/UserTournamentModel.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -58,11 +59,10 @@ SaveLayout SavedRecords() {
         SlotOf<LocalCache>("localCache"), SlotOf<UserDayPlayInfo>("userDayPlayInfo"),
         // SlotOf<BonusWinData>("bonusWinData"),
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
-        SlotOf<UserSetting>("userSetting"),
-        SlotOf<DayCountData>("dayCountData"),
+        SlotOf<UserSetting>("userSetting"), SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
-        // SlotOf<UserTournamentModel>("userTournamentModel"),
+        SlotOf<UserTournamentModel>("userTournamentModel"),
         // SlotOf<UserStoryModeModel>("userStoryModeModel"),
     };
     return layout;

@@ -1,13 +1,14 @@
 #include "app/scenes/MenuPageList.h"
 
 #include "menus/main/MainMenuScreen.h"
+#include "progression/tournament/TournamentsScreen.h"
 
 namespace plinkary {
 
 MenuPages MenuPageList() {
     return {{
         {{"tabVersus", "items/die", "Menu.main_menu_versus"}, OnePage<MainMenuScreen>},
-        // {{"tabTournament", "items/trophy_gold", "MenuFrame.tournament"}, TournamentPages},
+        {{"tabTournament", "items/trophy_gold", "MenuFrame.tournament"}, TournamentPages},
         // {{"tabStory", "📖", "MenuFrame.story"}, StoryPages},
         // {{"tabTimeTrial", "items/hourglass", "Menu.main_menu_time_trial"}, OnePage<TimeTrialScreen>},
     }};

@@ -31,6 +31,7 @@
 #include "matches/statistics/StatisticTracker.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
+#include "progression/tournament/InitializeTournamentSystemJob.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -121,7 +122,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());
     // group->Add(Make<InitDailyLoginBonusSystemJob>());
-    // group->Add(Make<InitializeTournamentSystemJob>());
+    group->Add(Make<InitializeTournamentSystemJob>());
     group->Add(Make<InitializeRankConfigJob>());
     // group->Add(Make<InitializeUpdatePopupSystemJob>());
     return group;

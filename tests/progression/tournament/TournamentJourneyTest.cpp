@@ -1,0 +1,100 @@
+#include "core/config/PVGameDatabase.h"
+#include "core/inventory/IInventory.h"
+#include "core/player/UserProfile.h"
+#include "matches/manager/MatchManager.h"
+#include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/TournamentSystem.h"
+#include "round/categories/CategoryDB.h"
+#include "round/match/UserMatch.h"
+#include "round/tutorial/FTUEData.h"
+#include "support/game/OnlineGameTest.h"
+
+namespace plinkary {
+namespace {
+
+/// A player of rank 5 with the tournament page open, on a day when one tournament runs.
+class TournamentJourneyTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        StartAsGuest();
+        Me().userExperience.currentRank = 5;
+        Me().IsUnlockPageTournament = true;
+        Saved<UserProfile>().Save();
+        Saved<FTUEData>().skipTutorial = true;
+        Saved<FTUEData>().Save();
+        patience = 90s;
+        Reboot();
+        const Tournament* const active = Config().GetCurrentActiveTournament();
+        ASSERT_NE(active, nullptr);
+        id = active->id;
+    }
+
+    const TournamentConfig& Config() { return *Service<PVGameDatabase>().Get<TournamentConfig>(); }
+    TournamentModel& Model() { return *Saved<UserTournamentModel>().GetAvailableTournament(id); }
+    int Coins() { return Service<IInventory>().GetItemQuantity(ItemId::Coins); }
+
+    void OpenTournament() {
+        ExpectMenu();
+        Tap("tabTournament");
+        Wait(1s);
+    }
+
+    /// Plays the tier's next round with every answer of its category, then comes back after the bot has played.
+    void WinNextMatch() {
+        OpenTournament();
+        Tap("startRound");
+        ExpectUi("Game.ResultScreen");
+        Tap("playRound");
+        WaitFor("the answer field", [this] { return GetDriver().CanType(); });
+        const std::string matchId = Model().GetCurrentTierModel()->matchIds.back();
+        const auto match = Service<MatchManager>().FindMatch(matchId);
+        const auto category =
+            Service<PVGameDatabase>().Get<CategoryDB>()->GetCategoryById(match->rounds[0]->categoryId);
+        for (std::size_t i = 0; i < category->answers.size() && i < 40; ++i) {
+            Enter(category->answers[i].answer);
+        }
+        WaitFor("the round to end",
+                [&] { return Service<MatchManager>().FindMatch(matchId)->DidUserPlayedThisTournamentMatch(); });
+        Wait(3s);
+        Relaunch(TimeSpan::FromMinutes(10));
+        Boot();
+        WaitFor("the bot's answer", [&] { return Service<MatchManager>().FindMatch(matchId)->isOver(); });
+        ASSERT_EQ(Service<MatchManager>().FindMatch(matchId)->GetResult(), Result::Win);
+    }
+
+    std::string id;
+};
+
+TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
+    const int coins = Coins();
+    for (int tier = 0; tier < 3; ++tier) {
+        for (int match = 0; match < 3; ++match) {
+            WinNextMatch();
+        }
+        OpenTournament();
+        Shot("tournament-collect-" + std::to_string(tier));
+        Tap("collect");
+        ExpectUi("Game.RewardDialog");
+        Shot("tournament-reward-" + std::to_string(tier));
+        if (tier == 0) {
+            // Killed while the dialog shows: the prize is kept and not offered again.
+            Relaunch();
+            Boot();
+            EXPECT_EQ(Coins(), coins + 100);
+            OpenTournament();
+            EXPECT_FALSE(CanTap("collect"));
+            EXPECT_EQ(Model().currentTier, 1);
+        } else {
+            Tap("claim");
+            ExpectNoUi("Game.RewardDialog");
+        }
+    }
+    ExpectText("Tournament won!");
+    Shot("tournament-won");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Service<IInventory>().GetItemQuantity(Config().Get(id)->rewards[2].rewardId), 1);
+    EXPECT_TRUE(Service<TournamentSystem>().HaveReceivedTournamentRewards(id));
+}
+
+} // namespace
+} // namespace plinkary
