@@ -23,6 +23,7 @@
 #include "monetisation/ads/pacing/AdsRegistryConfig.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "monetisation/banners/records/BannerDatabase.h"
+#include "progression/rating/RateMeData.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
@@ -81,6 +82,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<TournamentConfig>("tournamentConfig"),
+        FromManifest<RateMeConfig>("rateConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -21,6 +21,7 @@
 #include "matches/play/ProfileBackupMatch.h"
 #include "menus/sections/SectionBProfile.h"
 #include "monetisation/ads/pacing/AdsRegistryData.h"
+#include "progression/rating/RateMeData.h"
 #include "progression/tournament/UserTournamentModel.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
@@ -43,8 +44,7 @@ SaveLayout SavedRecords() {
     layout.profileRecords = {
         // SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
         // SlotOf<GeneralAnalyticData>("generalAnalyticData"),
-        // SlotOf<RateMeData>("rateMeData"),
-        SlotOf<UserCategory>("userCategory"), SlotOf<UserFriends>("userFriends"),
+        SlotOf<RateMeData>("rateMeData"), SlotOf<UserCategory>("userCategory"), SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
         // SlotOf<ChallengeEventUserData>("challengeEventUserData"),
         // SlotOf<DailyLoginBonusUserData>("dailyLoginBonusUserData"),

@@ -64,6 +64,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddBackendScreens(*ui);
     AddMenuScreens(*ui);
     AddMonetisationScreens(*ui);
+    AddProgressionScreens(*ui);
     return ui;
 }
 

@@ -15,5 +15,6 @@ void AddRewardScreens(UIData& ui);
 void AddBackendScreens(UIData& ui);
 void AddMenuScreens(UIData& ui);
 void AddMonetisationScreens(UIData& ui);
+void AddProgressionScreens(UIData& ui);
 
 } // namespace plinkary

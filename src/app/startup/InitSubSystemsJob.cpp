@@ -13,6 +13,7 @@
 #include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
+#include "progression/rating/RateMeManager.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -27,8 +28,8 @@ void InitSubSystemsJob::Execute() {
     Regis<UserInfoManager>();
     Container::Global().Bind<IPlayerDirectory>(&Regis<PlayerDirectory>(false));
     Regis<LeaderBoardSystem>();
-    // Regis<RateMeTracking>(false);
-    // Regis<RateMeManager>();
+    Regis<RateMeTracking>(false);
+    Container::Global().Bind<IRatePrompt>(&Regis<RateMeManager>());
     Regis<MatchManager>();
     // Regis<AnalyticTracking>();
     // Regis<UITracker>(false);
