@@ -4,6 +4,7 @@
 #include "content/startup/DownloadContent.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
+#include "progression/tournament/TournamentPopupSystem.h"
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIManager.h"
@@ -42,7 +43,9 @@ Routine MenuPopupPass::ShowDuePopups() {
         co_await _forceUpdate->ShowForceUpdate();
     }
     // if (_dailyLoginBonus->ShouldShowDailyLoginBonus()) { co_await _dailyLoginBonus->ShowDailyLoginBonus(); }
-    // if (_tournamentPopup->ShouldShowTournamentPopup()) { co_await _tournamentPopup->ShowTournamentPopup(); }
+    if (_tournamentPopup && _tournamentPopup->ShouldShowTournamentPopup()) {
+        co_await _tournamentPopup->ShowTournamentPopup();
+    }
     // if (_oneTimeOffer->CheckOfferAvailable()) { co_await _oneTimeOffer->ShowOneTimeOfferBonus(); }
     // if (_links.HasDeepLnk()) { _links.ProcessDeepLink(); }
 }

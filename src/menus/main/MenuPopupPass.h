@@ -5,6 +5,7 @@
 namespace plinkary {
 
 class ForceUpdateSystem;
+class TournamentPopupSystem;
 class UIManager;
 
 /// Shows whatever popups are due while the menu is open, one at a time and never over another dialog.
@@ -20,6 +21,7 @@ private:
 
     Inject<UIManager> _uiManager{this};
     Inject<ForceUpdateSystem> _forceUpdate{this};
+    Inject<TournamentPopupSystem> _tournamentPopup{this};
 };
 
 } // namespace plinkary

@@ -1,5 +1,6 @@
 #include "progression/tournament/InitializeTournamentSystemJob.h"
 
+#include "progression/tournament/TournamentPopupSystem.h"
 #include "progression/tournament/TournamentSystem.h"
 
 namespace plinkary {
@@ -12,6 +13,7 @@ void InitializeTournamentSystemJob::Execute() {
     container.Bind<ITournamentRules>(system);
     container.Bind<IUnavailableFrames>(system);
     system->Initialize();
+    container.BindNew<TournamentPopupSystem>().Initialize();
 }
 
 } // namespace plinkary

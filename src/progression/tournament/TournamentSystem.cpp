@@ -217,7 +217,8 @@ std::shared_ptr<BotAI> TournamentSystem::RandomBotAIOpponent(const Tournament& t
 
 std::string TournamentSystem::GetRandomCateByTag(const Tournament& tournament) const {
     const auto categories = _database->Get<CategoryDB>();
-    std::vector<CategoryPtr> tagged = categories->GetCategoriesByTag({tournament.wordListTag});
+    // In the player's language: a tag is shared by the categories of every language.
+    std::vector<CategoryPtr> tagged = categories->GetCategoriesByTag(&*_localization, {tournament.wordListTag});
     std::erase_if(tagged, [](const CategoryPtr& category) { return !category || !category->enable; });
     if (tagged.empty()) {
         const CategoryPtr any = categories->GetRandom(&*_localization);

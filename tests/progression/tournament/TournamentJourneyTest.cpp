@@ -6,6 +6,7 @@
 #include "progression/tournament/TournamentSystem.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/OnlineGameTest.h"
 
@@ -27,6 +28,13 @@ protected:
         const Tournament* const active = Config().GetCurrentActiveTournament();
         ASSERT_NE(active, nullptr);
         id = active->id;
+
+        // Told about the tournament once, the player goes to its page.
+        ExpectUi("Game.TournamentPopupScreen");
+        Wait(0.5s);
+        Shot("tournament-popup");
+        Tap("okay");
+        ExpectText("Play next match");
     }
 
     const TournamentConfig& Config() { return *Service<PVGameDatabase>().Get<TournamentConfig>(); }
@@ -41,6 +49,8 @@ protected:
 
     /// Plays the tier's next round with every answer of its category, then comes back after the bot has played.
     void WinNextMatch() {
+        // The bots then stay as easy as for a new player.
+        Saved<UserStatistic>().statistic->playerSkills.avgRoundWon = 0;
         OpenTournament();
         Tap("startRound");
         ExpectUi("Game.ResultScreen");
@@ -50,7 +60,7 @@ protected:
         const auto match = Service<MatchManager>().FindMatch(matchId);
         const auto category =
             Service<PVGameDatabase>().Get<CategoryDB>()->GetCategoryById(match->rounds[0]->categoryId);
-        for (std::size_t i = 0; i < category->answers.size() && i < 40; ++i) {
+        for (std::size_t i = 0; i < category->answers.size(); ++i) {
             Enter(category->answers[i].answer);
         }
         WaitFor("the round to end",
@@ -59,7 +69,11 @@ protected:
         Relaunch(TimeSpan::FromMinutes(10));
         Boot();
         WaitFor("the bot's answer", [&] { return Service<MatchManager>().FindMatch(matchId)->isOver(); });
-        ASSERT_EQ(Service<MatchManager>().FindMatch(matchId)->GetResult(), Result::Win);
+        const auto played = Service<MatchManager>().FindMatch(matchId);
+        ASSERT_EQ(played->GetResult(), Result::Win)
+            << played->rounds[0]->categoryId << " " << played->rounds[0]->FindPlayer()->getScore() << " to "
+            << played->rounds[0]->FindOpponent()->getScore() << " with "
+            << played->rounds[0]->FindPlayer()->answers.size();
     }
 
     std::string id;

@@ -1,4 +1,5 @@
 #include "progression/tournament/TournamentSystem.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
 #include "matches/manager/MatchManager.h"
@@ -146,7 +147,10 @@ TEST_F(TournamentSystemTest, ProgressOfAnEarlierCycleIsDropped) {
 
 TEST_F(TournamentSystemTest, ATagsCategoriesComeRoundBeforeAnyRepeats) {
     const std::string tag = Table<TournamentConfig>().Get(id)->wordListTag;
-    const auto tagged = Table<CategoryDB>().GetCategoriesByTag({tag});
+    const auto tagged = Table<CategoryDB>().GetCategoriesByTag(&Service<LocalizationSystem>(), {tag});
+    ASSERT_FALSE(tagged.empty());
+    EXPECT_TRUE(
+        std::ranges::all_of(tagged, [](const CategoryPtr& category) { return category->id.starts_with("ID_"); }));
     std::set<std::string> seen;
     for (std::size_t i = 0; i < tagged.size(); ++i) {
         seen.insert(System().CreateNewTournamentMatchWithBot(id)->rounds.front()->categoryId);
