@@ -25,6 +25,7 @@
 #include "monetisation/banners/records/BannerDatabase.h"
 #include "progression/rating/RateMeData.h"
 #include "progression/tournament/TournamentConfig.h"
+#include "progression/updates/UpdatePopupConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -83,6 +84,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<TournamentConfig>("tournamentConfig"),
         FromManifest<RateMeConfig>("rateConfig"),
+        FromManifest<UpdatePopupConfig>("updatePopupConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -23,6 +23,7 @@
 #include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "progression/rating/RateMeData.h"
 #include "progression/tournament/UserTournamentModel.h"
+#include "progression/updates/UpdatePopupConfig.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -61,8 +62,7 @@ SaveLayout SavedRecords() {
         SlotOf<FollowedCategorieUserData>("followedCategorieUserData"), SlotOf<SectionBProfile>("sectionBProfile"),
         SlotOf<UserSetting>("userSetting"), SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
-        // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
-        SlotOf<UserTournamentModel>("userTournamentModel"),
+        SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"), SlotOf<UserTournamentModel>("userTournamentModel"),
         // SlotOf<UserStoryModeModel>("userStoryModeModel"),
     };
     return layout;

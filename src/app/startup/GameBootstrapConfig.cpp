@@ -32,6 +32,7 @@
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/banners/InitializeBannerJob.h"
 #include "progression/tournament/InitializeTournamentSystemJob.h"
+#include "progression/updates/UpdatePopupSystem.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -124,7 +125,7 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     // group->Add(Make<InitDailyLoginBonusSystemJob>());
     group->Add(Make<InitializeTournamentSystemJob>());
     group->Add(Make<InitializeRankConfigJob>());
-    // group->Add(Make<InitializeUpdatePopupSystemJob>());
+    group->Add(Make<InitializeUpdatePopupSystemJob>());
     return group;
 }
 

@@ -2,9 +2,12 @@
 
 #include "backend/versions/ForceUpdateSystem.h"
 #include "content/startup/DownloadContent.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
 #include "progression/tournament/TournamentPopupSystem.h"
+#include "progression/updates/UpdatePopupSystem.h"
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIManager.h"
@@ -12,12 +15,12 @@
 namespace plinkary {
 
 Routine MenuPopupPass::Enter() {
-    // if (_updatePopup->ShouldShowUpdatePopup()) {
-    //     co_await NextFrame();
-    //     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
-    //     co_await _updatePopup->ShowUpdatePopup();
-    //     _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
-    // }
+    if (_updatePopup && _updatePopup->ShouldShowUpdatePopup()) {
+        co_await NextFrame();
+        _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
+        co_await _updatePopup->ShowUpdatePopup();
+        _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
+    }
     StartCoroutine(Schedule());
     // _oneTimeOffer->OnMainMenuTrigger();
     co_return;

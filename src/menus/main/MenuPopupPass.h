@@ -5,7 +5,9 @@
 namespace plinkary {
 
 class ForceUpdateSystem;
+class GameEventManager;
 class TournamentPopupSystem;
+class UpdatePopupSystem;
 class UIManager;
 
 /// Shows whatever popups are due while the menu is open, one at a time and never over another dialog.
@@ -22,6 +24,8 @@ private:
     Inject<UIManager> _uiManager{this};
     Inject<ForceUpdateSystem> _forceUpdate{this};
     Inject<TournamentPopupSystem> _tournamentPopup{this};
+    Inject<UpdatePopupSystem> _updatePopup{this};
+    Inject<GameEventManager> _gameEvent{this};
 };
 
 } // namespace plinkary

@@ -35,14 +35,15 @@ void TournamentPopupSystem::CheckShouldShowTournamentPopup() {
     record->Save();
 }
 
+// The due flag goes first: the menu may close while the popup or the scroll is under way, and it must not come back.
 Routine TournamentPopupSystem::ShowTournamentPopup() {
+    _shouldShowTourPopup = false;
     const auto choice = std::make_shared<BoolObject>();
     co_await _uiManager->Show<TournamentPopupScreen>(choice)->WaitComplete();
     UpdateTournamentPopupData();
     if (choice->Value) {
         co_await MoveToCurrentActiveTournament();
     }
-    _shouldShowTourPopup = false;
 }
 
 void TournamentPopupSystem::UpdateTournamentPopupData() {

@@ -1,6 +1,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
+#include "core/time/TimeSystem.h"
 #include "matches/manager/MatchManager.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/TournamentSystem.h"
@@ -9,8 +10,12 @@
 #include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/OnlineGameTest.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
+
+class SectionHolder;
+
 namespace {
 
 /// A player of rank 5 with the tournament page open, on a day when one tournament runs.
@@ -108,6 +113,19 @@ TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(Service<IInventory>().GetItemQuantity(Config().Get(id)->rewards[2].rewardId), 1);
     EXPECT_TRUE(Service<TournamentSystem>().HaveReceivedTournamentRewards(id));
+}
+
+TEST_F(TournamentJourneyTest, AnAnnouncedTournamentSaysWhenItStarts) {
+    Tournament& next = const_cast<TournamentConfig&>(Config()).items.back();
+    next.time.announcementStartTime = TimeSystem::Now().AddHours(-6).ToString("yyyy-MM-ddTHH:mm:ss+00");
+    Service<UIManager>().Hide<SectionHolder>();
+    Wait(1s);
+    Service<UIManager>().Show<SectionHolder>();
+    ExpectMenu();
+    Tap("tabTournament#1");
+    ExpectText("Starts In 17 Hours, 59 Minutes");
+    Shot("tournament-announced");
+    EXPECT_FALSE(CanTap("startRound"));
 }
 
 } // namespace

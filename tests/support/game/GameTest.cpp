@@ -8,6 +8,7 @@
 #include "core/startup/Bootstrap.h"
 #include "foundation/Settings.h"
 #include "foundation/time/DeviceClock.h"
+#include "progression/updates/UpdatePopupSystem.h"
 
 #include <cstdlib>
 
@@ -61,6 +62,11 @@ void GameTest::Boot() {
         const Bootstrap* const bootstrap = Container::Global().TryResolve<Bootstrap>();
         return bootstrap && bootstrap->Progress() >= 1;
     });
+    if (hasSeenNews) {
+        if (UpdatePopupSystem* const news = Container::Global().TryResolve<UpdatePopupSystem>()) {
+            news->UpdateAvailableUpdatePopups();
+        }
+    }
     RunFrames(2);
 }
 

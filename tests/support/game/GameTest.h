@@ -40,6 +40,8 @@ protected:
     LaunchOptions options;
     /// The player has agreed on the consent screen before the first launch.
     bool hasConsented = true;
+    /// At each start the player has already seen what is new in this version.
+    bool hasSeenNews = true;
 
 private:
     std::filesystem::path _ownFolder;
