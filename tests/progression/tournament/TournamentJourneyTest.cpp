@@ -2,8 +2,11 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
 #include "core/time/TimeSystem.h"
+#include "foundation/time/DeviceClock.h"
 #include "matches/manager/MatchManager.h"
+#include "progression/tournament/TournamentActiveView.h"
 #include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/TournamentMatches.h"
 #include "progression/tournament/TournamentSystem.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
@@ -81,6 +84,21 @@ protected:
             << played->rounds[0]->FindPlayer()->answers.size();
     }
 
+    void ReopenMenu() {
+        Service<UIManager>().Hide<SectionHolder>();
+        Wait(1s);
+        Service<UIManager>().Show<SectionHolder>();
+        ExpectMenu();
+    }
+
+    static std::string Rounds() {
+        std::string shown;
+        for (const TournamentMatchItem* item : FindObjectsOfType<TournamentMatchItem>()) {
+            shown += EnumName(item->Status()) + " ";
+        }
+        return shown;
+    }
+
     std::string id;
 };
 
@@ -118,14 +136,51 @@ TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
 TEST_F(TournamentJourneyTest, AnAnnouncedTournamentSaysWhenItStarts) {
     Tournament& next = const_cast<TournamentConfig&>(Config()).items.back();
     next.time.announcementStartTime = TimeSystem::Now().AddHours(-6).ToString("yyyy-MM-ddTHH:mm:ss+00");
-    Service<UIManager>().Hide<SectionHolder>();
-    Wait(1s);
-    Service<UIManager>().Show<SectionHolder>();
-    ExpectMenu();
+    ReopenMenu();
     Tap("tabTournament#1");
     ExpectText("Starts In 17 Hours, 59 Minutes");
     Shot("tournament-announced");
     EXPECT_FALSE(CanTap("startRound"));
+}
+
+TEST_F(TournamentJourneyTest, ThePageFollowsTheTierAndForgivesMatchesThatAreGone) {
+    TournamentSystem& system = Service<TournamentSystem>();
+    const MatchPtr first = PlayTournamentMatch(system, id, 'w');
+    PlayTournamentMatch(system, id, 'w');
+    const MatchPtr waiting = PlayTournamentMatch(system, id, 'p');
+    // The bot's wait runs from the player's turn.
+    Service<MatchManager>().GetUserMatch(waiting->id)->myLastUpdatTime = DeviceClock::Now();
+    Saved<UserMatch>().DeleteMatch(first->id);
+    ReopenMenu();
+    OpenTournament();
+    EXPECT_EQ(Rounds(), "Win Win Waiting ");
+    EXPECT_TRUE(CanTap("waiting"));
+    EXPECT_FALSE(CanTap("startRound"));
+    Shot("tournament-waiting");
+    Tap("ROUND 1");
+    Wait(1s);
+    EXPECT_FALSE(SeesUi("Game.ResultScreen")) << "a match that is gone opens nothing";
+    Tap("ROUND 3");
+    ExpectUi("Game.ResultScreen");
+}
+
+TEST_F(TournamentJourneyTest, ALossOffersOnlyATryAgain) {
+    PlayTournamentMatch(Service<TournamentSystem>(), id, 'd');
+    ReopenMenu();
+    OpenTournament();
+    EXPECT_EQ(Rounds(), "Failed None None ");
+    ExpectText("Try the tier again");
+    Tap("reset");
+    EXPECT_EQ(Rounds(), "Ready None None ");
+    EXPECT_TRUE(CanTap("startRound"));
+}
+
+TEST_F(TournamentJourneyTest, AFrameHeldFiveTimesShowsTheLastPrize) {
+    Service<IInventory>().Add(Config().Get(id)->rewards[2].rewardId, 5);
+    Model().currentTier = 2;
+    ReopenMenu();
+    OpenTournament();
+    ExpectText("TIER 3 PRIZE: 500 COINS");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/player/UserCategory.h"
 #include "matches/manager/MatchManager.h"
 #include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/TournamentMatches.h"
 #include "round/match/UserMatch.h"
 #include "support/game/BootedGameTest.h"
 
@@ -30,28 +31,10 @@ protected:
     TournamentModel& Model() { return *Record<UserTournamentModel>().GetAvailableTournament(id); }
     TournamentTierModel& Tier() { return *Model().GetCurrentTierModel(); }
 
-    /// Plays the next match of the tier to an end: 'w' won, 'l' lost, 'd' drawn, 'r' resigned.
     MatchPtr Play(char outcome) {
-        MatchPtr match = System().CreateNewTournamentMatchWithBot(id);
+        MatchPtr match = PlayTournamentMatch(System(), id, outcome);
         EXPECT_NE(match, nullptr);
-        const auto& round = *match->rounds.front();
-        const int mine = outcome == 'w' ? 30 : outcome == 'l' ? 10 : 0;
-        const int theirs = outcome == 'l' ? 30 : outcome == 'w' ? 10 : 0;
-        round.FindPlayer()->answers = {Answer(mine)};
-        round.FindOpponent()->answers = {Answer(theirs)};
-        round.FindPlayer()->played = round.FindOpponent()->played = true;
-        if (outcome == 'r') {
-            match->Resign("me");
-        }
-        System().UpdateTournamentMatch(*match);
         return match;
-    }
-
-    static AnswerViewModel Answer(int score) {
-        AnswerViewModel answer;
-        answer.state = AnswerViewModel::State::correct;
-        answer.score = score;
-        return answer;
     }
 
     /// Runs up to the reward dialog, which then waits for the player.
