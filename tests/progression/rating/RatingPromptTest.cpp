@@ -74,6 +74,8 @@ TEST_F(RatingPromptTest, LovingItLeadsToTheStorePage) {
     Service<GameEventManager>().Listen(
         {&owner, [&](int, const Param& data) { events.push_back(static_cast<int>(*data.As<RateMeInteraction>())); }},
         {GameEvent::UI::RateMe_Action});
+    std::string opened;
+    Device::Get().onUrlOpened.Connect(&owner, [&](const std::string& url) { opened = url; });
     Prompt();
     EXPECT_GE(Data().lastShowTime, DateTimeUtil::TimeSinceEpoch() - 1);
     Shot("rating-enjoy");
@@ -87,6 +89,7 @@ TEST_F(RatingPromptTest, LovingItLeadsToTheStorePage) {
     EXPECT_EQ(Data().state, RateMeData::State::HasRated);
     EXPECT_EQ(events, std::vector<int>{static_cast<int>(RateMeInteraction::Rate)});
     EXPECT_EQ(continued, 1);
+    EXPECT_EQ(opened, Table<RateMeConfig>().androidURL);
 }
 
 TEST_F(RatingPromptTest, EachOtherAnswerIsSavedAndTheCallerGoesOn) {
