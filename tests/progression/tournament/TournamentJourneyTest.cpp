@@ -111,6 +111,7 @@ TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
         OpenTournament();
         Shot("tournament-collect-" + std::to_string(tier));
         Tap("collect");
+        EXPECT_FALSE(CanTap("collect")) << "a second tap finds nothing";
         ExpectUi("Game.RewardDialog");
         Shot("tournament-reward-" + std::to_string(tier));
         if (tier == 0) {
