@@ -123,7 +123,9 @@ TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
             EXPECT_FALSE(CanTap("collect"));
             EXPECT_EQ(Model().currentTier, 1);
         } else {
-            Tap("claim");
+            // Going back claims it too, and only once.
+            Wait(3s);
+            PressBack();
             ExpectNoUi("Game.RewardDialog");
         }
     }
