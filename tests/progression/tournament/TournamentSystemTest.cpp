@@ -52,6 +52,18 @@ protected:
     Owner owner;
 };
 
+TEST_F(TournamentSystemTest, OneTournamentRunsAtAnyTime) {
+    const TournamentConfig& config = Table<TournamentConfig>();
+    EXPECT_TRUE(config.UnplayableIds().empty());
+    const DateTime from(2024, 1, 2);
+    for (double day = 0; day < 3 * 365; day += 0.37) {
+        const DateTime when = from.AddDays(day);
+        EXPECT_TRUE(std::ranges::any_of(config.items, [&](const Tournament& tournament) {
+            return tournament.time.IsTournamentActive(when);
+        })) << when.ToString();
+    }
+}
+
 TEST_F(TournamentSystemTest, ATierIsWonOnlyByWinningEveryMatch) {
     struct Case {
         std::string_view outcomes;
