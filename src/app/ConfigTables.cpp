@@ -30,6 +30,9 @@
 #include "progression/dailybonus/DailyLoginBonusConfig.h"
 #include "progression/nec/NECConfig.h"
 #include "progression/story/StoryModeConfig.h"
+#include "progression/rating/RateMeData.h"
+#include "progression/tournament/TournamentConfig.h"
+#include "progression/updates/UpdatePopupConfig.h"
 #include "round/categories/CategoryDB.h"
 #include "round/config/GameModeConfig.h"
 #include "round/config/InGameConfig.h"
@@ -98,6 +101,9 @@ std::vector<TableDefinition> Tables() {
         FromManifest<ChallengeEvents>("challengeEvents"),
         FromManifest<StoreConfigManifest>("storeConfig"),
         FromManifest<NECConfig>("necConfig"),
+        FromManifest<TournamentConfig>("tournamentConfig"),
+        FromManifest<RateMeConfig>("rateConfig"),
+        FromManifest<UpdatePopupConfig>("updatePopupConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -25,7 +25,10 @@
 #include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "progression/challenges/ChallengeEventUserData.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/rating/RateMeData.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "progression/tournament/UserTournamentModel.h"
+#include "progression/updates/UpdatePopupConfig.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/topics/FollowedCategorieUserData.h"
@@ -49,7 +52,7 @@ SaveLayout SavedRecords() {
     layout.profileRecords = {
         SlotOf<FTUE_AnalyticData>("fTUE_AnalyticData"),
         SlotOf<GeneralAnalyticData>("generalAnalyticData"),
-        // SlotOf<RateMeData>("rateMeData"),
+        SlotOf<RateMeData>("rateMeData"),
         SlotOf<UserCategory>("userCategory"),
         SlotOf<UserFriends>("userFriends"),
         SlotOf<UserInventory>("userInventory"),
@@ -81,8 +84,8 @@ SaveLayout SavedRecords() {
         SlotOf<UserSetting>("userSetting"),
         SlotOf<DayCountData>("dayCountData"),
         // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
-        // SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
-        // SlotOf<UserTournamentModel>("userTournamentModel"),
+        SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
+        SlotOf<UserTournamentModel>("userTournamentModel"),
         SlotOf<UserStoryModeModel>("userStoryModeModel"),
     };
     // clang-format on

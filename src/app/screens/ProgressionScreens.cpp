@@ -2,6 +2,9 @@
 #include "progression/challenges/views/ChallengeEventInfoPopup.h"
 #include "progression/dailybonus/DailyLoginBonus.h"
 #include "progression/nec/NECDialog.h"
+#include "progression/rating/EnjoyDialog.h"
+#include "progression/tournament/TournamentPopupScreen.h"
+#include "progression/updates/UpdatePopupScreen.h"
 
 namespace plinkary {
 
@@ -10,6 +13,10 @@ void AddProgressionScreens(UIData& ui) {
     ui.Add<ChallengeEventInfoPopup>("Game.ChallengeEventInfoPopup", UIStyle::Dialog());
     ui.Add<DailyLoginBonus>("Game.DailyLoginBonus", UIStyle::On(Layers::Dialogs).With({}, Transitions::FadeOut));
     ui.Add<NECDialog>("Game.NEC.NECDialog", UIStyle::Dialog().SelfAnimated());
+    ui.Add<EnjoyDialog>("Game.EnjoyDialog", UIStyle::Dialog());
+    ui.Add<RateMeDialog>("Game.RateMeDialog", UIStyle::Dialog());
+    ui.Add<TournamentPopupScreen>("Game.TournamentPopupScreen", UIStyle::Dialog());
+    ui.Add<UpdatePopupScreen>("Game.UpdatePopupScreen", UIStyle::Dialog());
 }
 
 } // namespace plinkary

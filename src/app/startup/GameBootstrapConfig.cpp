@@ -41,6 +41,8 @@
 #include "platform/purchasing/StandInPurchasingService.h"
 #include "progression/dailybonus/InitDailyLoginBonusSystemJob.h"
 #include "progression/story/StoryModeSystem.h"
+#include "progression/tournament/InitializeTournamentSystemJob.h"
+#include "progression/updates/UpdatePopupSystem.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
@@ -167,9 +169,9 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());
     group->Add(Make<InitDailyLoginBonusSystemJob>());
-    // group->Add(Make<InitializeTournamentSystemJob>());
+    group->Add(Make<InitializeTournamentSystemJob>());
     group->Add(Make<InitializeRankConfigJob>());
-    // group->Add(Make<InitializeUpdatePopupSystemJob>());
+    group->Add(Make<InitializeUpdatePopupSystemJob>());
     return group;
 }
 

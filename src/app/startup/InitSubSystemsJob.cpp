@@ -24,6 +24,7 @@
 #include "progression/dailybonus/DailyLoginBonusManager.h"
 #include "progression/nec/NECActions.h"
 #include "progression/nec/NECDialog.h"
+#include "progression/rating/RateMeManager.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
 #include "ui/toasts/InGameNotificationSystem.h"
@@ -50,8 +51,8 @@ void InitSubSystemsJob::Execute() {
     Regis<UserInfoManager>();
     Container::Global().Bind<IPlayerDirectory>(&Regis<PlayerDirectory>(false));
     Regis<LeaderBoardSystem>();
-    // Regis<RateMeTracking>(false);
-    // Regis<RateMeManager>();
+    Regis<RateMeTracking>(false);
+    Container::Global().Bind<IRatePrompt>(&Regis<RateMeManager>());
     Regis<MatchManager>();
     Regis<AnalyticTracking>();
     Regis<UITracker>(false);

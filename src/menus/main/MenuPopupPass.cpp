@@ -2,9 +2,13 @@
 
 #include "backend/versions/ForceUpdateSystem.h"
 #include "content/startup/DownloadContent.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
+#include "progression/tournament/TournamentPopupSystem.h"
+#include "progression/updates/UpdatePopupSystem.h"
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIManager.h"
@@ -12,12 +16,12 @@
 namespace plinkary {
 
 Routine MenuPopupPass::Enter() {
-    // if (_updatePopup->ShouldShowUpdatePopup()) {
-    //     co_await NextFrame();
-    //     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
-    //     co_await _updatePopup->ShowUpdatePopup();
-    //     _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
-    // }
+    if (_updatePopup && _updatePopup->ShouldShowUpdatePopup()) {
+        co_await NextFrame();
+        _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
+        co_await _updatePopup->ShowUpdatePopup();
+        _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
+    }
     StartCoroutine(Schedule());
     // _oneTimeOffer->OnMainMenuTrigger();
     co_return;
@@ -45,7 +49,9 @@ Routine MenuPopupPass::ShowDuePopups() {
     if (_dailyLoginBonus && _dailyLoginBonus->ShouldShowDailyLoginBonus()) {
         co_await _dailyLoginBonus->ShowDailyLoginBonus();
     }
-    // if (_tournamentPopup->ShouldShowTournamentPopup()) { co_await _tournamentPopup->ShowTournamentPopup(); }
+    if (_tournamentPopup && _tournamentPopup->ShouldShowTournamentPopup()) {
+        co_await _tournamentPopup->ShowTournamentPopup();
+    }
     // if (_oneTimeOffer->CheckOfferAvailable()) { co_await _oneTimeOffer->ShowOneTimeOfferBonus(); }
     if (FriendChallengeLinks::HasDeepLnk()) {
         _links.ProcessDeepLink();

@@ -7,6 +7,9 @@ namespace plinkary {
 
 class DailyLoginBonusSystem;
 class ForceUpdateSystem;
+class GameEventManager;
+class TournamentPopupSystem;
+class UpdatePopupSystem;
 class UIManager;
 
 /// Shows whatever popups are due while the menu is open, one at a time and never over another dialog.
@@ -24,6 +27,9 @@ private:
     Inject<ForceUpdateSystem> _forceUpdate{this};
     Inject<DailyLoginBonusSystem> _dailyLoginBonus{this};
     FriendChallengeLinks _links;
+    Inject<TournamentPopupSystem> _tournamentPopup{this};
+    Inject<UpdatePopupSystem> _updatePopup{this};
+    Inject<GameEventManager> _gameEvent{this};
 };
 
 } // namespace plinkary

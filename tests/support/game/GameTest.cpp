@@ -9,6 +9,7 @@
 #include "foundation/Settings.h"
 #include "foundation/time/DeviceClock.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/updates/UpdatePopupSystem.h"
 
 #include <cstdlib>
 
@@ -76,6 +77,11 @@ void GameTest::Boot() {
         const Bootstrap* const bootstrap = Container::Global().TryResolve<Bootstrap>();
         return bootstrap && bootstrap->Progress() >= 1;
     });
+    if (hasSeenNews) {
+        if (UpdatePopupSystem* const news = Container::Global().TryResolve<UpdatePopupSystem>()) {
+            news->UpdateAvailableUpdatePopups();
+        }
+    }
     RunFrames(2);
 }
 

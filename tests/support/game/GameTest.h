@@ -42,6 +42,8 @@ protected:
     bool hasConsented = true;
     /// Today's daily login bonus has been paid before the first launch, so that it does not cover the menu.
     bool hasTakenDailyBonus = true;
+    /// At each start the player has already seen what is new in this version.
+    bool hasSeenNews = true;
 
 private:
     std::filesystem::path _ownFolder;

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+DialogFrame {
+    picture: "items/trophy_gold"
+    accent: Theme.goldSoft
+    buttons: Button { objectName: "okay"; key: "Tournament.popup_ok"; icon: "trophy"; style: "gold"; sound: "Play" }
+
+    Label { objectName: "title"; style: "heading"; centered: true }
+    Panel {
+        Layout.fillWidth: true
+        implicitHeight: 300
+        color: Theme.brand
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 28
+            spacing: 20
+
+            Picture { objectName: "leftFrame"; size: 150 }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Label { objectName: "tourName"; style: "title"; size: 56; color: Theme.card; centered: true; uppercase: true }
+                Label { objectName: "tourDescription"; style: "caption"; color: Theme.brandSoft; centered: true }
+            }
+            Picture { objectName: "rightFrame"; size: 150 }
+        }
+    }
+    Label { objectName: "body"; centered: true; color: Theme.inkSoft }
+    Label { objectName: "action"; style: "strong"; centered: true }
+    Pill { objectName: "time"; Layout.alignment: Qt.AlignHCenter; icon: "timer"; color: Theme.coralSoft; size: 40 }
+}

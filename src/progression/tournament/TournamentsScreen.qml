@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+MenuPage {
+    id: page
+
+    // "announced", "active" or "completed", which the page sets.
+    property string phase: "active"
+
+    pageName: "Tournament"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: 20
+        anchors.bottomMargin: 40
+        spacing: 22
+
+        Panel {
+            id: heading
+            Layout.fillWidth: true
+            implicitHeight: 250
+            color: Theme.brand
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 32
+                spacing: Theme.gap
+
+                Picture { objectName: "frameReward"; size: 180; source: "frames/laurel" }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    Label { objectName: "headerName"; style: "title"; size: 58; color: Theme.card }
+                    Label { objectName: "description"; style: "caption"; color: Theme.brandSoft; wrap: true; Layout.fillWidth: true }
+                }
+            }
+        }
+
+        Card {
+            id: progressBarCard
+
+            objectName: "progressBar"
+            // Stands for every frame prize on the bar.
+            property string themeFrameIcon: "items/crown"
+            property int progress: 0
+
+            Layout.fillWidth: true
+            padding: 28
+            spacing: 14
+
+            ProgressBar { objectName: "progressSlider"; fillColor: Theme.gold }
+            RowLayout {
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: 3
+
+                    RowLayout {
+                        Layout.fillWidth: true
+
+                        Item { Layout.fillWidth: true }
+                        IconTile {
+                            objectName: "tierIcon"
+                            size: 84
+                            color: progressBarCard.progress >= (index + 1) * 3 ? Theme.goldSoft : Theme.well
+                            opacity: progressBarCard.progress >= (index + 1) * 3 ? 1 : 0.55
+                        }
+                    }
+                }
+            }
+        }
+
+        Card {
+            objectName: "announcementView"
+            visible: page.phase === "announced"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/tournament"; size: 420 }
+            Label { key: "Tournament.announcement_title"; style: "heading"; centered: true }
+            Label { key: "Tournament.announcement_body"; centered: true; color: Theme.inkSoft }
+            Pill { objectName: "timeAnnouncement"; Layout.alignment: Qt.AlignHCenter; icon: "clock"; color: Theme.skySoft; size: 40 }
+            Item { Layout.fillHeight: true }
+        }
+
+        Card {
+            objectName: "completedView"
+            visible: page.phase === "completed"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Picture { Layout.alignment: Qt.AlignHCenter; source: "items/trophy_gold"; size: 300 }
+            Label { key: "Tournament.completed_title"; style: "title"; centered: true }
+            Label { key: "Tournament.completed_body"; centered: true; color: Theme.inkSoft }
+            Item { Layout.fillHeight: true }
+        }
+
+        ColumnLayout {
+            objectName: "activeView"
+            visible: page.phase === "active"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 20
+
+            RowLayout {
+                Label { Layout.fillWidth: true; key: "Tournament.tier_rule"; style: "caption"; color: Theme.inkSoft }
+                Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft }
+            }
+            ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: 30 }
+            Panel {
+                id: prize
+
+                property string status: "Uncomplete"
+                property bool isFrame: false
+
+                objectName: "prizeItem"
+                Layout.fillWidth: true
+                implicitHeight: 150
+                color: status === "Complete" ? Theme.goldSoft : status === "Fail" ? Theme.coralSoft : Theme.card
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 28
+                    anchors.rightMargin: 32
+                    spacing: Theme.gap
+
+                    IconTile { objectName: "prizeIcon"; size: 108; color: prize.isFrame ? Theme.brandSoft : Theme.goldSoft; opacity: prize.status === "Fail" ? 0.55 : 1 }
+                    Label {
+                        objectName: "prizeText"
+                        Layout.fillWidth: true
+                        style: "strong"
+                        color: prize.status === "Complete" ? Theme.ink : prize.status === "Fail" ? Theme.danger : Theme.ink
+                    }
+                    Icon {
+                        size: 64
+                        source: prize.status === "Complete" ? "icons/check" : prize.status === "Fail" ? "icons/close" : "icons/gift"
+                        color: prize.status === "Complete" ? Theme.success : prize.status === "Fail" ? Theme.danger : Theme.inkSoft
+                    }
+                }
+            }
+            Item { Layout.fillHeight: true }
+            Button { objectName: "startRound"; key: "Tournament.play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 156 }
+            Button { objectName: "waiting"; key: "Tournament.waiting"; icon: "clock"; style: "secondary"; implicitHeight: 156 }
+            Button { objectName: "reset"; key: "Tournament.reset"; icon: "refresh"; style: "danger"; implicitHeight: 156 }
+            Button { objectName: "collect"; key: "Tournament.collect"; icon: "gift"; style: "success"; pulse: true; implicitHeight: 156 }
+        }
+    }
+
+    Animations {
+        pose: "Construct"
+
+        Clip {
+            name: "Construct"
+            duration: 0.5
+            FadeIn { target: heading }
+            SlideIn { target: progressBarCard; at: 0.1; dy: 40 }
+        }
+    }
+}

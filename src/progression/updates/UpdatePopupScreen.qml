@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+DialogFrame {
+    titleKey: "UpdatePopup.title"
+    picture: "scenes/update"
+    accent: Theme.skySoft
+    showClose: true
+    buttons: Button { objectName: "okay"; key: "UpdatePopup.ok"; style: "primary" }
+
+    Item {
+        objectName: "corouselController"
+        Layout.fillWidth: true
+        implicitHeight: 560
+
+        Item {
+            id: viewport
+
+            objectName: "pageViewPort"
+            anchors.fill: parent
+            anchors.leftMargin: 96
+            anchors.rightMargin: 96
+            anchors.bottomMargin: 60
+            clip: true
+
+            Row { objectName: "pageHolder"; height: parent.height }
+        }
+        IconButton { objectName: "leftIndicator"; anchors.left: parent.left; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-left"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.previous") }
+        IconButton { objectName: "rightIndicator"; anchors.right: parent.right; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-right"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.next") }
+        Row { objectName: "pageIndicatorsHolder"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; spacing: 18 }
+    }
+    ScrollArea {
+        objectName: "verticalController"
+        Layout.fillWidth: true
+        implicitHeight: 700
+
+        ColumnLayout { objectName: "itemHolder"; Layout.fillWidth: true; spacing: 24 }
+    }
+}
