@@ -2,6 +2,9 @@
 #include "core/player/UserProfile.h"
 #include "menus/sections/SectionBUI.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/TournamentSystem.h"
+#include "progression/tournament/UserTournamentModel.h"
 #include "round/controller/RoundServices.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -26,8 +29,20 @@ protected:
         StartAsGuest();
         Me().userExperience.currentRank = 5;
         Me().userExperience.CheckRankAndExperience();
+        // The notices of the pages that this rank opens have been seen.
         Me().IsUnlockPageStoryMode = true;
+        Me().IsUnlockPageTournament = true;
+        Me().IsUnlockPageTimeTrial = true;
         Saved<UserProfile>().Save();
+        // So has the news of the tournament under way, which this rank would bring at the next start.
+        TournamentSystem& tournaments = Service<TournamentSystem>();
+        if (const Tournament* const active = tournaments.Config().GetCurrentActiveTournament()) {
+            const auto record = tournaments.Record();
+            record->CurrentActiveTournamentId = active->id;
+            record->HasShowNewTournamentPopup = true;
+            record->HasShowTournamentEndingPopup = true;
+            record->Save();
+        }
         ReopenMenu();
         patience = 40s;
     }
@@ -114,15 +129,18 @@ TEST_F(StoryJourneyTest, AMilestoneIsPaidOnceWhenThePageIsReachedBySwiping) {
     Story().SetCurrentLevelIndex(3);
     Story().Save();
     const int coins = Coins();
-    Swipe(SwipeDirection::Left);
+    // The time trial's page is the story page's neighbour.
+    Tap("tabTimeTrial");
+    Wait(1s);
+    Swipe(SwipeDirection::Right);
     ExpectUi("Game.RewardDialog");
     Tap("claim");
     WaitFor("the reward to be shown", [this] { return !SeesUi("Game.RewardDialog"); });
     EXPECT_EQ(Coins(), coins + 100);
 
-    Swipe(SwipeDirection::Right);
-    Wait(1s);
     Swipe(SwipeDirection::Left);
+    Wait(1s);
+    Swipe(SwipeDirection::Right);
     Wait(2s);
     EXPECT_FALSE(SeesUi("Game.RewardDialog"));
     EXPECT_EQ(Coins(), coins + 100);

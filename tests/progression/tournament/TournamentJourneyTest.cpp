@@ -4,6 +4,7 @@
 #include "core/time/TimeSystem.h"
 #include "foundation/time/DeviceClock.h"
 #include "matches/manager/MatchManager.h"
+#include "menus/bonus/BonusWinData.h"
 #include "progression/tournament/TournamentActiveView.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/TournamentMatches.h"
@@ -59,6 +60,9 @@ protected:
     void WinNextMatch() {
         // The bots then stay as easy as for a new player.
         Saved<UserStatistic>().statistic->playerSkills.avgRoundWon = 0;
+        // And the menu's win bonus, which pays coins of its own, never fills up.
+        Saved<BonusWinData>().winCount = 0;
+        Saved<BonusWinData>().Save();
         OpenTournament();
         Tap("startRound");
         ExpectUi("Game.ResultScreen");
