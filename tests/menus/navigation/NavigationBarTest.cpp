@@ -15,7 +15,10 @@ using testing::ElementsAre;
 class SampleTabScreen final : public BaseScreen {
 public:
     void OnSetup(const Param& param) override {
-        _listener = *param.As<INavigationListener*>();
+        // Screens pushed over the bar come without one.
+        if (INavigationListener* const* listener = param.As<INavigationListener*>()) {
+            _listener = *listener;
+        }
         GetNode().Require("tabName").Set("text", Builder()->Name);
     }
     void OnBack() override { _listener->OnItemBackKey(); }
