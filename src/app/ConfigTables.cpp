@@ -47,7 +47,8 @@
 namespace plinkary {
 namespace {
 
-// One table a line: scripts/build_database.py reads the keys from here.
+// One table a line, in the order of the database: scripts/build_database.py reads the keys from here.
+// clang-format off
 std::vector<TableDefinition> Tables() {
     return {
         BuiltIn<VirtualGoods>("virtualGoods"),
@@ -57,41 +58,52 @@ std::vector<TableDefinition> Tables() {
         BuiltIn<ExchangeBundleConfig>("exchangeBundleConfig"),
         BuiltIn<ExchangeTypes>("exchangeTypes"),
         BuiltIn<StartingInventoryConfig>("inventoryConfig"),
+        BuiltIn<PurchaseConfig>("purchaseConfig"),
+        BuiltIn<StoreSections>("storeSections"),
+        BuiltIn<StoreItems>("storeItems"),
+        BuiltIn<StoreEvents>("storeEvents"),
         BuiltIn<CategoryDB>("categoryDB"),
-        BuiltIn<AvatarImages>("AvatarImages"),
-        BuiltIn<AvatarFrames>("AvatarFrames"),
-        BuiltIn<AvatarBadges>("AvatarBadges"),
-        BuiltIn<AvatarFrameEvolutions>("AvatarFrameEvolutions"),
-        BuiltIn<Ranks>("ranks"),
+        BuiltIn<BotConfig>("botConfig"),
+        BuiltIn<BotAIConfig>("botAIConfig"),
         BuiltIn<PowerUpConfig>("powerUpConfig"),
         BuiltIn<GameModeConfig>("gameModeConfig"),
         BuiltIn<InGameConfig>("inGameConfig"),
-        BuiltIn<MatchConfig>("matchConfig"),
-        BuiltIn<BotConfig>("botConfig"),
-        BuiltIn<BotAIConfig>("botAIConfig"),
-        BuiltIn<VersionConfig>("versionConfig"),
         BuiltIn<SettingMenuConfig>("settingMenuConfig"),
-        BuiltIn<PurchaseConfig>("purchaseConfig"),
-        BuiltIn<StoreItems>("storeItems"),
-        BuiltIn<StoreSections>("storeSections"),
-        BuiltIn<StoreEvents>("storeEvents"),
+        BuiltIn<DailyLoginItemsConfig>("dailyLoginItems"),
+        BuiltIn<VersionConfig>("versionConfig"),
+        BuiltIn<AvatarImages>("AvatarImages"),
+        BuiltIn<AvatarFrames>("AvatarFrames"),
+        BuiltIn<AvatarBadges>("AvatarBadges"),
+        BuiltIn<Ranks>("ranks"),
+        // BuiltIn<TournamentConfig>("tournamentConfig"),
+        // BuiltIn<UpdatePopupConfig>("updatePopupConfig"),
+        BuiltIn<StoryModeConfig>("storyModeConfig"),
+        BuiltIn<MatchConfig>("matchConfig"),
+        BuiltIn<AvatarFrameEvolutions>("AvatarFrameEvolutions"),
 
-        FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
         FromManifest<DownloadContentConfig>("downloadContentConfig"),
         FromManifest<BonusConfig>("bonusConfigV2"),
+        // FromManifest<RateMeConfig>("rateConfig"),
+        FromManifest<StoreConfigManifest>("storeConfig"),
         FromManifest<GeneralConfig>("generalConfig"),
         FromManifest<GameDatabaseConfig>("gameDatabaseConfig"),
         FromManifest<AssetConfig>("assetConfig"),
         FromManifest<GameServiceConfig>("gameService"),
+        FromManifest<AdsRegistryConfig>("adsRegistryConfig"),
+        FromManifest<AnalyticConfig>("analyticConfig"),
         FromManifest<MultiplayerConfig>("multiplayerConfig"),
         FromManifest<BannerDatabase>("bannerDatabase"),
+        FromManifest<CalendarConfig>("calendarConfig"),
+        FromManifest<LocalNotificationConfig>("localPushConfig"),
+        IgnoredInManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
+        FromManifest<ChallengeEvents>("challengeEvents"),
+        // FromManifest<OneTimeOfferConfig>("oneTimeOfferConfig"),
         FromManifest<RemoteConfigInfo>("remoteConfigInfo"),
         FromManifest<FollowedCategoryConfig>("followedCategoryConfig"),
         FromManifest<RewardedAdWarningConfig>("rewardedAdWarningConfig"),
-        FromManifest<FTUEConfig>("ftueConfig"),
-        FromManifest<CalendarConfig>("calendarConfig"),
-        FromManifest<LocalNotificationConfig>("localPushConfig"),
+        FromManifest<NECConfig>("necConfig"),
         FromManifest<ForceUpdateConfig>("updateConfig"),
+        FromManifest<FTUEConfig>("ftueConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
         FromManifest<StoryModeConfig>("storyModeConfig"),
@@ -108,6 +120,7 @@ std::vector<TableDefinition> Tables() {
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };
 }
+// clang-format on
 
 } // namespace
 

@@ -29,5 +29,15 @@ TEST(ConfigTables, TheShippedManifestSaysTheSameAsTheBuiltInTables) {
     }
 }
 
+TEST(ConfigTables, TheManifestMayCarryThreeTablesWithoutReplacingThem) {
+    std::vector<std::string> kept;
+    for (const TableDefinition& table : GameDatabaseSchema().tables) {
+        if (table.slot.inJson && !table.takenFromManifest) {
+            kept.push_back(table.slot.key);
+        }
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("dailyLoginBonusConfig", "addressableUploadS3Config", "playerSkillsConfig"));
+}
+
 } // namespace
 } // namespace plinkary
