@@ -2,6 +2,8 @@
 
 #include "foundation/Signal.h"
 
+#include <atomic>
+
 namespace plinkary {
 
 enum class DependencyStatus;
@@ -26,7 +28,8 @@ private:
 
     void OnChecked(DependencyStatus status);
 
-    State _state = State::Idle;
+    // A port may finish the check on the SDK's own thread while the start-up job polls.
+    std::atomic<State> _state = State::Idle;
 };
 
 } // namespace plinkary
