@@ -31,8 +31,8 @@ TEST(Url, ResolvesReferences) {
 }
 
 TEST(Url, ReadsAndExtendsQueries) {
-    const UriExtensions::QueryValues expected{{"a", {"1", "2"}}, {"", {"b"}}, {"c d", {"é"}}};
-    EXPECT_EQ(UriExtensions::ParseQueryString("a=1,2&b&c+d=%C3%A9=x"), expected);
+    const UriExtensions::QueryValues expected{{"a", {"1", "2"}}, {"", {"b", "x,y"}}, {"c d", {"é"}}};
+    EXPECT_EQ(UriExtensions::ParseQueryString("a=1,2&b&c+d=%C3%A9=x&x,y"), expected);
     EXPECT_EQ(UriExtensions::AddParameter("app://x?a=1#f", "b", "&", true), "app://x?a=1&b=%26#f");
 }
 

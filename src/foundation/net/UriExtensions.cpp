@@ -16,9 +16,12 @@ QueryValues ParseQueryString(std::string_view query) {
     QueryValues values;
     for (const std::string& piece : Split(query, '&')) {
         const std::vector<std::string> parts = Split(piece, '=');
-        const bool isNamed = parts.size() > 1;
-        auto& named = values[isNamed ? Unescape(parts[0]) : ""];
-        for (std::string& value : Split(Unescape(parts[isNamed ? 1 : 0]), ',')) {
+        if (parts.size() < 2) {
+            values[""].push_back(Unescape(piece));
+            continue;
+        }
+        auto& named = values[Unescape(parts[0])];
+        for (std::string& value : Split(Unescape(parts[1]), ',')) {
             named.push_back(std::move(value));
         }
     }
