@@ -1,3 +1,4 @@
+#include "foundation/math/BigSum.h"
 #include "foundation/math/Color.h"
 #include "foundation/math/Easing.h"
 #include "foundation/math/MathLib.h"
@@ -16,6 +17,12 @@ TEST(Easing, EachNumberSelectsItsCurve) {
         const float value = sys::Tween::Interpolate(sys::Tween::TWEEN_FUNCTION(index), 10, 12, 0.75f);
         EXPECT_NEAR(value, 10 + 2 * atThreeQuarters[index], 0.001) << index;
     }
+}
+
+TEST(BigSum, GoesPastEverySixtyFourBitLimit) {
+    const BigInteger large = std::numeric_limits<std::uint64_t>::max();
+    EXPECT_EQ(Sum(1, {large, large}).str(), "36893488147419103231");
+    EXPECT_EQ(Sum(-5, {{"a", 2}, {"b", large}}).str(), "18446744073709551612");
 }
 
 TEST(MathLib, AnglesGoTheShortWayRound) {

@@ -32,4 +32,11 @@ void SetActiveChildren(const Node& target, std::string_view text, bool active) {
     }
 }
 
+void SetRenderOrder(Node& target, int order) {
+    target.Set("z", order);
+    for (Node* child : target.Children()) {
+        SetRenderOrder(*child, order);
+    }
+}
+
 } // namespace plinkary

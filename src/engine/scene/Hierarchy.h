@@ -12,6 +12,9 @@ std::vector<Node*> FindChildrenNameContains(const Node& target, std::string_view
 /// Every descendant whose name contains `text`.
 void SetActiveChildren(const Node& target, std::string_view text, bool active);
 
+/// Stacks `target` and everything below it at `order` among their siblings, as a sorting order does.
+void SetRenderOrder(Node& target, int order);
+
 /// The `T`s on `target` and below it whose node's name contains `text`.
 template <class T>
 std::vector<T*> FindComponentsNameContains(const Node& target, std::string_view text) {

@@ -21,6 +21,10 @@ TEST(HierarchyTest, SearchesPreferADirectChildAndThenTheFirstBranch) {
     SetActiveChildren<Component>(root, "ta", false);
     EXPECT_FALSE(shallow.IsActiveSelf());
     EXPECT_TRUE(deep.IsActiveSelf());
+
+    SetRenderOrder(*FindChildByName(root, "left"), 3);
+    EXPECT_EQ(deep.Get<int>("z"), 3);
+    EXPECT_EQ(shallow.Get<int>("z"), 0);
 }
 
 } // namespace
