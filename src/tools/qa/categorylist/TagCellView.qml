@@ -1,0 +1,7 @@
+import QtQuick
+import Plinkary
+
+Toggle {
+    style: "check"
+    implicitHeight: 100
+}
