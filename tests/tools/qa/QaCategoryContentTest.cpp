@@ -2,6 +2,10 @@
 
 #include "core/localization/LanguageTable.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/files/Files.h"
+#include "foundation/files/TemporaryFolder.h"
+#include "round/categories/CategoryDB.h"
+#include "support/TestLog.h"
 #include "support/game/SavedGameTest.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +76,36 @@ TEST_F(QaCategoryContentTest, TheLocationIsProductionUnlessTheSwitchIsZeroOrBelo
     }
     Preferences::Get().SetString(CategoryLocation::versionKey, "2.0/../x y");
     EXPECT_THAT(CategoryLocation::Url(), testing::HasSubstr("/PlinkaryVorn/2.0%2F..%2Fx%20y/assets/"));
+}
+
+TEST_F(QaCategoryContentTest, LocalFilesChangeSevenFieldsOfAKnownCategoryAndAddNewOnes) {
+    CategoryDB database;
+    auto known = std::make_shared<Category>();
+    known->id = "ID_1";
+    known->name = "wild_animals";
+    known->icon = "🦁";
+    known->tags = "nature";
+    known->publicName = Text("Category.ID_1", "Wild Animals");
+    database.categories = {known};
+
+    const TemporaryFolder folder;
+    Files::WriteAtomically(folder.Path() / "a.json", R"({"categories": [
+        {"id": "ID_1", "tags": "savanna", "letter": "L", "icon": "x", "answers": [{"answer": "Lion", "rarity": 2}]},
+        {"id": "ID_2", "tags": "new"}]})");
+    Files::WriteAtomically(folder.Path() / "b.json", "{not json");
+    Files::WriteAtomically(folder.Path() / "c.json", R"({"categories": [{"id": "ID_2", "tags": "newer"}]})");
+    MergeCategoryFiles(database, table, Files::List(folder.Path()));
+
+    ASSERT_EQ(database.categories.size(), 2u);
+    EXPECT_EQ(known->tags, "savanna");
+    EXPECT_EQ(known->letter, "L");
+    ASSERT_EQ(known->answers.size(), 1u);
+    EXPECT_EQ(known->answers[0].answer, "Lion");
+    EXPECT_EQ(known->icon, "🦁");
+    // The file's copy has no asset name, and so no title to give.
+    EXPECT_EQ(known->PublicName(), "Wild Animals");
+    EXPECT_EQ(database.categories[1]->tags, "newer");
+    EXPECT_TRUE(TestLog::Contains("Can not parse"));
 }
 
 } // namespace

@@ -117,14 +117,9 @@ void CheckAndFixCategoryLocalization::Execute() {
     }
 }
 
-void LoadCategoryJsonFromStreamingJob::Execute() {
-    const auto database = _database->Get<CategoryDB>();
-    const auto languages = _database->Get<LanguageTable>();
-    std::erase(database->categories, nullptr);
-    for (const CategoryPtr& category : database->categories) {
-        CheckAndFixLocalization(*languages, *category);
-    }
-    for (const std::filesystem::path& path : Files::List(Folders::ReadOnlyData() / folder)) {
+void MergeCategoryFiles(CategoryDB& database, LanguageTable& languageTable,
+                        const std::vector<std::filesystem::path>& files) {
+    for (const std::filesystem::path& path : files) {
         if (path.extension() != ".json") {
             continue;
         }
@@ -139,10 +134,10 @@ void LoadCategoryJsonFromStreamingJob::Execute() {
             if (!category) {
                 continue;
             }
-            CheckAndFixLocalization(*languages, *category);
-            const CategoryPtr found = database->GetCategoryById(category->id);
+            CheckAndFixLocalization(languageTable, *category);
+            const CategoryPtr found = database.GetCategoryById(category->id);
             if (!found) {
-                database->categories.push_back(category);
+                database.categories.push_back(category);
                 continue;
             }
             found->tags = category->tags;
@@ -154,6 +149,16 @@ void LoadCategoryJsonFromStreamingJob::Execute() {
             found->potentialTopics = category->potentialTopics;
         }
     }
+}
+
+void LoadCategoryJsonFromStreamingJob::Execute() {
+    const auto database = _database->Get<CategoryDB>();
+    const auto languages = _database->Get<LanguageTable>();
+    std::erase(database->categories, nullptr);
+    for (const CategoryPtr& category : database->categories) {
+        CheckAndFixLocalization(*languages, *category);
+    }
+    MergeCategoryFiles(*database, *languages, Files::List(Folders::ReadOnlyData() / folder));
 }
 
 } // namespace plinkary

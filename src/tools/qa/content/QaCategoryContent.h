@@ -3,9 +3,13 @@
 #include "core/jobs/CoroutineJob.h"
 #include "round/categories/Category.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace plinkary {
 
 class AssetManager;
+class CategoryDB;
 class PVGameDatabase;
 struct LanguageTable;
 
@@ -27,6 +31,11 @@ std::string_view PlatformFolder();
 void CheckAndFixLocalization(LanguageTable& languageTable, Category& category);
 /// The asset name with spaces for underscores, each word capitalised; words in capitals stay so.
 std::string TitleOf(std::string_view assetName);
+
+/// Merges category files over the database by id: a known category takes the files' tags, answers, letters, topics,
+/// typing tolerance and switch, and keeps the rest; a new one is appended. A file that cannot be read is skipped.
+void MergeCategoryFiles(CategoryDB& database, LanguageTable& languageTable,
+                        const std::vector<std::filesystem::path>& files);
 
 /// The category verifier's download of the category bundle from the chosen location.
 class DownloadCategoryFromLocationJob final : public CoroutineJob {
