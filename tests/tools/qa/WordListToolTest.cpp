@@ -29,13 +29,13 @@ protected:
     }
 
     /// Signs in, says who is testing, and picks the category.
-    void StartTest(std::string_view categoryId) {
+    void StartTest(std::string_view categoryId, bool doubleTap = false) {
         Boot();
         ExpectUi("CategoryListUI");
         Tap("search");
         Type(categoryId);
         Tap("LabelView");
-        Tap("choose");
+        Tap(doubleTap ? "LabelView" : "choose");
         ExpectUi("Game.CoreGameUI");
         WaitFor("the answer field", [this] { return GetDriver().CanType(); });
     }
@@ -83,7 +83,7 @@ TEST_F(WordListToolTest, OpeningTheListMidRoundSavesTheRoundAndAskNoFeedback) {
     Enter("Bo");
     Boot();
     Tap("Male");
-    StartTest("ID_AN_009");
+    StartTest("ID_AN_009", true);
     Enter("zebra");
     PressBack();
     ExpectUi("CategoryListUI");

@@ -2,6 +2,7 @@
 
 #include "core/debug/DebugMode.h"
 #include "core/state/MemCached.h"
+#include "engine/Time.h"
 #include "engine/widgets/Markup.h"
 #include "foundation/Log.h"
 #include "foundation/text/Strings.h"
@@ -38,7 +39,13 @@ std::string Highlight(std::string_view text, std::string_view search) {
 } // namespace
 
 void LabelView::Awake() {
-    _button->onClick.Connect(this, [this] { onTap(); });
+    _button->onClick.Connect(this, [this] {
+        // A second tap soon after the first picks the row at once.
+        const Seconds now = Time::RealtimeSinceStartup();
+        const bool isDouble = now - _lastTap < doubleTapTime;
+        _lastTap = isDouble ? Seconds(-1e9) : now;
+        isDouble ? onDoubleTap() : onTap();
+    });
     _play->onClick.Connect(this, [this] { onDoubleTap(); });
 }
 

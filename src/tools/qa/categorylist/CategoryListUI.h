@@ -21,6 +21,8 @@ public:
     /// The row's text, with the search text marked in the name and every value escaped.
     static std::string ContentOf(const Category& category, std::string_view searchText);
 
+    static constexpr Seconds doubleTapTime{0.35};
+
     Callback<> onTap;
     Callback<> onDoubleTap;
 
@@ -30,6 +32,7 @@ private:
     Child<Label> _label{this, "label"};
     Child<Button> _button{this, "."};
     Child<Button> _play{this, "playRow"};
+    Seconds _lastTap{-1e9};
 };
 
 /// A row of a filter list: a value, how many categories carry it, and whether it is shown.
