@@ -5,6 +5,7 @@
 #include "app/OnlineServices.h"
 #include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
+#include "app/startup/QaBootstrapConfigs.h"
 #include "app/startup/StartScene.h"
 #include "core/debug/DebugComponents.h"
 #include "core/events/GameEventTrackingButton.h"
@@ -68,8 +69,16 @@ void RegisterBehaviours() {
 void ComposeGame(const LaunchOptions& options) {
     SetUpDevice(options);
     OnlineServices::Get().Connect(options.serverUrl);
+    if (!options.tool.empty() && !MakeQaBootstrapConfig(options.tool)) {
+        throw std::invalid_argument("Unknown tool \"" + options.tool + "\"; see the README for the list");
+    }
     RegisterBehaviours();
-    LoadStartScene([] { return std::make_unique<GameBootstrapConfig>(); });
+    LoadStartScene([tool = options.tool]() -> std::unique_ptr<BootstrapConfig> {
+        if (tool.empty()) {
+            return std::make_unique<GameBootstrapConfig>();
+        }
+        return MakeQaBootstrapConfig(tool);
+    });
     RegisterScenes();
 }
 

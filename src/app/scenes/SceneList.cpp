@@ -6,6 +6,9 @@
 #include "matches/play/GameViewController.h"
 #include "progression/story/StoryModeGameViewController.h"
 #include "progression/timetrial/TimeTrialGameViewController.h"
+#include "tools/qa/content/CategoryVerifierController.h"
+#include "tools/qa/wordlist/TestingFunctionality.h"
+#include "tools/qa/wordlist/WordListVerifyController.h"
 #include "ui/scenes/MarkRef.h"
 #include "ui/startup/LoadingLayer.h"
 
@@ -32,6 +35,11 @@ void RegisterScenes() {
                     [](Scene& scene) { scene.Root().AddComponent<TimeTrialGameViewController>(); });
     scenes.Register("StoryModeCoreGame",
                     [](Scene& scene) { scene.Root().AddComponent<StoryModeGameViewController>(); });
+    scenes.Register("WordListVerify", [](Scene& scene) {
+        scene.Root().AddComponent<TestingFunctionality>();
+        scene.Root().AddComponent<WordListVerifyController>();
+    });
+    scenes.Register("CategoryVerifier", [](Scene& scene) { scene.Root().AddComponent<CategoryVerifierController>(); });
     // All that it shows are screens, which the UI manager opens with it.
     scenes.Register("Menu", [](Scene&) {});
 }

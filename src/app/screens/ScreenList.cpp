@@ -47,6 +47,8 @@ void AddContentScenes(UIData& ui) {
         {.Name = "CoreGame", .Enter = behindCover},
         {.Name = "StoryModeCoreGame", .Enter = behindCover},
         {.Name = "TimeTrialCoreGame", .Enter = behindCover},
+        {.Name = "WordListVerify"},
+        {.Name = "CategoryVerifier"},
     };
 }
 
@@ -66,6 +68,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddMonetisationScreens(*ui);
     AddSoloScreens(*ui);
     AddProgressionScreens(*ui);
+    AddToolScreens(*ui);
     return ui;
 }
 

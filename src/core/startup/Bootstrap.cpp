@@ -81,6 +81,10 @@ void Bootstrap::Start() {
     startUp.job->Run();
 }
 
+const BootstrapConfig* Bootstrap::Config() {
+    return ProcessWide<StartUp>().config.get();
+}
+
 JobPtr Bootstrap::CreateStartUp(BootstrapConfig& config) {
     const JobPtr loading = config.CreateLoadingJob();
     if (loading) {

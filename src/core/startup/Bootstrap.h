@@ -13,6 +13,8 @@ public:
 
     /// The loading job's progress, from 0 to 1.
     float Progress() const { return _progress; }
+    /// The configuration of the start-up under way; null before it starts.
+    static const BootstrapConfig* Config();
 
     /// True while the start-up jobs are running.
     static bool IsBooting();

@@ -15,6 +15,8 @@ public:
     virtual JobPtr CreateLoadingJob() { return nullptr; }
     /// Runs after the loading job, and opens the first screen.
     virtual JobPtr CreateChangeSceneJob() { return nullptr; }
+    /// Whether the loading layer opens the game's first screen when the bar is full. Tools open their own.
+    virtual bool LoadingLayerOpensFirstScreen() const { return true; }
 };
 
 } // namespace plinkary

@@ -137,6 +137,16 @@ Promise<bool> GameService::ApplyManifestConfiguration() {
         Log::Error(Errors().Error("MANIFEST_INVALID").ToString());
         return Promise<bool>::Resolved(false);
     }
+    // The manifest names deployments without their credentials, which are settings: the current ones stand in.
+    if (const GameServiceConfiguration* current = GetActiveConfig()) {
+        for (auto& [key, config] : decoded->configurations) {
+            if (config.skuid.empty() && config.secret.empty() && config.key.empty()) {
+                config.skuid = current->skuid;
+                config.secret = current->secret;
+                config.key = current->key;
+            }
+        }
+    }
     const GameServiceConfiguration* active = decoded->GetActiveConfiguration();
     if (!active || !active->IsValid()) {
         return Promise<bool>::Rejected(Errors().ErrorWithEvent("MANIFEST_INVALID", "_gsconfige"));

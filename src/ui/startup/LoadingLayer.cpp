@@ -43,7 +43,9 @@ Routine LoadingLayer::FollowProgress() {
 void LoadingLayer::OpenFirstScreen() {
     _loading->SetActive(false);
     _lblVersion->SetActive(false);
-    if (_gameData->GetProfileData<UserProfile>()->Logged()) {
+    if (const BootstrapConfig* config = Bootstrap::Config(); config && !config->LoadingLayerOpensFirstScreen()) {
+        completed = true;
+    } else if (_gameData->GetProfileData<UserProfile>()->Logged()) {
         completed = true;
         _uiManager->LoadScene("Menu");
     } else {
