@@ -6,6 +6,7 @@
 #include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
 #include "app/startup/StartScene.h"
+#include "app/tools/ToolList.h"
 #include "core/debug/DebugComponents.h"
 #include "core/events/GameEventTrackingButton.h"
 #include "engine/device/Device.h"
@@ -66,10 +67,16 @@ void RegisterBehaviours() {
 }
 
 void ComposeGame(const LaunchOptions& options) {
+    std::function<std::unique_ptr<BootstrapConfig>()> makeConfig = [] {
+        return std::make_unique<GameBootstrapConfig>();
+    };
+    if (!options.tool.empty()) {
+        makeConfig = FindTool(options.tool).makeConfig;
+    }
     SetUpDevice(options);
     OnlineServices::Get().Connect(options.serverUrl);
     RegisterBehaviours();
-    LoadStartScene([] { return std::make_unique<GameBootstrapConfig>(); });
+    LoadStartScene(std::move(makeConfig));
     RegisterScenes();
 }
 

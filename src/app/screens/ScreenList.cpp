@@ -66,6 +66,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddMonetisationScreens(*ui);
     AddSoloScreens(*ui);
     AddProgressionScreens(*ui);
+    AddEditorToolScreens(*ui);
     return ui;
 }
 

@@ -17,5 +17,6 @@ void AddMenuScreens(UIData& ui);
 void AddMonetisationScreens(UIData& ui);
 void AddSoloScreens(UIData& ui);
 void AddProgressionScreens(UIData& ui);
+void AddEditorToolScreens(UIData& ui);
 
 } // namespace plinkary

@@ -1,0 +1,30 @@
+#include "app/tools/ToolList.h"
+
+#include "app/tools/EditorToolConfigs.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace plinkary {
+
+const std::vector<ToolEntry>& Tools() {
+    static const std::vector<ToolEntry> tools{
+        {"editor", "the category editor", MakeCategoryEditorConfig},
+        {"demo", "one round against the answer check, without a clock", MakeWordDemoConfig},
+    };
+    return tools;
+}
+
+const ToolEntry& FindTool(std::string_view name) {
+    std::string known;
+    for (const ToolEntry& tool : Tools()) {
+        if (tool.name == name) {
+            return tool;
+        }
+        known += (known.empty() ? "" : ", ") + std::string(tool.name);
+    }
+    throw std::runtime_error(fmt::format("Unknown tool \"{}\"; the tools are {}", name, known));
+}
+
+} // namespace plinkary
