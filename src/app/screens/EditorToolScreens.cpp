@@ -1,5 +1,6 @@
 #include "app/screens/ScreenList.h"
 #include "tools/demo/GameView.h"
+#include "tools/devtests/DeveloperTestsScreen.h"
 #include "tools/editor/ListToolUI.h"
 #include "tools/editor/LoginUI.h"
 #include "tools/editor/SearchToolUI.h"
@@ -13,6 +14,7 @@ void AddEditorToolScreens(UIData& ui) {
     ui.Add<ListToolUI>("Tools.ListToolUI", UIStyle::Screen().With(Transitions::ScreenIn, Transitions::ScreenOut));
     ui.Add<WebGLpopup>("Tools.WebGLpopup", UIStyle::Dialog());
     ui.Add<GameView>("Tools.GameView", UIStyle::Screen());
+    ui.Add<DeveloperTestsScreen>("Tools.DeveloperTestsScreen", UIStyle::Screen());
 }
 
 } // namespace plinkary

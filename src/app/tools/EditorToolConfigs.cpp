@@ -76,4 +76,8 @@ std::unique_ptr<BootstrapConfig> MakeWordDemoConfig() {
                                                [] { PVGameDatabase::Instance()->Get<CategoryDB>()->PreprocessData(); });
 }
 
+std::unique_ptr<BootstrapConfig> MakeDeveloperTestsConfig() {
+    return std::make_unique<ContentToolConfig>("DeveloperTestsBootstrapConfig", "Tools.DeveloperTestsScreen", [] {});
+}
+
 } // namespace plinkary

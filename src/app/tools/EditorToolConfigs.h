@@ -10,5 +10,7 @@ namespace plinkary {
 std::unique_ptr<BootstrapConfig> MakeCategoryEditorConfig();
 /// The word engine's demo round, on the game's categories.
 std::unique_ptr<BootstrapConfig> MakeWordDemoConfig();
+/// The framework's test bench.
+std::unique_ptr<BootstrapConfig> MakeDeveloperTestsConfig();
 
 } // namespace plinkary

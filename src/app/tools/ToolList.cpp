@@ -12,6 +12,7 @@ const std::vector<ToolEntry>& Tools() {
     static const std::vector<ToolEntry> tools{
         {"editor", "the category editor", MakeCategoryEditorConfig},
         {"demo", "one round against the answer check, without a clock", MakeWordDemoConfig},
+        {"devtests", "the framework's test bench: jobs, timers, events, tweens", MakeDeveloperTestsConfig},
     };
     return tools;
 }
