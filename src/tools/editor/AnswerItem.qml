@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Plinkary
 
 Panel {
-    implicitHeight: 250
+    implicitHeight: 320
 
     ColumnLayout {
         anchors.fill: parent
@@ -25,7 +25,6 @@ Panel {
             Button { objectName: "expand"; style: "soft"; small: true; key: "Editor.synonyms"; icon: "chevron-down" }
             Button { objectName: "collapse"; style: "soft"; small: true; key: "Editor.synonyms"; icon: "chevron-up" }
         }
-        ColumnLayout { objectName: "synonyms"; spacing: 0 }
         RowLayout {
             objectName: "synonymGroup"
             spacing: Theme.smallGap
@@ -33,6 +32,7 @@ Panel {
             TextField { objectName: "newSynonym"; Layout.fillWidth: true; placeholderKey: "Editor.new_synonym" }
             IconButton { objectName: "addSynonym"; style: "sky"; icon: "plus"; Accessible.name: Theme.text("Editor.add_synonym") }
         }
+        ColumnLayout { objectName: "synonyms"; spacing: 0 }
         Item { Layout.fillHeight: true }
     }
 }

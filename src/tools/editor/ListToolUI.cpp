@@ -15,9 +15,9 @@ namespace plinkary {
 namespace {
 
 // The heights of an answer row: its own, and what each synonym and the field for a new one add.
-constexpr float answerRowSize = 250;
+constexpr float answerRowSize = 320;
 constexpr float synonymSize = 100;
-constexpr float addSynonymSize = 150;
+constexpr float addSynonymSize = 140;
 
 const std::vector<std::string> difficulties{"VeryEasy", "Easy", "Hard", "VeryHard"};
 

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 #include "foundation/text/Strings.h"
+#include "round/categories/CategoryDB.h"
 #include "support/game/GameTest.h"
 #include "tools/editor/EditorManager.h"
 #include "tools/editor/LoginUI.h"
@@ -95,6 +96,43 @@ TEST_F(CategoryEditorTest, AnotherCategorysIdIsRefused) {
     const EditorManagerCmd cmd = Service<EditorManager>().Cmd();
     ASSERT_EQ(cmd.FilterWithId("ID_AN_002").size(), 1U);
     EXPECT_FALSE(cmd.FilterWithId("ID_AN_002")[0]->answers.empty());
+}
+
+TEST_F(CategoryEditorTest, AnAnswersEditsReachTheDatabaseNormalisedAndAtOnce) {
+    LogIn("content", "vorn-editor");
+    Tap("ok");
+    Answer& cow = *Service<EditorManager>().Cmd().GetAnswer("ID_AN_001", "Cow");
+    cow.stripped = "cow";
+    const std::size_t synonyms = cow.synonyms.size();
+    Tap("search");
+    Type("ID_AN_001");
+    Wait(0.3s);
+    Tap("edit");
+    Wait(0.5s);
+
+    // Recycled rows stand in any order.
+    const auto texts = TextsOf("answer");
+    const std::string row = fmt::format("#{}", std::ranges::find(texts, "Cow") - texts.begin());
+    Tap("answer" + row);
+    Type("s");
+    Tap("bonus");
+    Tap("rarity" + row);
+    Tap("rare");
+    Tap("expand" + row);
+    Tap("newSynonym");
+    Type("Big  COW!");
+    Tap("addSynonym");
+    Tap("newSynonym");
+    Type("   ");
+    Tap("addSynonym");
+
+    const Answer& cows = Service<EditorManager>().Database()->GetCategoryById("ID_AN_001")->answers[0];
+    EXPECT_EQ(cows.answer, "Cows");
+    // Left empty, so that the game works out the new text's form and stops matching the old one.
+    EXPECT_EQ(cows.stripped, "");
+    EXPECT_EQ(cows.rarity, Answer::Rarity::rare);
+    ASSERT_EQ(cows.synonyms.size(), synonyms + 1);
+    EXPECT_EQ(cows.synonyms.back(), "big cow");
 }
 
 TEST(EditorCredentialsTest, OnlyTheSetUserWithThePasswordOfTheHashGetsIn) {
