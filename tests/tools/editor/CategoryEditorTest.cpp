@@ -1,3 +1,4 @@
+#include "engine/device/Device.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/text/Strings.h"
 #include "round/categories/CategoryDB.h"
@@ -133,6 +134,25 @@ TEST_F(CategoryEditorTest, AnAnswersEditsReachTheDatabaseNormalisedAndAtOnce) {
     EXPECT_EQ(cows.rarity, Answer::Rarity::rare);
     ASSERT_EQ(cows.synonyms.size(), synonyms + 1);
     EXPECT_EQ(cows.synonyms.back(), "big cow");
+}
+
+/// On a machine whose language has no slot of its own.
+class CategoryEditorElsewhereTest : public CategoryEditorTest {
+    void PrepareDevice() override { Device::Get().systemLanguage = SystemLanguage::Unknown; }
+};
+
+TEST_F(CategoryEditorElsewhereTest, ATitleTypedOnAMachineOfAnotherLanguageIsStoredAsEnglish) {
+    LogIn("content", "vorn-editor");
+    Tap("ok");
+    Tap("search");
+    Type("ID_AN_001");
+    Wait(0.3s);
+    Tap("edit");
+    Tap("title");
+    Type("!");
+    Tap("back");
+    ExpectUi("Tools.SearchToolUI");
+    EXPECT_EQ(Service<EditorManager>().Cmd().GetCategory("ID_AN_001")->publicName->en, "Farm animals!");
 }
 
 TEST(EditorCredentialsTest, OnlyTheSetUserWithThePasswordOfTheHashGetsIn) {
