@@ -5,8 +5,8 @@
 #include "app/OnlineServices.h"
 #include "app/scenes/SceneList.h"
 #include "app/startup/GameBootstrapConfig.h"
-#include "app/startup/QaBootstrapConfigs.h"
 #include "app/startup/StartScene.h"
+#include "app/tools/ToolList.h"
 #include "core/debug/DebugComponents.h"
 #include "core/events/GameEventTrackingButton.h"
 #include "engine/device/Device.h"
@@ -67,18 +67,16 @@ void RegisterBehaviours() {
 }
 
 void ComposeGame(const LaunchOptions& options) {
+    std::function<std::unique_ptr<BootstrapConfig>()> makeConfig = [] {
+        return std::make_unique<GameBootstrapConfig>();
+    };
+    if (!options.tool.empty()) {
+        makeConfig = FindTool(options.tool).makeConfig;
+    }
     SetUpDevice(options);
     OnlineServices::Get().Connect(options.serverUrl);
-    if (!options.tool.empty() && !MakeQaBootstrapConfig(options.tool)) {
-        throw std::invalid_argument("Unknown tool \"" + options.tool + "\"; see the README for the list");
-    }
     RegisterBehaviours();
-    LoadStartScene([tool = options.tool]() -> std::unique_ptr<BootstrapConfig> {
-        if (tool.empty()) {
-            return std::make_unique<GameBootstrapConfig>();
-        }
-        return MakeQaBootstrapConfig(tool);
-    });
+    LoadStartScene(std::move(makeConfig));
     RegisterScenes();
 }
 

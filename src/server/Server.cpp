@@ -4,6 +4,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/accounts/SignIn.h"
 #include "server/dispatch/Dispatcher.h"
+#include "server/editor/EditorService.h"
 #include "server/features/Events.h"
 #include "server/features/Friends.h"
 #include "server/features/Leaderboards.h"
@@ -44,6 +45,7 @@ Server::Server(const ServerOptions& options)
       _gameServer(std::make_unique<GameServer>(
           options.dataFolder / databaseName, options.gameServer, options.clock,
           std::vector{options.dataFolder / "manifest.json", options.shippedContent.parent_path() / "manifest.json"})),
+      _editor(std::make_unique<EditorService>(options.dataFolder / "editor")),
       _content({options.dataFolder / "content", options.shippedContent}) {
     _router.Add("POST", std::string(BackendProtocol::dispatcherPath) + "/",
                 std::bind_front(&Dispatcher::Handle, _backend.get()));
@@ -56,6 +58,7 @@ Server::Server(const ServerOptions& options)
         _router.Add(method, "/users/", gameServer);
     }
     _router.Add("GET", "/manifest/", gameServer);
+    _router.Add("POST", "/editor/", std::bind_front(&EditorService::Handle, _editor.get()));
 }
 
 Server::~Server() = default;

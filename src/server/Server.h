@@ -12,6 +12,7 @@
 namespace plinkary::server {
 
 class Dispatcher;
+class EditorService;
 
 struct ServerOptions {
     /// Holds the database, and a folder "content" whose files are served in place of the shipped ones.
@@ -38,6 +39,7 @@ public:
 private:
     std::unique_ptr<Dispatcher> _backend;
     std::unique_ptr<GameServer> _gameServer;
+    std::unique_ptr<EditorService> _editor;
     ContentHost _content;
     Router _router;
 };

@@ -69,6 +69,7 @@ std::shared_ptr<UIData> MakeUIData() {
     AddSoloScreens(*ui);
     AddProgressionScreens(*ui);
     AddToolScreens(*ui);
+    AddEditorToolScreens(*ui);
     return ui;
 }
 

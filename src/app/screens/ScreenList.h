@@ -18,5 +18,6 @@ void AddMonetisationScreens(UIData& ui);
 void AddSoloScreens(UIData& ui);
 void AddProgressionScreens(UIData& ui);
 void AddToolScreens(UIData& ui);
+void AddEditorToolScreens(UIData& ui);
 
 } // namespace plinkary

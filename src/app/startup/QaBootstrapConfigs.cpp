@@ -112,17 +112,4 @@ JobPtr WordListVerifyReleaseBootstrap::CreateToolJobs() const {
     return group;
 }
 
-std::unique_ptr<BootstrapConfig> MakeQaBootstrapConfig(std::string_view tool) {
-    if (tool == "category-verifier") {
-        return std::make_unique<ProductionCategoryVerifyingBootstrapConfig>();
-    }
-    if (tool == "word-list") {
-        return std::make_unique<WordListVerifyBootstrap>();
-    }
-    if (tool == "word-list-release") {
-        return std::make_unique<WordListVerifyReleaseBootstrap>();
-    }
-    return nullptr;
-}
-
 } // namespace plinkary

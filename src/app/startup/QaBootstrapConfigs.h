@@ -57,7 +57,4 @@ private:
     JobPtr CreateToolJobs() const override;
 };
 
-/// The QA configuration that `--tool NAME` names; null for a name that has none here.
-std::unique_ptr<BootstrapConfig> MakeQaBootstrapConfig(std::string_view tool);
-
 } // namespace plinkary

@@ -31,6 +31,8 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers{};
     std::string body{};
+    /// The caller's address, as the server's listener saw it; empty for a caller inside this process.
+    std::string peer{};
 
     /// The path of `url`, without host and query, still percent-encoded.
     std::string_view Path() const;

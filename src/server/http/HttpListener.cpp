@@ -60,11 +60,41 @@ int Bind(httplib::Server& server, const ListenOptions& options) {
 }
 
 HttpRequest Import(const httplib::Request& from) {
-    HttpRequest request{.method = from.method, .url = from.target};
+    HttpRequest request{.method = from.method, .url = from.target, .peer = from.remote_addr};
     for (const auto& [name, value] : from.headers) {
         request.headers.Set(name, value);
     }
     return request;
+}
+
+/// The library takes multipart bodies apart as they arrive; handlers get them whole again, in a form of our own.
+bool ReadMultipart(const httplib::ContentReader& read, HttpRequest& request) {
+    std::vector<httplib::MultipartFormData> parts;
+    std::size_t total = 0;
+    const bool complete = read(
+        [&parts](const httplib::MultipartFormData& part) {
+            parts.push_back(part);
+            return true;
+        },
+        [&parts, &total](const char* data, std::size_t size) {
+            total += size;
+            if (parts.empty() || total > maxRequestBytes) {
+                return false;
+            }
+            parts.back().content.append(data, size);
+            return true;
+        });
+    constexpr std::string_view boundary = "plinkary-part-boundary-5c1e";
+    request.headers.Set("Content-Type", fmt::format("multipart/form-data; boundary={}", boundary));
+    for (const httplib::MultipartFormData& part : parts) {
+        request.body += fmt::format("--{}\r\nContent-Disposition: form-data; name=\"{}\"", boundary, part.name);
+        if (!part.filename.empty()) {
+            request.body += fmt::format("; filename=\"{}\"", part.filename);
+        }
+        request.body += "\r\n\r\n" + part.content + "\r\n";
+    }
+    request.body += fmt::format("--{}--\r\n", boundary);
+    return complete && total <= maxRequestBytes;
 }
 
 void Export(HttpResponse from, httplib::Response& response) {
@@ -81,10 +111,11 @@ void Forward(httplib::Server& server, const HttpHandler& handler) {
     const auto withBody = [handler](const httplib::Request& from, httplib::Response& to,
                                     const httplib::ContentReader& read) {
         HttpRequest request = Import(from);
-        const bool complete = !from.is_multipart_form_data() && read([&request](const char* data, std::size_t size) {
-            request.body.append(data, size);
-            return request.body.size() <= maxRequestBytes;
-        });
+        const bool complete = from.is_multipart_form_data() ? ReadMultipart(read, request)
+                                                            : read([&request](const char* data, std::size_t size) {
+                                                                  request.body.append(data, size);
+                                                                  return request.body.size() <= maxRequestBytes;
+                                                              });
         if (complete || request.body.size() > maxRequestBytes) {
             Export(handler(request), to);
         } else if (to.status != 413) {

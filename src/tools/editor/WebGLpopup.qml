@@ -1,0 +1,12 @@
+import QtQuick
+import Plinkary
+
+DialogFrame {
+    picture: "📝"
+    buttons: [
+        Button { objectName: "ok"; key: "Common.ok" },
+        Button { objectName: "cancel"; style: "soft"; key: "Common.cancel" }
+    ]
+
+    Label { objectName: "content"; centered: true }
+}
