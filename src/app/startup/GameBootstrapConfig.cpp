@@ -45,6 +45,7 @@
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
+#include "tools/console/DebugJobs.h"
 
 namespace plinkary {
 namespace {
@@ -106,14 +107,14 @@ void AddContentJobs(SequenceGroupJob& group) {
 JobPtr GameBootstrapConfig::CreateLoadingJob() {
     auto loading = Make<SequenceGroupJob>();
     loading->Add(CreateStageJobs(), CreateDataJobs(), CreateServiceJobs());
-    // loading->Add(Make<InjectDebugCommandJob>());
+    loading->Add(Make<InjectDebugCommandJob>());
     return loading;
 }
 
 JobPtr GameBootstrapConfig::CreateStageJobs() const {
     auto group = Make<SequenceGroupJob>();
     group->Add(Make<InitializeFirebase>());
-    // group->Add(Make<InitializeDebugJob>());
+    group->Add(Make<InitializeDebugJob>());
     group->Add(Make<LoadBootstrapSceneJob>(_masterScene));
     return group;
 }
