@@ -46,6 +46,7 @@
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
 #include "tools/console/DebugJobs.h"
+#include "tools/console/gamemodes/GameModeValueDebugger.h"
 
 namespace plinkary {
 namespace {
@@ -164,6 +165,11 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<DataValidationJob>());
     group->Add(Make<InitializeAnalyticJob>());
     group->Add(Make<InitializeGameModesJob>());
+    group->Add(Make<LambdaJob>([] {
+        if (auto* const matchManager = Container::Global().TryResolve<MatchManager>()) {
+            GameModeValueDebugger::Get().ApplyAtStartUp(*matchManager);
+        }
+    }));
     group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());

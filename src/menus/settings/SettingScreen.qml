@@ -35,6 +35,14 @@ ScreenFrame {
         SettingCellView { objectName: "helpCell"; icon: "help"; key: "Setting.help" }
         SettingCellView { objectName: "privacyPolicyCell"; icon: "shield"; tileColor: Theme.mintSoft; key: "Setting.privacy_policy" }
         SettingCellView { objectName: "termOfServiceCell"; icon: "book"; tileColor: Theme.mintSoft; key: "Setting.terms_of_service" }
+        SettingCellView {
+            objectName: "gameModeValuesCell"
+            property var behaviours: ["ActiveByDebugMode"]
+            property bool activeInDebugMode: true
+            icon: "settings"
+            tileColor: Theme.skySoft
+            key: "GameModeValues.title"
+        }
         Label { objectName: "remoteConfigVersion"; style: "caption"; color: Theme.inkSoft; centered: true }
         Item { implicitHeight: Theme.safeBottom + Theme.gap }
     }
