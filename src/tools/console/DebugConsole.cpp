@@ -1,5 +1,6 @@
 #include "tools/console/DebugConsole.h"
 
+#include "core/debug/DebugMode.h"
 #include "core/startup/Runner.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
@@ -24,15 +25,11 @@ DebugConsole& DebugConsole::Get() {
 }
 
 bool DebugConsole::IsAllowed() {
-#ifndef NDEBUG
-    return true;
-#else
-    return Get()._allowed;
-#endif
+    return DebugMode::ToolsOffered();
 }
 
 void DebugConsole::Allow(bool allowed) {
-    Get()._allowed = allowed;
+    DebugMode::SetToolsOffered(allowed);
 }
 
 void DebugConsole::CreateCommands() {

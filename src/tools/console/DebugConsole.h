@@ -66,7 +66,6 @@ private:
     std::vector<std::shared_ptr<ConsoleViewBuilder>> _views;
     std::deque<LogEntry> _logLines;
     std::optional<LogListener> _listener;
-    bool _allowed = false;
     bool _created = false;
     bool _visible = false;
     bool _hasWindow = false;

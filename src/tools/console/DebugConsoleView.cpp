@@ -1,6 +1,7 @@
 #include "tools/console/DebugConsoleView.h"
 
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Markup.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "monetisation/ads/debug/KOVAView.h"
@@ -352,7 +353,7 @@ void DebugConsoleView::DrawLog() {
     std::string text;
     const std::size_t first = lines.size() > ShownLogLines ? lines.size() - ShownLogLines : 0;
     for (std::size_t i = first; i < lines.size(); ++i) {
-        text += LogPrefix(lines[i].type) + lines[i].message + "\n";
+        text += LogPrefix(lines[i].type) + Markup::ToPlainText(lines[i].message) + "\n";
     }
     if (text.empty()) {
         _logText->SetKey("Console.no_log");
