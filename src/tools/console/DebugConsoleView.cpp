@@ -4,6 +4,7 @@
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/window/Input.h"
 #include "monetisation/ads/debug/KOVAView.h"
 #include "tools/console/DebugConsole.h"
 
@@ -94,7 +95,10 @@ void DebugConsoleView::OnDestroy() {
 void DebugConsoleView::ShowWindow(bool visible) {
     _window->SetActive(visible);
     _consoleButton->SetActive(!visible);
+    _backCapture.reset();
     if (visible) {
+        _backCapture = std::make_unique<Owner>();
+        Input::Get().CaptureBack({_backCapture->GetLifetime(), [this] { Back(); }});
         GetNode().SetAsLastSibling();
         ShowPage(_tabs->GetValue());
     }

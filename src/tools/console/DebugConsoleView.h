@@ -65,6 +65,8 @@ private:
 
     std::vector<std::string> _folders;
     Handle<DebugCommand> _selected;
+    /// Holds the back key while the window is up.
+    std::unique_ptr<Owner> _backCapture;
     /// Ends the listeners of the view drawn last.
     std::unique_ptr<Owner> _drawn = std::make_unique<Owner>();
 };

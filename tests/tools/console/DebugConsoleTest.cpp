@@ -98,6 +98,7 @@ TEST_F(DebugConsoleTest, RefusesAValueOfTheWrongKindAndKeepsTheOldOne) {
 TEST_F(DebugConsoleTest, RebootOnlyWhenAsked) {
     Run("Bootstrap/Reboot");
     EXPECT_FALSE(Bootstrap::IsReboot());
+    EXPECT_FALSE(SeesUi("SceneCover"));
 }
 
 TEST_F(DebugConsoleTest, DeletingAllMatchesEmptiesTheLocalLists) {
@@ -140,7 +141,8 @@ TEST_F(DebugConsoleTest, ACommandThatShowsAViewKeepsTheConsoleOpen) {
     EXPECT_EQ(Console().Views().size(), 2u);
     Shot("console-table");
     Tap("back");
-    Tap("back");
+    PressBack();
+    RunFrames(2);
     EXPECT_TRUE(Console().Views().empty());
 
     Tap("back");
@@ -219,6 +221,17 @@ TEST_F(DebugConsoleTest, AStartUpWithoutServicesStopsTheCommandWithALogLine) {
     Console().Run(command);
     EXPECT_EQ(TestLog::Count("Inject failed: Data/Add Item"), 1);
     Container::Global().Inject(command);
+}
+
+TEST_F(DebugConsoleTest, AfterARebootTheSameCommandsWorkWithTheNewServices) {
+    DebugCommand* const before = Console().Find("Rank/Set User Rank");
+    Run("Bootstrap/Reboot", {{"ShouldReboot", "true"}});
+    Wait(5s);
+    EXPECT_FALSE(Bootstrap::IsReboot()) << "the debug start-up takes the flag";
+    EXPECT_EQ(Console().Find("Rank/Set User Rank"), before);
+    Run("Rank/Set User Rank", {{"rank", "3"}});
+    EXPECT_EQ(Service<GameData>().GetProfileData<UserProfile>()->profile->userExperience.currentRank, 3);
+    EXPECT_EQ(TestLog::Count("Inject failed"), 0);
 }
 
 TEST_F(DebugConsoleTest, ForcePullRestartsWithoutTheRebootFlag) {
