@@ -234,6 +234,15 @@ TEST_F(DebugConsoleTest, AfterARebootTheSameCommandsWorkWithTheNewServices) {
     EXPECT_EQ(TestLog::Count("Inject failed"), 0);
 }
 
+TEST_F(DebugConsoleTest, DeletingTheProfileStartsAfreshWithoutThePlayer) {
+    const std::string name = Profile().profile->name;
+    ASSERT_FALSE(name.empty());
+    Run("UserProfile/Delete Current User Profile");
+    Wait(5s);
+    EXPECT_NE(Service<GameData>().GetProfileData<UserProfile>()->profile->name, name);
+    EXPECT_FALSE(Sees(name));
+}
+
 TEST_F(DebugConsoleTest, ForcePullRestartsWithoutTheRebootFlag) {
     Run("BrainCloud/Force Pull");
     Wait(5s);
