@@ -73,6 +73,7 @@ void AddFlags(CLI::App& app, const Program& program, LaunchOptions& options) {
     add("--server", "URL", "A plinkary-server to play on, instead of the built-in one", options.serverUrl, ParseServer);
     add("--link", "URL", "Open the game with a link, such as a friend's challenge", options.link, std::identity());
     add("--tool", "NAME", "Start a QA configuration instead of the game", options.tool, std::identity());
+    app.add_flag("--console", options.console, "Offer the testers' console and the ads overlay");
     app.add_option("--seed", options.seed, "Make every random choice repeatable")->type_name("N");
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "fr", "es"}));
     add("--country", "CC", "The device's country", options.country, ParseCountry);

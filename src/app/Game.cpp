@@ -17,6 +17,7 @@
 #include "menus/sections/MenuFrameParts.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "progression/timetrial/TimeTrialModeUIHandler.h"
+#include "tools/console/DebugConsole.h"
 #include "ui/widgets/LoadUI.h"
 #include "ui/widgets/ScaleButtonOnClick.h"
 #include "ui/widgets/SectionButton.h"
@@ -42,6 +43,7 @@ void SetUpDevice(const LaunchOptions& options) {
     if (!options.link.empty()) {
         Device::Get().ReceiveLink(options.link);
     }
+    DebugConsole::Allow(options.console);
 }
 
 } // namespace

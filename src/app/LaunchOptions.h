@@ -17,6 +17,8 @@ struct LaunchOptions {
     /// The QA start-up configuration to run instead of the game.
     std::string tool;
     std::optional<std::uint64_t> seed;
+    /// Offers the testers' console, as a development build always does.
+    bool console = false;
     /// "en", "fr" or "es".
     std::string language;
     std::string country;

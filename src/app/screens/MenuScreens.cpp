@@ -13,10 +13,12 @@
 #include "menus/settings/FollowUsScreen.h"
 #include "menus/settings/SettingScreen.h"
 #include "menus/topics/FollowedCategoriesScreen.h"
+#include "tools/console/gamemodes/ChangeValueDebugDialog.h"
 
 namespace plinkary {
 
 void AddMenuScreens(UIData& ui) {
+    ui.Add<ChangeValueDebugDialog>("Game.ChangeValueDebugDialog", UIStyle::Dialog());
     ui.Add<LoginScreen>("Game.LoginScreen", UIStyle::Screen().SelfAnimated());
     ui.Add<AccountCreationScreen>("Game.AccountCreationScreen", UIStyle::Screen().SelfAnimated());
     ui.Add<TitleUi>("Game.TitleUi", UIStyle::Screen());

@@ -47,6 +47,8 @@
 #include "round/categories/DataValidationJob.h"
 #include "round/judging/LoadBlackListJob.h"
 #include "round/powerups/InitPowerUpSystemJob.h"
+#include "tools/console/DebugJobs.h"
+#include "tools/console/gamemodes/GameModeValueDebugger.h"
 
 namespace plinkary {
 namespace {
@@ -108,14 +110,14 @@ void AddContentJobs(SequenceGroupJob& group) {
 JobPtr GameBootstrapConfig::CreateLoadingJob() {
     auto loading = Make<SequenceGroupJob>();
     loading->Add(CreateStageJobs(), CreateDataJobs(), CreateServiceJobs());
-    // loading->Add(Make<InjectDebugCommandJob>());
+    loading->Add(Make<InjectDebugCommandJob>());
     return loading;
 }
 
 JobPtr GameBootstrapConfig::CreateStageJobs() const {
     auto group = Make<SequenceGroupJob>();
     group->Add(Make<InitializeFirebase>());
-    // group->Add(Make<InitializeDebugJob>());
+    group->Add(Make<InitializeDebugJob>());
     group->Add(Make<LoadBootstrapSceneJob>(_masterScene));
     return group;
 }
@@ -165,6 +167,11 @@ JobPtr GameBootstrapConfig::CreateServiceJobs() const {
     group->Add(Make<DataValidationJob>());
     group->Add(Make<InitializeAnalyticJob>());
     group->Add(Make<InitializeGameModesJob>());
+    group->Add(Make<LambdaJob>([] {
+        if (auto* const matchManager = Container::Global().TryResolve<MatchManager>()) {
+            GameModeValueDebugger::Get().ApplyAtStartUp(*matchManager);
+        }
+    }));
     group->Add(Make<InitializeBannerJob>());
     group->Add(Make<LoadBlackListJob>());
     group->Add(Make<LoadBackgroundJob>());

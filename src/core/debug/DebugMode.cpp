@@ -7,6 +7,7 @@ namespace plinkary::DebugMode {
 namespace {
 
 struct ChangeEvents {
+    bool toolsOffered = false;
     Signal<bool> debugMode;
     Signal<bool> autofillFirstLetter;
     Signal<bool> botMode;
@@ -99,6 +100,18 @@ void SetShowDisabledCategories(bool show) {
 
 bool PretendProductionMode() {
     return IsOn(KeyPretendProductionMode);
+}
+
+bool ToolsOffered() {
+#ifndef NDEBUG
+    return true;
+#else
+    return ProcessWide<ChangeEvents>().toolsOffered;
+#endif
+}
+
+void SetToolsOffered(bool offered) {
+    ProcessWide<ChangeEvents>().toolsOffered = offered;
 }
 
 } // namespace plinkary::DebugMode

@@ -46,4 +46,9 @@ void SetShowDisabledCategories(bool show);
 /// The console's setting that hides debug help as a production build would.
 bool PretendProductionMode();
 
+/// Whether this run offers the testers' console and the settings' debug cells: a development build always does, a
+/// release build when launched for testers.
+bool ToolsOffered();
+void SetToolsOffered(bool offered);
+
 } // namespace plinkary::DebugMode

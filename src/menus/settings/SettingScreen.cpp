@@ -167,6 +167,12 @@ void SettingScreen::WireTesterToggles() {
         cache->Save();
     });
     wire(_debugEnableTimeTrial, DebugMode::EnableTimeTrial(), [](bool isOn) { DebugMode::SetEnableTimeTrial(isOn); });
+    if (_testerCells) {
+        _testerCells->SetActive(DebugMode::ToolsOffered());
+    }
+    if (_gameModeValuesCell) {
+        _gameModeValuesCell->SetOnTap({this, [this] { _uiManager->Show("Game.ChangeValueDebugDialog"); }});
+    }
 }
 
 void SettingScreen::ToggleModeSelect(bool isOn) {

@@ -87,6 +87,8 @@ private:
     OptionalChild<ToggleCellView> _botModeCell{this, "botModeCell"};
     OptionalChild<ToggleCellView> _debugAutofillFirstLetter{this, "debugAutofillFirstLetter"};
     OptionalChild<ToggleCellView> _debugEnableTimeTrial{this, "debugEnableTimeTrial"};
+    OptionalChild<SettingCellView> _gameModeValuesCell{this, "gameModeValuesCell"};
+    OptionalChild<Node> _testerCells{this, "testerCells"};
     Child<Label> _lblRemoteConfig{this, "remoteConfigVersion"};
 
     SystemLanguage _startLanguage = SystemLanguage::English;

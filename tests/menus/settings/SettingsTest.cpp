@@ -1,4 +1,5 @@
 #include "content/localization/LocalizationSystem.h"
+#include "core/debug/DebugMode.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/player/Profile.h"
@@ -216,6 +217,20 @@ TEST_F(SettingsTest, AFailedLinkPaysNothingAndKeepsTheGuest) {
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(Service<IInventory>().GetItemQuantity(DefaultAvatar::FacebookImage), 0);
     EXPECT_TRUE(Saved<UserFacebookProfile>().user_id.empty());
+}
+
+TEST_F(SettingsTest, TheTestersCellsShowOnlyWhenTheToolsAreOffered) {
+    OpenSettings();
+    EXPECT_FALSE(Sees("Random opponents are bots"));
+    Leave();
+
+    DebugMode::SetToolsOffered(true);
+    OpenSettings();
+    Tap("botModeCell");
+    EXPECT_TRUE(DebugMode::BotEnable());
+    Tap("gameModeValuesCell");
+    ExpectUi("Game.ChangeValueDebugDialog");
+    Shot("settings-testers-values");
 }
 
 } // namespace

@@ -1,0 +1,5 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+Button { objectName: "consoleAction"; Layout.fillWidth: true; style: "soft" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Plinkary
+
+ListRow { objectName: "consoleCommand"; icon: "play"; tileColor: Theme.brandSoft }

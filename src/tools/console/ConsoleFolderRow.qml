@@ -1,0 +1,4 @@
+import QtQuick
+import Plinkary
+
+ListRow { objectName: "consoleFolder"; icon: "grid"; tileColor: Theme.skySoft }

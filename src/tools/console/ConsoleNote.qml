@@ -1,0 +1,5 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+Label { objectName: "consoleNote"; Layout.fillWidth: true; style: "caption" }

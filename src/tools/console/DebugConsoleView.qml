@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// The testers' console: a folder tree of commands with a panel for each, the views they push, and the log.
+Item {
+    anchors.fill: parent
+    z: 200
+
+    IconButton {
+        objectName: "consoleButton"
+        x: Theme.smallGap
+        y: parent.height / 3
+        style: "sky"
+        icon: "bolt"
+        Accessible.name: Theme.text("Console.title")
+    }
+
+    ScreenFrame {
+        objectName: "consoleWindow"
+        visible: false
+        titleKey: "Console.title"
+        color: Theme.paper
+        spacing: Theme.gap
+        actions: [
+            IconButton { objectName: "viewAction"; visible: false; icon: "share"; style: "soft" },
+            IconButton { objectName: "adsOverlay"; icon: "video"; style: "soft"; Accessible.name: "Ads overlay" },
+            IconButton { objectName: "closeConsole"; icon: "close"; style: "soft" }
+        ]
+        footer: Button { objectName: "runCommand"; visible: false; key: "Console.run"; icon: "play" }
+
+        Tabs { objectName: "consoleTabs"; keys: ["Console.commands", "Console.log"] }
+
+        ColumnLayout {
+            objectName: "commandsPage"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.smallGap
+
+            Label { objectName: "consolePath"; style: "caption"; color: Theme.inkSoft }
+            ScrollArea {
+                objectName: "consoleList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: Theme.smallGap
+            }
+        }
+
+        ColumnLayout {
+            objectName: "logPage"
+            visible: false
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.smallGap
+
+            Panel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: Theme.ink
+
+                ScrollArea {
+                    objectName: "consoleLog"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+
+                    Label { objectName: "consoleLogText"; size: 30; color: Theme.card; wrap: true }
+                }
+            }
+            Button { objectName: "clearLog"; style: "secondary"; small: true; key: "Console.clear"; icon: "trash" }
+        }
+    }
+}

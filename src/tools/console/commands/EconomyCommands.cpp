@@ -1,0 +1,214 @@
+#include "tools/console/commands/EconomyCommands.h"
+
+#include "core/config/PVGameDatabase.h"
+#include "core/config/tables/BonusConfig.h"
+#include "core/inventory/IInventory.h"
+#include "core/inventory/ItemTables.h"
+#include "core/player/DayCountData.h"
+#include "core/player/UserBonus.h"
+#include "core/saves/GameData.h"
+#include "core/time/TimeSystem.h"
+#include "foundation/time/DeviceClock.h"
+#include "menus/bonus/BonusWinData.h"
+#include "monetisation/ads/AdvertisementManager.h"
+#include "monetisation/ads/library/JAQ.h"
+#include "monetisation/store/catalogue/StoreRecords.h"
+#include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/story/UserStoryModeModel.h"
+#include "round/statistics/UserStatistic.h"
+
+#include <algorithm>
+
+namespace plinkary {
+namespace {
+
+/// For features whose records this build does not carry yet.
+void ReportMissingFeature(std::string_view path, std::string_view feature) {
+    Log::Warning("{}: the {} is not part of this build, so there is nothing to change", path, feature);
+}
+
+int PlayDay(const GameData& gameData) {
+    return gameData.GetProfileData<DayCountData>()->dayPlayed;
+}
+
+} // namespace
+
+std::string DurationText(int seconds) {
+    seconds = std::max(0, seconds);
+    const int days = seconds / 86400;
+    const std::string time =
+        fmt::format("{:02}:{:02}:{:02}", seconds % 86400 / 3600, seconds % 3600 / 60, seconds % 60);
+    return days > 0 ? fmt::format("{}.{}", days, time) : time;
+}
+
+std::vector<std::string> ItemIdCommand::GetIds() const {
+    std::vector<std::string> ids;
+    if (PVGameDatabase* const live = PVGameDatabase::Instance()) {
+        for (const auto& item : live->Get<VirtualGoods>()->virtualGoods) {
+            if (item && (_tag.empty() || item->IsMatchAnyOfTags({_tag}))) {
+                ids.push_back(item->id);
+            }
+        }
+    }
+    return ids;
+}
+
+void AddItemCommand::Execute() {
+    if (HasServices(inventory, database)) {
+        inventory->Add(id, quantity);
+    }
+}
+
+void UnlockFrameCommand::Execute() {
+    if (HasServices(inventory, database)) {
+        inventory->Add(id, quantity);
+    }
+}
+
+void UnlockImageCommand::Execute() {
+    if (HasServices(inventory, database)) {
+        inventory->Add(id, 1);
+    }
+}
+
+void UnlockBadgeCommand::Execute() {
+    if (HasServices(inventory, database)) {
+        inventory->Add(id, 1);
+    }
+}
+
+void ShowUsedItemCommand::Execute() {
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    const auto& used = _gameData->GetProfileData<UserStatistic>()->statistic->usedItems;
+    Log::Info("Items used: {}", used.size());
+    for (const auto& [item, count] : used) {
+        Log::Info("{}: {}", item, count);
+    }
+}
+
+void StoreItemsCommand::Execute() {
+    if (!HasServices(database)) {
+        return;
+    }
+    for (DynamicSale& sale : database->Get<StoreItems>()->dynamicSales) {
+        sale.daysPlayed = 0;
+    }
+}
+
+void OneTimeOfferCommand::Execute() {
+    ReportMissingFeature(Path(), "one-time offer");
+}
+
+void OneTimeOfferResetCommand::Execute() {
+    ReportMissingFeature(Path(), "one-time offer");
+}
+
+void IncrementDailyLoginDayCommand::Execute() {
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    const auto record = _gameData->GetProfileData<DailyLoginBonusUserData>();
+    record->lastDayCheck = (DeviceClock::Now() - TimeSpan::FromDays(1)).Ticks() + 1;
+    record->AddContinuousLoginDay(incrementDay - 1);
+    record->Save();
+}
+
+void ResetDailyLoginDayCommand::Execute() {
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    const auto record = _gameData->GetProfileData<DailyLoginBonusUserData>();
+    record->lastDayCheck = 0;
+    record->Save();
+}
+
+void ResetUpdatePopup::Execute() {
+    ReportMissingFeature(Path(), "update popup");
+}
+
+void TournamentPowerUpCommand::Execute() {
+    ReportMissingFeature(Path(), "tournament configuration");
+}
+
+void ResetTourPopupCommand::Execute() {
+    ReportMissingFeature(Path(), "tournament record");
+}
+
+void ChooseStoryModeLevelCommand::Execute() {
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    const auto record = _gameData->GetProfileData<UserStoryModeModel>();
+    record->SetCurrentLevelIndex(desiredLevel - 1);
+    record->Save();
+}
+
+void SetBonusWinCommand::Execute() {
+    if (!HasServices(_gameData, _database)) {
+        return;
+    }
+    const auto entry = _database->Get<BonusConfig>()->GetBonusCoins(PlayDay(*_gameData));
+    if (!entry) {
+        Log::Warning("{}: no win bonus is configured for play day {}", Path(), PlayDay(*_gameData));
+        return;
+    }
+    const auto record = _gameData->GetProfileData<BonusWinData>();
+    record->winCount = std::clamp(number, 0, entry->winNumber);
+    record->Save();
+}
+
+void SetBonusTimeCommand::Execute() {
+    if (!HasServices(_gameData, _database)) {
+        return;
+    }
+    const auto entry = _database->Get<BonusConfig>()->GetBonusCoins(PlayDay(*_gameData));
+    if (!entry) {
+        Log::Warning("{}: no win bonus is configured for play day {}", Path(), PlayDay(*_gameData));
+        return;
+    }
+    const auto record = _gameData->GetProfileData<BonusWinData>();
+    record->lastReceiveTime = TimeSystem::Now().Ticks();
+    entry->time = DurationText(_timeInSecond);
+    record->Save();
+}
+
+void SetFreeTimeCommand::Execute() {
+    if (!HasServices(_gameData, _database)) {
+        return;
+    }
+    const auto entry = _database->Get<BonusConfig>()->GetFreeCoins(PlayDay(*_gameData));
+    if (!entry) {
+        Log::Warning("{}: no free coins are configured for play day {}", Path(), PlayDay(*_gameData));
+        return;
+    }
+    const auto record = _gameData->GetProfileData<UserBonus>();
+    record->freeCoins.lastCollect = TimeSystem::Now();
+    entry->time = DurationText(_timeInSecond);
+    record->Save();
+}
+
+void ShowBannerAdsCommand::Execute() {
+    if (!HasServices(_ads, _inventory)) {
+        return;
+    }
+    _inventory->Remove("remove_ads", 1);
+    _inventory->Save();
+    _ads->HitAndShowBanner("main_hub_banner");
+}
+
+void HideBannerAdsCommand::Execute() {
+    if (!HasServices(_ads, _inventory)) {
+        return;
+    }
+    _inventory->Set("remove_ads", 1);
+    _inventory->Save();
+    _ads->HideBannerAds();
+}
+
+void ShowAdDebuggerCommand::Execute() {
+    JAQ::Get().OpenDebug();
+}
+
+} // namespace plinkary

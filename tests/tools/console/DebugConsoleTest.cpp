@@ -1,0 +1,253 @@
+#include "tools/console/DebugConsole.h"
+#include "core/config/tables/BonusConfig.h"
+#include "core/config/tables/GameServiceConfig.h"
+#include "core/player/DayCountData.h"
+#include "core/player/UserProfile.h"
+#include "core/saves/GameData.h"
+#include "core/startup/Bootstrap.h"
+#include "matches/ranks/Ranks.h"
+#include "menus/bonus/BonusWinData.h"
+#include "round/categories/CategoryDB.h"
+#include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
+#include "support/TestLog.h"
+#include "support/game/LoggedInTest.h"
+#include "tools/console/DebugConsoleView.h"
+#include "tools/console/commands/AccountCommands.h"
+#include "tools/console/commands/CategoryCommands.h"
+#include "tools/console/commands/DialogCommands.h"
+#include "tools/console/commands/EconomyCommands.h"
+
+namespace plinkary {
+namespace {
+
+/// Commands that end the session; each is run by a test of its own.
+bool EndsTheSession(const DebugCommand& command) {
+    return command.Path() == "BrainCloud/Force Pull" || command.Path() == "UserProfile/Delete Current User Profile";
+}
+
+class DebugConsoleTest : public LoggedInTest {
+protected:
+    void SetUp() override {
+        LoggedInTest::SetUp();
+        DebugConsoleView::Load();
+        RunFrames(2);
+    }
+
+    DebugConsole& Console() { return DebugConsole::Get(); }
+
+    DebugCommand& Command(std::string_view path) {
+        DebugCommand* const command = Console().Find(path);
+        EXPECT_NE(command, nullptr) << path;
+        return *command;
+    }
+
+    void Run(std::string_view path, std::initializer_list<std::pair<const char*, const char*>> values = {}) {
+        DebugCommand& command = Command(path);
+        for (const auto& [name, value] : values) {
+            ASSERT_TRUE(command.FindVariable(name)->SetText(value)) << name;
+        }
+        Console().Run(command);
+        RunFrames(3);
+    }
+
+    std::string Variable(std::string_view path, std::string_view name) {
+        return Command(path).FindVariable(name)->Text();
+    }
+
+    UserProfile& Profile() { return *Service<GameData>().GetProfileData<UserProfile>(); }
+};
+
+TEST_F(DebugConsoleTest, RunsEveryCommandWithTheServicesOfTheGame) {
+    int run = 0;
+    for (DebugCommand* command : Console().Commands()) {
+        if (!EndsTheSession(*command)) {
+            Console().Run(*command);
+            RunFrames(3);
+            ++run;
+        }
+    }
+    EXPECT_GE(run, 17);
+}
+
+TEST_F(DebugConsoleTest, ClampsTheRankAndShowsTheValueKept) {
+    Run("Rank/Set User Rank", {{"rank", "0"}});
+    EXPECT_EQ(Profile().profile->userExperience.currentRank, 1);
+    EXPECT_EQ(Variable("Rank/Set User Rank", "rank"), "1");
+
+    Run("Rank/Set User Rank", {{"rank", "100000"}});
+    const int last = Table<Ranks>().maxRank - 1;
+    EXPECT_EQ(Profile().profile->userExperience.currentRank, last);
+    EXPECT_EQ(Variable("Rank/Set User Rank", "rank"), std::to_string(last));
+}
+
+TEST_F(DebugConsoleTest, ANegativePlayedRoundBecomesNought) {
+    Run("Data/Set Played Round", {{"_playedRound", "-5"}});
+    EXPECT_EQ(Service<GameData>().GetProfileData<UserStatistic>()->statistic->playedRound, 0);
+    EXPECT_EQ(Variable("Data/Set Played Round", "_playedRound"), "0");
+}
+
+TEST_F(DebugConsoleTest, RefusesAValueOfTheWrongKindAndKeepsTheOldOne) {
+    CommandVariable& rank = *Command("Rank/Set User Rank").FindVariable("rank");
+    ASSERT_TRUE(rank.SetText("7"));
+    EXPECT_FALSE(rank.SetText("seven"));
+    EXPECT_FALSE(rank.SetText(""));
+    EXPECT_EQ(rank.Text(), "7");
+}
+
+TEST_F(DebugConsoleTest, RebootOnlyWhenAsked) {
+    Run("Bootstrap/Reboot");
+    EXPECT_FALSE(Bootstrap::IsReboot());
+    EXPECT_FALSE(SeesUi("SceneCover"));
+}
+
+TEST_F(DebugConsoleTest, DeletingAllMatchesEmptiesTheLocalLists) {
+    Run("BrainCloud/Delete All Matches");
+    const auto userMatch = Service<GameData>().GetProfileData<UserMatch>();
+    EXPECT_TRUE(userMatch->matches.empty());
+    EXPECT_TRUE(userMatch->cloudMatches.empty());
+}
+
+TEST_F(DebugConsoleTest, CutsLongTextsIntoPiecesOfAThousand) {
+    EXPECT_EQ(TextPieces(std::string(1000, 'a')).size(), 1u);
+    const auto pieces = TextPieces(std::string(1001, 'a'));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[1].size(), 1u);
+    EXPECT_EQ(TextPieces(std::string(2500, 'a')).back().size(), 500u);
+}
+
+TEST_F(DebugConsoleTest, TheDatabaseViewMasksTheGameServersSecrets) {
+    auto& database = Service<PVGameDatabase>();
+    const std::string secret = "a-secret-of-the-server";
+    database.Get<GameServiceConfig>()->configurations.prod.secret = secret;
+    const auto index = database.Tables().IndexOf(typeid(GameServiceConfig));
+    ASSERT_TRUE(index);
+    const std::string shown = InspectableTableJson(database, *index);
+    EXPECT_EQ(shown.find(secret), std::string::npos);
+    EXPECT_NE(shown.find("\"secret\": \"***\""), std::string::npos);
+}
+
+TEST_F(DebugConsoleTest, ACommandThatShowsAViewKeepsTheConsoleOpen) {
+    Tap("consoleButton");
+    Tap("Data");
+    Tap("Game Database");
+    Shot("console-command");
+    Tap("runCommand");
+    RunFrames(2);
+    EXPECT_TRUE(Console().IsVisible());
+    ASSERT_EQ(Console().Views().size(), 1u);
+    Tap("adsRegistryConfig");
+    RunFrames(2);
+    EXPECT_EQ(Console().Views().size(), 2u);
+    Shot("console-table");
+    Tap("back");
+    PressBack();
+    RunFrames(2);
+    EXPECT_TRUE(Console().Views().empty());
+
+    Tap("back");
+    Tap("back");
+    Tap("Time");
+    Tap("Log Time");
+    Tap("runCommand");
+    RunFrames(2);
+    EXPECT_FALSE(Console().IsVisible());
+}
+
+TEST_F(DebugConsoleTest, WritesWaitingPeriodsAsTheRewardButtonsReadThem) {
+    const std::pair<int, const char*> cases[] = {
+        {5, "00:00:05"}, {3725, "01:02:05"}, {86400, "1.00:00:00"}, {90000, "1.01:00:00"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(DurationText(seconds), text) << seconds;
+    }
+    Run("Data/Set Bonus Time", {{"_timeInSecond", "5"}});
+    const int day = Service<GameData>().GetProfileData<DayCountData>()->dayPlayed;
+    EXPECT_EQ(Table<BonusConfig>().GetBonusCoins(day)->time, "00:00:05");
+}
+
+TEST_F(DebugConsoleTest, TheWinBonusStaysWithinTheDaysWins) {
+    const int day = Service<GameData>().GetProfileData<DayCountData>()->dayPlayed;
+    const int wins = Table<BonusConfig>().GetBonusCoins(day)->winNumber;
+    Run("Data/Set Win Bonus", {{"number", "5"}});
+    EXPECT_EQ(Service<GameData>().GetProfileData<BonusWinData>()->winCount, std::min(5, wins));
+    Run("Data/Set Win Bonus", {{"number", "-1"}});
+    EXPECT_EQ(Service<GameData>().GetProfileData<BonusWinData>()->winCount, 0);
+}
+
+TEST_F(DebugConsoleTest, ATestListLeavesExactlyTheChosenNumberPlayable) {
+    Run("Category/Played/Set Test List", {{"countNumber", "1"}, {"numberExceptCategory", "3"}});
+    Run("Category/Played/Show Playable Categories");
+    ASSERT_FALSE(Console().Views().empty());
+    const auto& nodes = Console().Views().back()->Nodes();
+    EXPECT_EQ(nodes.size(), 4u) << "the dropdown and three categories";
+
+    Run("Category/Played/Set Test List", {{"countNumber", "0"}, {"numberExceptCategory", "0"}});
+    Run("Category/Played/Remove Trash");
+    const auto record = Service<GameData>().GetProfileData<UserCategory>();
+    EXPECT_TRUE(record->normalCategoriesPlayed.empty());
+    EXPECT_TRUE(record->timeTrialCategoriesPlayed.empty());
+}
+
+TEST_F(DebugConsoleTest, ThePlayedViewFollowsItsFilter) {
+    const auto record = Service<GameData>().GetProfileData<UserCategory>();
+    record->normalCategoriesPlayed.clear();
+    record->timeTrialCategoriesPlayed.clear();
+    record->SetCategoryPlayCount("ID_O_001", 2, UserCategory::GameMode::Vorn);
+    Run("Category/Played/Show All");
+    auto& view = *Console().Views().back();
+    ASSERT_EQ(view.Nodes().size(), 2u);
+    EXPECT_EQ(std::get<ConsoleViewBuilder::Text>(view.Nodes()[1]).text, "ID_O_001 - 2");
+
+    static_cast<ShowAllCategoryPlayedViewBuilder&>(view).OnFilterTypeChanged(1);
+    EXPECT_EQ(view.Nodes().size(), 1u) << "only the dropdown";
+}
+
+TEST_F(DebugConsoleTest, SampleToastsCycleThroughTheKinds) {
+    auto& command = static_cast<NotificationMultiCommand&>(Command("Notification/Show Multi Notification"));
+    Run("Notification/Show Multi Notification", {{"numberOfRandomNotification", "5"}});
+    ASSERT_EQ(command.Notifications().size(), 5u);
+    EXPECT_EQ(command.Notifications()[0].notificationType, command.Notifications()[4].notificationType);
+    EXPECT_NE(command.Notifications()[0].notificationType, command.Notifications()[1].notificationType);
+    EXPECT_EQ(command.Notifications()[4].message, "This is a test message 5");
+
+    Run("Notification/Show Multi Notification", {{"numberOfRandomNotification", "0"}});
+    EXPECT_TRUE(command.Notifications().empty());
+}
+
+TEST_F(DebugConsoleTest, AStartUpWithoutServicesStopsTheCommandWithALogLine) {
+    Container empty;
+    DebugCommand& command = Command("Data/Add Item");
+    empty.Inject(command);
+    Console().Run(command);
+    EXPECT_EQ(TestLog::Count("Inject failed: Data/Add Item"), 1);
+    Container::Global().Inject(command);
+}
+
+TEST_F(DebugConsoleTest, AfterARebootTheSameCommandsWorkWithTheNewServices) {
+    DebugCommand* const before = Console().Find("Rank/Set User Rank");
+    Run("Bootstrap/Reboot", {{"ShouldReboot", "true"}});
+    Wait(5s);
+    EXPECT_FALSE(Bootstrap::IsReboot()) << "the debug start-up takes the flag";
+    EXPECT_EQ(Console().Find("Rank/Set User Rank"), before);
+    Run("Rank/Set User Rank", {{"rank", "3"}});
+    EXPECT_EQ(Service<GameData>().GetProfileData<UserProfile>()->profile->userExperience.currentRank, 3);
+    EXPECT_EQ(TestLog::Count("Inject failed"), 0);
+}
+
+TEST_F(DebugConsoleTest, DeletingTheProfileStartsAfreshWithoutThePlayer) {
+    const std::string name = Profile().profile->name;
+    ASSERT_FALSE(name.empty());
+    Run("UserProfile/Delete Current User Profile");
+    Wait(5s);
+    EXPECT_NE(Service<GameData>().GetProfileData<UserProfile>()->profile->name, name);
+    EXPECT_FALSE(Sees(name));
+}
+
+TEST_F(DebugConsoleTest, ForcePullRestartsWithoutTheRebootFlag) {
+    Run("BrainCloud/Force Pull");
+    Wait(5s);
+    EXPECT_FALSE(Bootstrap::IsReboot());
+}
+
+} // namespace
+} // namespace plinkary
