@@ -7,6 +7,8 @@
 #include "core/startup/Bootstrap.h"
 #include "matches/ranks/Ranks.h"
 #include "menus/bonus/BonusWinData.h"
+#include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/UserTournamentModel.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
@@ -85,6 +87,18 @@ TEST_F(DebugConsoleTest, ANegativePlayedRoundBecomesNought) {
     Run("Data/Set Played Round", {{"_playedRound", "-5"}});
     EXPECT_EQ(Service<GameData>().GetProfileData<UserStatistic>()->statistic->playedRound, 0);
     EXPECT_EQ(Variable("Data/Set Played Round", "_playedRound"), "0");
+}
+
+TEST_F(DebugConsoleTest, TheTournamentsNewsAndPowerUpsCanBeResetAndSwitched) {
+    const auto record = Service<GameData>().GetProfileData<UserTournamentModel>();
+    record->HasShowNewTournamentPopup = record->HasShowTournamentEndingPopup = true;
+    record->CurrentActiveTournamentId = "t1";
+    Run("TourPopup/Reset TourPopup");
+    EXPECT_FALSE(record->HasShowNewTournamentPopup || record->HasShowTournamentEndingPopup);
+    EXPECT_EQ(record->CurrentActiveTournamentId, "");
+
+    Run("Tournament/Enable-Disable PowerUp", {{"ShouldEnablePowerUp", "true"}});
+    EXPECT_TRUE(Service<PVGameDatabase>().Get<TournamentConfig>()->EnablePowerup);
 }
 
 TEST_F(DebugConsoleTest, RefusesAValueOfTheWrongKindAndKeepsTheOldOne) {

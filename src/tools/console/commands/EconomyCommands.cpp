@@ -15,6 +15,9 @@
 #include "monetisation/store/catalogue/StoreRecords.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "progression/tournament/TournamentConfig.h"
+#include "progression/tournament/UserTournamentModel.h"
+#include "progression/updates/UpdatePopupConfig.h"
 #include "round/statistics/UserStatistic.h"
 
 #include <algorithm>
@@ -125,15 +128,29 @@ void ResetDailyLoginDayCommand::Execute() {
 }
 
 void ResetUpdatePopup::Execute() {
-    ReportMissingFeature(Path(), "update popup");
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    _gameData->GetProfileData<UserUpdatePopupProfile>()->ResetUpdateShown();
 }
 
 void TournamentPowerUpCommand::Execute() {
-    ReportMissingFeature(Path(), "tournament configuration");
+    if (!HasServices(database)) {
+        return;
+    }
+    // In memory only: the next start reads the shipped value again.
+    database->Get<TournamentConfig>()->EnablePowerup = ShouldEnablePowerUp;
 }
 
 void ResetTourPopupCommand::Execute() {
-    ReportMissingFeature(Path(), "tournament record");
+    if (!HasServices(_gameData)) {
+        return;
+    }
+    const auto record = _gameData->GetProfileData<UserTournamentModel>();
+    record->HasShowNewTournamentPopup = false;
+    record->HasShowTournamentEndingPopup = false;
+    record->CurrentActiveTournamentId.clear();
+    record->Save();
 }
 
 void ChooseStoryModeLevelCommand::Execute() {
