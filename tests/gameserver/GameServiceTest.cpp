@@ -115,6 +115,24 @@ TEST_F(GameServiceTest, TheManifestDownloadStepStartsTheServiceWithTheGamesOwnDe
     EXPECT_EQ(GameService::Instance().GetActiveConfigKey(), "default");
 }
 
+TEST_F(GameServiceTest, TheManifestDownloadStepKeepsTryingUntilTheServiceStarts) {
+    InitializeNightloomJob().Run();
+    GameService::Instance().PreInitialize();
+    Manifest::Instance().SetManifest(Json::object());
+    constexpr int failures = 12;
+    faults->Answer("/users/identify", 500, "{}", failures);
+
+    const auto job = std::make_shared<DownloadManifestJob>();
+    job->Run();
+    for (int frame = 0; job->State() != JobState::Finish && frame < 60 * 120; ++frame) {
+        engine.Step(1s / 60.0);
+    }
+
+    EXPECT_EQ(job->State(), JobState::Finish);
+    EXPECT_TRUE(GameService::Instance().IsInitialized());
+    EXPECT_GT(Seen("/users/identify").size(), static_cast<std::size_t>(failures));
+}
+
 TEST_F(GameServiceTest, ALoginReplyWithoutTheSessionChangesNothing) {
     ASSERT_TRUE(StartGameService(Json::object()).value);
     const std::string userId = Nightloom::Instance().UserID();

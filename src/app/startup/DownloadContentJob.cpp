@@ -24,10 +24,10 @@ public:
         });
         Manifest::Instance().OnManifestChanged.Connect(this, &BackgroundContentRun::OnNewContent);
 
+        _downloads->Add(std::make_shared<DownloadAssetBundleJob>());
         if (Manifest::IsRemoteManifest()) {
             _downloads->Add(std::make_shared<DownloadManifestJob>());
         }
-        _downloads->Add(std::make_shared<DownloadAssetBundleJob>());
         _downloads->OnFinished.Connect(this, &BackgroundContentRun::OnFinished);
         _downloads->Run();
     }

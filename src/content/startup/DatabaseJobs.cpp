@@ -19,15 +19,28 @@ Routine LoadManifestFromLocal::ExecuteCoroutine() {
 }
 
 Routine DownloadManifestJob::ExecuteCoroutine() {
-    bool settled = false;
-    GameService::Instance()
-        .Initialize(GameServiceConfiguration::FromSettings())
-        .Done({this, [&settled] { settled = true; }}, {this, [&settled](const std::exception& error) {
-                                                           Log::Error("The game service did not start: {}",
-                                                                      error.what());
-                                                           settled = true;
-                                                       }});
-    co_await WaitUntil([&settled] { return settled; });
+    // One quick second try, then again every 2 seconds: the content run ends only with a started service.
+    for (int numRetry = 0;;) {
+        bool settled = false;
+        bool started = false;
+        GameService::Instance()
+            .Initialize(GameServiceConfiguration::FromSettings())
+            .Done({this, [&settled, &started] { settled = started = true; }},
+                  {this, [&settled](const std::exception& error) {
+                       Log::Error("The game service did not start: {}", error.what());
+                       settled = true;
+                   }});
+        co_await WaitUntil([&settled] { return settled; });
+        if (started) {
+            co_return;
+        }
+        if (numRetry == 0) {
+            numRetry = 1;
+        } else {
+            co_await WaitForSeconds(2s);
+            numRetry = 0;
+        }
+    }
 }
 
 void LoadManifestFromEditorJob::Execute() {

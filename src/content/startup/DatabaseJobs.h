@@ -15,8 +15,8 @@ class LoadManifestFromLocal final : public CoroutineJob {
     Routine ExecuteCoroutine() override;
 };
 
-/// Starts the game service with the game's own deployment, which also fetches a newer manifest. Start-up goes on
-/// whatever the outcome.
+/// Starts the game service with the game's own deployment, which also fetches a newer manifest. It runs behind the
+/// game and tries until the service has started.
 class DownloadManifestJob final : public CoroutineJob {
     Routine ExecuteCoroutine() override;
 };

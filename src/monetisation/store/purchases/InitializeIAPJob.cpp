@@ -1,6 +1,7 @@
 #include "monetisation/store/purchases/InitializeIAPJob.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "foundation/Log.h"
 #include "monetisation/store/purchases/PurchaseManager.h"
 
 namespace plinkary {
@@ -12,8 +13,8 @@ void InitializeIAPJob::Execute() {
     InjectSubSystems();
     OrderedMap<std::string, std::shared_ptr<Product>> products;
     for (const auto& product : _database->Get<PurchaseConfig>()->products) {
-        if (product) {
-            products.try_emplace(product->id, product);
+        if (product && !products.try_emplace(product->id, product).second) {
+            Log::Error("The product {} is listed twice; the first one stands", product->id);
         }
     }
     manager.InitializeProduct(std::move(products));
