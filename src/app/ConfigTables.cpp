@@ -29,6 +29,7 @@
 #include "progression/challenges/ChallengeEvents.h"
 #include "progression/dailybonus/DailyLoginBonusConfig.h"
 #include "progression/nec/NECConfig.h"
+#include "progression/offers/OneTimeOfferConfig.h"
 #include "progression/rating/RateMeData.h"
 #include "progression/story/StoryModeConfig.h"
 #include "progression/tournament/TournamentConfig.h"
@@ -104,6 +105,7 @@ std::vector<TableDefinition> Tables() {
         FromManifest<TournamentConfig>("tournamentConfig"),
         FromManifest<RateMeConfig>("rateConfig"),
         FromManifest<UpdatePopupConfig>("updatePopupConfig"),
+        FromManifest<OneTimeOfferConfig>("oneTimeOfferConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };
