@@ -104,6 +104,22 @@ TEST_F(OneTimeOfferScreenTest, APaidOfferBoughtThroughTheSheetGrantsItsBundleOnc
     EXPECT_EQ(Quantity("currency"), coins + 500);
 }
 
+TEST_F(OneTimeOfferScreenTest, AnOfferPaidJustBeforeTheGameDiesIsGrantedAtTheNextStart) {
+    StartDueOn(2);
+    const int coins = Quantity("currency");
+    Tap("buy");
+    WaitFor("the payment sheet", [] { return Store().IsSheetOpen(); });
+    Tap("payPurchase");
+    ASSERT_EQ(Store().Account().unconfirmed.size(), 1U);
+    Quit();
+
+    Relaunch();
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(Quantity("currency"), coins + 500);
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    EXPECT_TRUE(Record<OneTimeOfferUserData>().IsClaimed("starter_pack"));
+}
+
 TEST_F(OneTimeOfferScreenTest, TheOfferWaitsForTheDailyBonusAndFollowsIt) {
     hasTakenDailyBonus = false;
     StartAsGuest();
