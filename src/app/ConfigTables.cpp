@@ -29,6 +29,7 @@
 #include "progression/challenges/ChallengeEvents.h"
 #include "progression/dailybonus/DailyLoginBonusConfig.h"
 #include "progression/nec/NECConfig.h"
+#include "progression/offers/OneTimeOfferConfig.h"
 #include "progression/rating/RateMeData.h"
 #include "progression/story/StoryModeConfig.h"
 #include "progression/tournament/TournamentConfig.h"
@@ -106,6 +107,17 @@ std::vector<TableDefinition> Tables() {
         FromManifest<FTUEConfig>("ftueConfig"),
         FromManifest<RewardsConfig>("rewardsConfig"),
         FromManifest<RewardBundlesConfig>("rewardBundlesConfig"),
+        FromManifest<StoryModeConfig>("storyModeConfig"),
+        FromManifest<AnalyticConfig>("analyticConfig"),
+        FromManifest<DailyLoginBonusConfig>("dailyLoginBonusConfig"),
+        FromManifest<DailyLoginItemsConfig>("dailyLoginItems"),
+        FromManifest<ChallengeEvents>("challengeEvents"),
+        FromManifest<StoreConfigManifest>("storeConfig"),
+        FromManifest<NECConfig>("necConfig"),
+        FromManifest<TournamentConfig>("tournamentConfig"),
+        FromManifest<RateMeConfig>("rateConfig"),
+        FromManifest<UpdatePopupConfig>("updatePopupConfig"),
+        FromManifest<OneTimeOfferConfig>("oneTimeOfferConfig"),
         IgnoredInManifest<BaseDataTable>("addressableUploadS3Config"),
         IgnoredInManifest<PlayerSkillsConfig>("playerSkillsConfig"),
     };

@@ -25,6 +25,7 @@
 #include "monetisation/ads/pacing/AdsRegistryData.h"
 #include "progression/challenges/ChallengeEventUserData.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/offers/OneTimeOfferConfig.h"
 #include "progression/rating/RateMeData.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "progression/tournament/UserTournamentModel.h"
@@ -83,7 +84,7 @@ SaveLayout SavedRecords() {
         SlotOf<SectionBProfile>("sectionBProfile"),
         SlotOf<UserSetting>("userSetting"),
         SlotOf<DayCountData>("dayCountData"),
-        // SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
+        SlotOf<OneTimeOfferUserData>("oneTimeOfferUserData"),
         SlotOf<UserUpdatePopupProfile>("userUpdatePopupProfile"),
         SlotOf<UserTournamentModel>("userTournamentModel"),
         SlotOf<UserStoryModeModel>("userStoryModeModel"),

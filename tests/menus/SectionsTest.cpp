@@ -6,6 +6,7 @@
 #include "menus/sections/MenuPages.h"
 #include "menus/sections/SectionBProfile.h"
 #include "menus/sections/SectionBUI.h"
+#include "menus/tabs/UITabButtons.h"
 #include "round/match/MatchData.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -135,6 +136,30 @@ TEST_F(SectionsTest, ReopensOnTheLastPageWhileThatStillMakesSense) {
         EXPECT_EQ(Tabs(), tabs);
         EXPECT_FALSE(CanTap("closeLock"));
     }
+}
+
+TEST_F(SectionsTest, TheFocusedTabAloneIsRaisedAndALaterDefaultTabIsAskedFor) {
+    OpenEverything();
+    const auto lifts = [] {
+        std::string lifts;
+        for (const UITab* tab : FindObjectsOfType<UITab>()) {
+            lifts += tab->GetNode().Get<float>("liftY") > 0 ? "^" : "_";
+        }
+        return lifts;
+    };
+    EXPECT_EQ(lifts(), "^___");
+    Tap("cup#0");
+    EXPECT_EQ(lifts(), "__^_");
+
+    UITabButtons& bar = *FindObjectOfType<UITabButtons>();
+    bar.defaultButtonAtFirst = 0;
+    bar.Init();
+    EXPECT_EQ(Tabs(), "--A-") << "the first tab is the menu's own start";
+    bar.defaultButtonAtFirst = 3;
+    bar.Init();
+    Wait(1s);
+    EXPECT_EQ(Tabs(), "---A");
+    EXPECT_EQ(Section().CurrentIndex(), 3);
 }
 
 TEST_F(SectionsTest, FindsThePageOfATournamentMatch) {

@@ -2,6 +2,7 @@
 
 #include "analytics/manager/AnalyticManager.h"
 #include "analytics/tracking/GDPRTracking.h"
+#include "app/analytics/AnalyticBindings.h"
 #include "app/scenes/MenuPageList.h"
 #include "app/screens/ScreenList.h"
 #include "backend/connectivity/ConnectionVerifier.h"
@@ -42,6 +43,7 @@ void InstallAnalytics(Scene& scene) {
     Container::Global().Bind<IAdAnalytics>(&manager);
     Container::Global().Bind<IUserProperties>(&manager);
     node.AddComponent<GDPRTracking>();
+    BindAnalyticInterfaces();
 }
 
 void InstallBannerHolder(Scene& scene) {

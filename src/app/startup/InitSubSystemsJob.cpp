@@ -24,6 +24,7 @@
 #include "progression/dailybonus/DailyLoginBonusManager.h"
 #include "progression/nec/NECActions.h"
 #include "progression/nec/NECDialog.h"
+#include "progression/offers/OneTimeOfferSystem.h"
 #include "progression/rating/RateMeManager.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUESystem.h"
@@ -60,11 +61,12 @@ void InitSubSystemsJob::Execute() {
     Regis<PlatformPushInitializer>();
     Regis<InGameNotificationSystem>();
     Regis<BonusWinTracker>();
+    // Before the store manager, which takes the purchases held from the last run as soon as it listens.
+    Regis<OneTimeOfferSystem>();
     Regis<StoreManager>();
     Container::Global().Bind<IRemoveAdsPurchase>(std::make_shared<RemoveAdsPurchase>());
     Regis<DailyLoginBonusManager>();
     Regis<BackupMatchPlaying>();
-    // Regis<OneTimeOfferSystem>();
     Container::Global().Bind<IVersionedCategories>(std::make_shared<VersionedCategories>());
     Regis<CategoriesSystem>();
     Regis<RewardedAdWaringSystem>();

@@ -7,6 +7,7 @@
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
+#include "progression/offers/OneTimeOfferSystem.h"
 #include "progression/tournament/TournamentPopupSystem.h"
 #include "progression/updates/UpdatePopupSystem.h"
 #include "ui/dialogs/UIManagerExtension.h"
@@ -23,7 +24,9 @@ Routine MenuPopupPass::Enter() {
         _gameEvent->Track(GameEvent::UI::Show_Banner_Ads);
     }
     StartCoroutine(Schedule());
-    // _oneTimeOffer->OnMainMenuTrigger();
+    if (_oneTimeOffer) {
+        _oneTimeOffer->OnMainMenuTrigger();
+    }
     co_return;
 }
 
@@ -52,7 +55,9 @@ Routine MenuPopupPass::ShowDuePopups() {
     if (_tournamentPopup && _tournamentPopup->ShouldShowTournamentPopup()) {
         co_await _tournamentPopup->ShowTournamentPopup();
     }
-    // if (_oneTimeOffer->CheckOfferAvailable()) { co_await _oneTimeOffer->ShowOneTimeOfferBonus(); }
+    if (_oneTimeOffer && _oneTimeOffer->CheckOfferAvailable()) {
+        co_await _oneTimeOffer->ShowOneTimeOfferBonus();
+    }
     if (FriendChallengeLinks::HasDeepLnk()) {
         _links.ProcessDeepLink();
     }

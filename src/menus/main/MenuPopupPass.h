@@ -8,6 +8,7 @@ namespace plinkary {
 class DailyLoginBonusSystem;
 class ForceUpdateSystem;
 class GameEventManager;
+class OneTimeOfferSystem;
 class TournamentPopupSystem;
 class UpdatePopupSystem;
 class UIManager;
@@ -29,6 +30,7 @@ private:
     FriendChallengeLinks _links;
     Inject<TournamentPopupSystem> _tournamentPopup{this};
     Inject<UpdatePopupSystem> _updatePopup{this};
+    Inject<OneTimeOfferSystem> _oneTimeOffer{this};
     Inject<GameEventManager> _gameEvent{this};
 };
 

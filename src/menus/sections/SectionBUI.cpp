@@ -41,6 +41,7 @@ void SectionBUI::Awake() {
 void SectionBUI::OnShow(const Param&) {
     ForgetYesterdaysPage(*_gameData->GetProfileData<SectionBProfile>());
     InitPages();
+    _tabGroup->Init();
     _lockpage->SetUp();
     for (int index = 0; index < std::ssize(_pages); ++index) {
         if (!IsPageUnlocked(*_pages[index])) {

@@ -44,7 +44,19 @@ Item {
             height: 188
             spacing: 0
 
-            RowLayout { objectName: "tabs"; Layout.alignment: Qt.AlignHCenter; spacing: 0 }
+            RowLayout {
+                objectName: "tabs"
+                // The focused tab rises in place: nothing overlaps, so the tabs keep their drawing order.
+                property int defaultTab: -1
+                property real deltaPositionX: 0
+                property real deltaPositionY: 20
+                property real deltaSizeX: 0
+                property real deltaSizeY: 0
+                property bool rearrangeButtons: false
+
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 0
+            }
         }
     }
 

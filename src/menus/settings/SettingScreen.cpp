@@ -33,6 +33,8 @@
 #include "matches/manager/MatchManager.h"
 #include "menus/navigation/INavigationListener.h"
 #include "menus/settings/SettingMenuConfig.h"
+#include "monetisation/store/purchases/PurchaseManager.h"
+#include "progression/tournament/TournamentSystem.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/match/UserMatch.h"
 #include "ui/avatars/AvatarImages.h"
@@ -58,6 +60,17 @@ void SettingScreen::Awake() {
     if (_languageCell) {
         _languageCell->OnChangeValue.Connect(this, [this](const OptionsCellView::Option&) { OnLanguageChanged(); });
     }
+}
+
+void SettingScreen::Start() {
+    // Registered for the object's life: a restore's outcome still shows while the screen exists.
+    _purchaseManager->AddListener(this);
+}
+
+void SettingScreen::OnRestored(bool isSuccess) {
+    UIManagerExtension::ShowBuiltInDialog(
+        *_uiManager, {.message = isSuccess ? "Restore Purchase!\nSuccessful!" : "Restore Purchase!\nFailed!",
+                      .displayButton = true});
 }
 
 void SettingScreen::OnSetup(const Param& param) {
@@ -121,6 +134,11 @@ void SettingScreen::WireCells() {
     }
     if (_suggestCell) {
         _suggestCell->SetOnTap({this, &SettingScreen::ShowSuggestionDialog});
+    }
+    if (_restorePurchaseCell) {
+        // Purchases come back by themselves when the store connects; the cell stays out of sight.
+        _restorePurchaseCell->SetOnTap({this, [this] { _purchaseManager->RestoreProduct(); }});
+        _restorePurchaseCell->SetActive(false);
     }
     if (_helpCell) {
         _helpCell->SetOnTap({this, [this] {
@@ -379,8 +397,7 @@ void SettingScreen::LeaveForNewLanguage() {
     const std::string version = _database->Get<MultiplayerConfig>()->OverridableVersion();
     _brainCloud->Request(std::make_shared<UpdateAttributes>(
         PlayerAttributes::Of(version, _userManager->GetMultiplayerRankedId(), _localization->currentLanguage)));
-    const auto userMatch = _matchManager->userMatch();
-    userMatch->RemoveAllTournamentMatches();
+    _tournamentSystem->RemoveAllTournamentMatchFromUserMatch();
     _matchManager->SaveUserMatch();
     UIManagerExtension::ShowBuiltInDialog(*_uiManager,
                                           {.title = "New Language Settings",

@@ -4,6 +4,7 @@
 #include "menus/settings/OptionsCellView.h"
 #include "menus/settings/SettingCellView.h"
 #include "menus/settings/ToggleCellView.h"
+#include "monetisation/store/purchases/IPurchaser.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace plinkary {
@@ -17,12 +18,14 @@ class GameEventManager;
 class INavigationListener;
 class LocalNotificationManager;
 class MatchManager;
+class PurchaseManager;
+class TournamentSystem;
 class PVGameDatabase;
 class UserInfoManager;
 
 /// Sound, music, notifications, name and language; the links of the game; the account. Leaving it after a change of
 /// language restarts the game in that language.
-class SettingScreen final : public BaseScreen {
+class SettingScreen final : public BaseScreen, public IPurchaseListener {
 public:
     /// The parameter is none, or the navigation bar as an `INavigationListener*`.
     void OnSetup(const Param& param) override;
@@ -34,8 +37,16 @@ public:
     void SyncNotificationSetting();
     void ToggleModeSelect(bool isOn);
 
+    // Of the purchases, only a restore's outcome concerns this screen.
+    void OnInitialized(const std::vector<PurchasedProduct>&) override {}
+    void OnInitializeFailed(InitPurchaseResult) override {}
+    void OnPurchaseSuccess(const PurchasedProduct&) override {}
+    void OnPurchaseFailed(const PurchasedProduct&, PurchaseFailedReason) override {}
+    void OnRestored(bool isSuccess) override;
+
 private:
     void Awake() override;
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void WireCells();
     void WireTesterToggles();
@@ -64,6 +75,8 @@ private:
     Inject<AudioManager> _audioManager{this};
     Inject<FacebookLoginService> _facebookService{this};
     Inject<LocalizationSystem> _localization{this};
+    Inject<PurchaseManager> _purchaseManager{this};
+    Inject<TournamentSystem> _tournamentSystem{this};
 
     Child<Button> _back{this, "back"};
     Child<ScrollArea> _content{this, "settingsContent"};
@@ -79,6 +92,7 @@ private:
     OptionalChild<SettingCellView> _helpCell{this, "helpCell"};
     OptionalChild<SettingCellView> _privacyPolicyCell{this, "privacyPolicyCell"};
     OptionalChild<SettingCellView> _termOfServiceCell{this, "termOfServiceCell"};
+    OptionalChild<SettingCellView> _restorePurchaseCell{this, "restorePurchaseCell"};
     OptionalChild<SettingCellView> _loginCell{this, "loginCell"};
     OptionalChild<SettingCellView> _logoutCell{this, "logoutCell"};
     OptionalChild<ToggleCellView> _debugModeSelectCell{this, "debugModeSelectCell"};

@@ -34,6 +34,7 @@ ScreenFrame {
         SettingCellView { objectName: "suggestCell"; icon: "bulb"; tileColor: Theme.goldSoft; key: "Setting.suggest_a_category" }
         SettingCellView { objectName: "helpCell"; icon: "help"; key: "Setting.help" }
         SettingCellView { objectName: "privacyPolicyCell"; icon: "shield"; tileColor: Theme.mintSoft; key: "Setting.privacy_policy" }
+        SettingCellView { objectName: "restorePurchaseCell"; icon: "refresh"; tileColor: Theme.goldSoft; key: "Setting.restore_purchases" }
         SettingCellView { objectName: "termOfServiceCell"; icon: "book"; tileColor: Theme.mintSoft; key: "Setting.terms_of_service" }
         ColumnLayout {
             objectName: "testerCells"

@@ -11,20 +11,27 @@ TapArea {
     property bool active: false
     property bool locked: false
     property bool notified: false
-    property real lift: active ? 20 : 0
+    // Set by the bar on the focused tab.
+    property real liftX: 0
+    property real liftY: 0
+    property real growWidth: 0
+    property real growHeight: 0
+    property real lift: liftY
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.preferredWidth: 100
+    Layout.preferredWidth: 100 + growWidth
     Layout.maximumWidth: 320
     Accessible.name: caption.displayText
+
+    transform: Translate { x: tab.liftX }
 
     Behavior on lift { NumberAnimation { duration: Theme.calm; easing.type: Easing.OutBack } }
 
     Panel {
         anchors.fill: parent
         anchors.margins: 4
-        anchors.topMargin: 8 - 1.6 * tab.lift
+        anchors.topMargin: 8 - 1.6 * tab.lift - tab.growHeight
         anchors.bottomMargin: 16
         visible: tab.active
         radius: 40

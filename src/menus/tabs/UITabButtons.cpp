@@ -18,10 +18,39 @@ void UITabButtons::AddTabButton(const TabLook& look) {
     _tabs.emplace_back(&tab);
 }
 
+void UITabButtons::Awake() {
+    const Node& row = GetNode();
+    defaultButtonAtFirst = row.GetOr("defaultTab", defaultButtonAtFirst);
+    deltaPosition = {row.GetOr("deltaPositionX", deltaPosition.x), row.GetOr("deltaPositionY", deltaPosition.y)};
+    deltaSize = {row.GetOr("deltaSizeX", deltaSize.x), row.GetOr("deltaSizeY", deltaSize.y)};
+    rearrangeButtons = row.GetOr("rearrangeButtons", rearrangeButtons);
+}
+
+void UITabButtons::Init() {
+    // The first tab is the menu's own start; only a later one is asked for here.
+    if (defaultButtonAtFirst > 0 && defaultButtonAtFirst < std::ssize(_tabs)) {
+        OnSetHighLightButton(defaultButtonAtFirst);
+        onTouch.Emit(defaultButtonAtFirst);
+    }
+}
+
 void UITabButtons::OnShowTabButtonAtIdx(int idx) {
+    OnSetHighLightButton(idx);
+}
+
+void UITabButtons::OnSetHighLightButton(int idx) {
     _currentIdxButtonFocus = idx;
     for (int other = 0; other < std::ssize(_tabs); ++other) {
-        _tabs[other]->SetState(other == idx ? UITab::State::Active : UITab::State::InActive);
+        Node& tab = _tabs[other]->GetNode();
+        const bool focused = other == idx;
+        if (rearrangeButtons) {
+            tab.Set("z", focused ? 1 : 0);
+        }
+        tab.Set("liftX", focused ? deltaPosition.x : 0.f);
+        tab.Set("liftY", focused ? deltaPosition.y : 0.f);
+        tab.Set("growWidth", focused ? deltaSize.x : 0.f);
+        tab.Set("growHeight", focused ? deltaSize.y : 0.f);
+        _tabs[other]->SetState(focused ? UITab::State::Active : UITab::State::InActive);
     }
 }
 

@@ -13,9 +13,19 @@ struct TabLook {
 };
 
 /// The row of tabs, one for each page. A touch only asks for the page: the focus follows once the menu has moved.
+/// The focused tab is drawn over the others, moved by `deltaPosition` and enlarged by `deltaSize`; the template's
+/// "tabs" row may set each, and the tab to ask for at first.
 class UITabButtons final : public Component {
 public:
+    struct Offset {
+        float x = 20;
+        float y = 20;
+        bool IsZero() const { return x == 0 && y == 0; }
+    };
+
     void AddTabButton(const TabLook& look);
+    /// Once the tabs are added: asks for the default tab, unless it is the first.
+    void Init();
     void OnShowTabButtonAtIdx(int idx);
     void SetLockButton(int idx, bool locked) { _tabs.at(idx)->SetLock(locked); }
     void SetNotificationButton(int idx, bool notification) { _tabs.at(idx)->SetNotification(notification); }
@@ -23,7 +33,16 @@ public:
     /// A tab other than the focused one has been touched.
     Signal<int> onTouch;
 
+    /// -1 for none.
+    int defaultButtonAtFirst = -1;
+    Offset deltaPosition;
+    Offset deltaSize;
+    bool rearrangeButtons = true;
+
 private:
+    void Awake() override;
+    void OnSetHighLightButton(int idx);
+
     std::vector<Handle<UITab>> _tabs;
     int _currentIdxButtonFocus = -1;
 };

@@ -274,6 +274,7 @@ TEST_F(AnalyticTrackingTest, StoryLevelsAreReportedWhenAStoryIsThere) {
             return {.index = 2, .categoryId = "ID_F_001", .answersRequired = 8, .rerolls = 1, .completedTotal = 3};
         }
     };
+    Container::Global().Unbind<IStoryAnalytics>();
     Raise(GameEvent::Game::Story_Begin);
     EXPECT_THAT(recorder->calls, IsEmpty());
 

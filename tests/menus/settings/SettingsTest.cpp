@@ -6,6 +6,8 @@
 #include "core/player/UserSetting.h"
 #include "engine/device/Device.h"
 #include "matches/manager/MatchManager.h"
+#include "monetisation/store/purchases/PurchaseManager.h"
+#include "progression/tournament/UserTournamentModel.h"
 #include "round/match/UserMatch.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -120,12 +122,15 @@ TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
     Profile bot;
     bot.id = bot.name = "bot";
     Service<MatchManager>().CreateTournamentMatch(bot, "");
+    Service<GameData>().GetProfileData<UserTournamentModel>()->AvailableTournamentModels = {
+        TournamentModel::Create("weekly", 0, 3)};
     OpenSettings();
     Tap("languageLeft");
     ExpectText("Réglages");
     Leave();
     ExpectText("New Language Settings");
     EXPECT_TRUE(Saved<UserMatch>().matches.empty());
+    EXPECT_TRUE(Saved<UserTournamentModel>().AvailableTournamentModels.empty()) << "the tournament progress goes too";
     Tap("OK");
     ExpectRestart();
     ExpectMenu();
@@ -134,6 +139,16 @@ TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
     // The services of before the restart are gone.
     const MatchPtr match = Service<MatchManager>().CreateMatchWithMineTopic(bot);
     EXPECT_THAT(match->LastRound()->categoryId, testing::StartsWith("FR_"));
+}
+
+TEST_F(SettingsTest, ARestoreOutcomeIsToldWhileTheScreenIsThere) {
+    OpenSettings();
+    EXPECT_FALSE(CanTap("restorePurchaseCell")) << "purchases come back by themselves";
+    Service<PurchaseManager>().OnRestored(true);
+    ExpectText("Restore Purchase!\nSuccessful!");
+    Tap("OK");
+    Service<PurchaseManager>().OnRestored(false);
+    ExpectText("Restore Purchase!\nFailed!");
 }
 
 TEST_F(SettingsTest, TryingTheOtherAppPaysOnceAndEveryTapOpensItsPage) {

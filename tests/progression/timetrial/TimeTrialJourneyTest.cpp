@@ -1,3 +1,4 @@
+#include "analytics/RecordingAnalytic.h"
 #include "core/player/UserProfile.h"
 #include "menus/sections/SectionBUI.h"
 #include "progression/timetrial/TimeTrialModeCoreGameController.h"
@@ -68,6 +69,10 @@ TEST_F(TimeTrialJourneyTest, ARunEndsOnItsResultWhichIsRecordedAndRanked) {
     ASSERT_EQ(Statistics().GetLeaderboardTimeTrial().size(), 1U);
     EXPECT_EQ(Statistics().GetDailyBest().size(), 1U);
     ExpectText("#1");
+    const std::vector<std::string> sent = SentToFile("firebase");
+    for (const char* event : {"FTUE4b_FirstAnswer", "FTUE5b_ResultScreen", "TimeTrial_Complete"}) {
+        EXPECT_EQ(std::ranges::count(sent, event), 1) << event;
+    }
 
     Tap("back");
     ExpectMenu();

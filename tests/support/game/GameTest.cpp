@@ -1,6 +1,7 @@
 #include "support/game/GameTest.h"
 
 #include "app/SavedRecords.h"
+#include "core/config/PVGameDatabase.h"
 #include "core/player/AccountRecords.h"
 #include "core/saves/GameData.h"
 #include "core/saves/SaveLayout.h"
@@ -9,6 +10,7 @@
 #include "foundation/Settings.h"
 #include "foundation/time/DeviceClock.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/offers/OneTimeOfferSystem.h"
 #include "progression/updates/UpdatePopupSystem.h"
 
 #include <cstdlib>
@@ -80,6 +82,14 @@ void GameTest::Boot() {
     if (hasSeenNews) {
         if (UpdatePopupSystem* const news = Container::Global().TryResolve<UpdatePopupSystem>()) {
             news->UpdateAvailableUpdatePopups();
+        }
+    }
+    if (hasTakenOffers) {
+        OneTimeOfferSystem* const offers = Container::Global().TryResolve<OneTimeOfferSystem>();
+        const auto table = Container::Global().Resolve<PVGameDatabase>().Get<OneTimeOfferConfig>();
+        for (const OneTimeOfferItemConfig& offer :
+             table&& offers ? table->configs : std::vector<OneTimeOfferItemConfig>{}) {
+            offers->SetClaimOffer(offer.offerEventId);
         }
     }
     RunFrames(2);

@@ -44,6 +44,8 @@ protected:
     bool hasTakenDailyBonus = true;
     /// At each start the player has already seen what is new in this version.
     bool hasSeenNews = true;
+    /// At each start every one-time offer has been taken, so that none covers the menu.
+    bool hasTakenOffers = true;
 
 private:
     std::filesystem::path _ownFolder;

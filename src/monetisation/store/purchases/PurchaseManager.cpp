@@ -40,6 +40,16 @@ Routine PurchaseManager::Routine_InitializeProduct(OrderedMap<std::string, std::
 
 void PurchaseManager::AddListener(IPurchaseListener* listener, Lifetime lifetime) {
     _listeners.push_back({listener, std::move(lifetime)});
+    if (!_held.empty() && !_deliveringHeld) {
+        _deliveringHeld = true;
+        StartCoroutine(DeliverHeld());
+    }
+}
+
+// A frame later, so that every listener that start-up registers together hears them, whichever came first.
+Routine PurchaseManager::DeliverHeld() {
+    co_await NextFrame();
+    _deliveringHeld = false;
     for (const PurchasedProduct& held : std::exchange(_held, {})) {
         Log::Info("Delivering the held purchase {}", held.transactionId);
         Deliver(held);

@@ -28,7 +28,7 @@ private:
 /// its listeners of everything that the purchaser reports, in the order in which they registered.
 ///
 /// A purchase that arrives while nobody listens (a store delivers unfinished ones as soon as it connects, which is
-/// before the store manager exists) is held, unconfirmed, and delivered to the first listener.
+/// before the store manager exists) is held, unconfirmed, and delivered a frame after the first listener registers.
 class PurchaseManager final : public Component, public IPurchaseListener {
 public:
     void InitializeProduct(OrderedMap<std::string, std::shared_ptr<Product>> products);
@@ -78,6 +78,7 @@ private:
     std::vector<IPurchaseListener*> Listeners();
     Routine Routine_InitializeProduct(OrderedMap<std::string, std::shared_ptr<Product>> products);
     void Deliver(const PurchasedProduct& product);
+    Routine DeliverHeld();
 
     Inject<ProductManager> _productMgr{this};
     Inject<BrainCloudSystem> _bcSystem{this};
@@ -88,6 +89,7 @@ private:
     /// The transactions handed to the listeners in this run: a store may deliver one more than once.
     std::set<std::string, std::less<>> _delivered;
     bool _isInitialized = false;
+    bool _deliveringHeld = false;
 };
 
 } // namespace plinkary

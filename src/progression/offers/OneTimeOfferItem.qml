@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// One item of an offer: its picture, how many, and its name.
+ColumnLayout {
+    Layout.preferredWidth: 240
+    spacing: 6
+
+    Picture { objectName: "image"; Layout.alignment: Qt.AlignHCenter; size: 160 }
+    Label { objectName: "quantity"; Layout.fillWidth: true; style: "title"; size: 56; centered: true }
+    Label { objectName: "name"; Layout.fillWidth: true; style: "caption"; centered: true }
+}
