@@ -169,6 +169,7 @@ void TimeSystem::LogDaily() {
     }
 }
 
+// Both log this line, word for word, before they answer: the game has always reported these calls.
 std::string TimeSystem::GetLocalizedDaySuffix(int day) const {
     Log::Error("TODO here");
     return _localizationManager->GetText("day_suffix_" + ToOrdinal(day));

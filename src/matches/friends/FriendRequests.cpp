@@ -49,6 +49,7 @@ void FriendRequests::SendFriendRequest(const std::string& friendId) {
     } else if (const OutRequestFriend* const sent = FindOutRequest(friendId)) {
         Log::Error(sent->state == OutRequestState::Ignored ? "Already ignored" : "Already sent");
     } else if (FindInRequest(friendId)) {
+        // A request both ways is left for the player to accept; this line says so, word for word.
         Log::Error("TODO: Accept friend request here");
     } else {
         const auto onSent = [this, friendId](const std::string& reply) {

@@ -34,6 +34,16 @@ int PlayDay(const GameData& gameData) {
     return gameData.GetProfileData<DayCountData>()->dayPlayed;
 }
 
+/// The win bonus of today's play day; null, with a warning, when none is configured.
+std::shared_ptr<BonusCoins> TodaysWinBonus(std::string_view path, const GameData& gameData,
+                                           const PVGameDatabase& database) {
+    auto entry = database.Get<BonusConfig>()->GetBonusCoins(PlayDay(gameData));
+    if (!entry) {
+        Log::Warning("{}: no win bonus is configured for play day {}", path, PlayDay(gameData));
+    }
+    return entry;
+}
+
 } // namespace
 
 std::string DurationText(int seconds) {
@@ -166,9 +176,8 @@ void SetBonusWinCommand::Execute() {
     if (!HasServices(_gameData, _database)) {
         return;
     }
-    const auto entry = _database->Get<BonusConfig>()->GetBonusCoins(PlayDay(*_gameData));
+    const auto entry = TodaysWinBonus(Path(), *_gameData, *_database);
     if (!entry) {
-        Log::Warning("{}: no win bonus is configured for play day {}", Path(), PlayDay(*_gameData));
         return;
     }
     const auto record = _gameData->GetProfileData<BonusWinData>();
@@ -180,9 +189,8 @@ void SetBonusTimeCommand::Execute() {
     if (!HasServices(_gameData, _database)) {
         return;
     }
-    const auto entry = _database->Get<BonusConfig>()->GetBonusCoins(PlayDay(*_gameData));
+    const auto entry = TodaysWinBonus(Path(), *_gameData, *_database);
     if (!entry) {
-        Log::Warning("{}: no win bonus is configured for play day {}", Path(), PlayDay(*_gameData));
         return;
     }
     const auto record = _gameData->GetProfileData<BonusWinData>();
