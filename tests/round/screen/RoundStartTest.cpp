@@ -4,6 +4,7 @@
 #include "round/screen/CoreGameUI.h"
 #include "round/screen/IPlayerDirectory.h"
 #include "round/screen/dice/DiceData.h"
+#include "round/screen/dice/RoundLetterDialog.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/RoundScreenTest.h"
 #include "ui/manager/UIManager.h"
@@ -126,6 +127,17 @@ TEST_F(RoundStartTest, ALetterRoundWaitsForTheDieAndStartsEachEntryWithItsLetter
     Enter(controller->category->answers[0].answer.substr(1));
     EXPECT_TRUE(controller->AnswerViewModels().at(0).isValidAnswer());
     EXPECT_EQ(TextOf("answerInput"), "P");
+}
+
+TEST_F(RoundStartTest, ALetterDialogAlreadyOpenLetsTheRoundStartWithoutASecond) {
+    auto& mode = AddMode<LetterRoundBonusMode>();
+    mode.letterRoundIndex = 0;
+    mode.letter = "P";
+    Service<UIManager>().Show<RoundLetterDialog>(RoundLetterDialog::Parameter{"q"});
+    ExpectUi("Game.RoundLetterDialog");
+    ShowRound();
+    WaitFor("the round's start", [this] { return controller->category != nullptr; });
+    EXPECT_EQ(Service<UIManager>().FindPresent<RoundLetterDialog>().size(), 1U);
 }
 
 TEST_F(RoundStartTest, TheFreeStyleLetterRaisesTheScoreOnItsAnswersRow) {
