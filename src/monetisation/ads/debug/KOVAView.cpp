@@ -29,11 +29,12 @@ void ShowRewarded() {
 
 void LogFullInfo() {
     const Device& device = Device::Get();
-    Log::Info("[Ads] Full Info\nApp Name: {}\nIdentifier: {}\nVersion: {} ({})\n\n{}\nDevice Name: {}\nDevice Model: {}\n"
-              "OS: {}\nLanguage: {}\nOrientation: Portrait\nConnectivity: {}",
-              device.productName, device.applicationId, device.appVersion, device.appVersionCode, EngineVersion(),
-              device.name, device.model, device.operatingSystem, LanguageName(device.systemLanguage),
-              device.IsOnline() ? "Local (LAN/Wifi)" : "None");
+    Log::Info(
+        "[Ads] Full Info\nApp Name: {}\nIdentifier: {}\nVersion: {} ({})\n\n{}\nDevice Name: {}\nDevice Model: {}\n"
+        "OS: {}\nLanguage: {}\nOrientation: Portrait\nConnectivity: {}",
+        device.productName, device.applicationId, device.appVersion, device.appVersionCode, EngineVersion(),
+        device.name, device.model, device.operatingSystem, LanguageName(device.systemLanguage),
+        device.IsOnline() ? "Local (LAN/Wifi)" : "None");
 }
 
 void LogTestLine() {
