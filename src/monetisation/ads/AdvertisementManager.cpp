@@ -136,7 +136,8 @@ IAdMediation* AdvertisementManager::ChooseSource(const std::string& placement, R
         return nullptr;
     }
     IAdMediation* const source = _adMediations.at(chosen->name).get();
-    if (auto* const generous = dynamic_cast<IAlwaysGetReward*>(source)) {
+    // Only what pays a reward is told whether to pay it always.
+    if (auto* const generous = dynamic_cast<IAlwaysGetReward*>(source); generous && isReady != HasInterstitial) {
         generous->DoesAlwaysGetReward = chosen->alwaysGetReward;
     }
     return source;

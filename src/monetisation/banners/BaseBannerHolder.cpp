@@ -30,8 +30,9 @@ void BaseBannerHolder::OnPlacementShow(const std::string& placement, const Banne
     ShowBanner();
 }
 
-void BaseBannerHolder::OnPlacementHide(const std::string&, const BannerConfig* banner) {
+void BaseBannerHolder::OnPlacementHide(const std::string& placement, const BannerConfig* banner) {
     if (!banner || Supports(*banner)) {
+        OnPlacementHidden(placement);
         HideBanner();
         RemoveView();
     }

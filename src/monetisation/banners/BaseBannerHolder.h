@@ -20,6 +20,7 @@ protected:
     /// Collapses the slot, but keeps its banner.
     void HideBanner();
     virtual void SetOpen(bool open) = 0;
+    virtual void OnPlacementHidden(const std::string& /*placement*/) {}
 
 private:
     void OnPlacementShow(const std::string& placement, const BannerConfig& banner);

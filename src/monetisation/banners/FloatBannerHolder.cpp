@@ -5,6 +5,15 @@
 
 namespace plinkary {
 
+void FloatBannerHolder::Initialize(IBannerSystem& system) {
+    Log::Warning("[FloatBannerHolder] - Start");
+    BaseBannerHolder::Initialize(system);
+}
+
+void FloatBannerHolder::OnPlacementHidden(const std::string& placement) {
+    Log::Warning("[FloatBannerHolder] - OnPlacementHide {}", placement);
+}
+
 void FloatBannerHolder::SetOpen(bool open) {
     GetNode().Set("filled", open);
     SetActive(open);

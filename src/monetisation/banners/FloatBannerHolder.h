@@ -6,7 +6,12 @@ namespace plinkary {
 
 /// Fills the `FloatBannerSlot` that it sits on.
 class FloatBannerHolder final : public BaseBannerHolder {
+public:
+    void Initialize(IBannerSystem& system);
+
+private:
     void SetOpen(bool open) override;
+    void OnPlacementHidden(const std::string& placement) override;
 };
 
 } // namespace plinkary

@@ -1,6 +1,7 @@
 #include "monetisation/ads/debug/KOVAView.h"
 
 #include "engine/device/Device.h"
+#include "engine/device/EngineVersion.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Markup.h"
@@ -28,11 +29,12 @@ void ShowRewarded() {
 
 void LogFullInfo() {
     const Device& device = Device::Get();
-    Log::Info("[Ads] Full Info\nApp Name: {}\nIdentifier: {}\nVersion: {} ({})\n\nDevice Name: {}\nDevice Model: {}\n"
-              "OS: {}\nLanguage: {}\nOrientation: Portrait\nConnectivity: {}",
-              device.productName, device.applicationId, device.appVersion, device.appVersionCode, device.name,
-              device.model, device.operatingSystem, LanguageName(device.systemLanguage),
-              device.IsOnline() ? "Local (LAN/Wifi)" : "None");
+    Log::Info(
+        "[Ads] Full Info\nApp Name: {}\nIdentifier: {}\nVersion: {} ({})\n\n{}\nDevice Name: {}\nDevice Model: {}\n"
+        "OS: {}\nLanguage: {}\nOrientation: Portrait\nConnectivity: {}",
+        device.productName, device.applicationId, device.appVersion, device.appVersionCode, EngineVersion(),
+        device.name, device.model, device.operatingSystem, LanguageName(device.systemLanguage),
+        device.IsOnline() ? "Local (LAN/Wifi)" : "None");
 }
 
 void LogTestLine() {

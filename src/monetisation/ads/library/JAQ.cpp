@@ -73,7 +73,11 @@ void JAQ::Load(AdType type, Seconds waitTime) {
     if (_mopubConfiguration.IdOf(type).empty()) {
         Log::Error("[JAQ] Can not load {} ad. Either configuration is null or id is empty",
                    type == AdType::Interstitial ? "interstitial" : EnumName(type));
-    } else if (!std::exchange(data.isLoading, true)) {
+    } else if (!data.isLoading) {
+        if (type == AdType::Banner) {
+            Log::Info("[JAQ] Request Banner [Num retry - {}] [Wait time - {}s]", data.numRetry, waitTime.count());
+        }
+        data.isLoading = true;
         StartRoutine(this, RequestAfter(type, waitTime));
     }
 }

@@ -64,7 +64,14 @@ struct AdPlacementConfig {
     template <class T>
     T getMeta(const std::string& key, T defaultValue) const {
         const auto found = meta.find(key);
-        return found == meta.end() ? defaultValue : Deserialize<T>(Serialize(found->second));
+        if (found == meta.end()) {
+            return defaultValue;
+        }
+        if constexpr (std::is_convertible_v<std::string, T>) {
+            return found->second;
+        } else {
+            return Deserialize<T>(found->second);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 #include "TranslationKeys/Dialog.h"
 #include "content/localization/LocalizationSystem.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Markup.h"
 #include "monetisation/actions/ActionJobs.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 
@@ -30,7 +31,7 @@ std::string RewardedAdWarningDialog::BodyText(const RewardAdWarningParam& param)
     if (pattern.empty()) {
         pattern = _loc->GetString(TranslationKeys::Dialog::rewarded_ad_detail_body);
     }
-    return Format(pattern, param.NumberCurrency, param.IconCurrency);
+    return Format(pattern, param.NumberCurrency, Markup::Escape(param.IconCurrency));
 }
 
 void RewardedAdWarningDialog::AddButton(const RewardedAdWarningItemInfo::ButtonInfo& info) {

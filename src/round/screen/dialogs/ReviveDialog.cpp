@@ -11,6 +11,7 @@ namespace plinkary {
 namespace {
 
 constexpr int defaultOfferSeconds = 8;
+// The warning's; the ad itself comes from the default source.
 constexpr char adPlacement[] = "revive";
 
 } // namespace
@@ -68,7 +69,7 @@ void ReviveDialog::WatchAd() {
 
 void ReviveDialog::OnAdWarningClosed(bool showAd) {
     if (showAd) {
-        _advertisement->ShowRewardedAds(adPlacement, {this, &ReviveDialog::Finish});
+        _advertisement->ShowRewardedAds("", {this, &ReviveDialog::Finish});
     } else {
         SetOfferOpen(true);
     }
