@@ -77,6 +77,8 @@ void AddFlags(CLI::App& app, const Program& program, LaunchOptions& options) {
     app.add_option("--seed", options.seed, "Make every random choice repeatable")->type_name("N");
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "fr", "es"}));
     add("--country", "CC", "The device's country", options.country, ParseCountry);
+    app.add_option("--platform", options.platform, "Which phone the device stands in for")
+        ->check(CLI::IsMember({"android", "iphone"}));
     add("--size", "WxH", "The window's size", options.size, ParseSize);
     add("--now", "ISO8601", "What the device's clock reads at launch", options.now, ParseNow);
 }

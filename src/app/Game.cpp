@@ -40,6 +40,9 @@ void SetUpDevice(const LaunchOptions& options) {
     if (!options.country.empty()) {
         Device::Get().countryCode = options.country;
     }
+    if (!options.platform.empty()) {
+        Device::Get().platform = options.platform == "iphone" ? Platform::IPhone : Platform::Android;
+    }
     if (!options.link.empty()) {
         Device::Get().ReceiveLink(options.link);
     }

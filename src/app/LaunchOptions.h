@@ -22,6 +22,8 @@ struct LaunchOptions {
     /// "en", "fr" or "es".
     std::string language;
     std::string country;
+    /// "android" or "iphone": which phone the device stands in for.
+    std::string platform;
     std::optional<WindowSize> size;
     /// What the device's clock reads at launch, in UTC.
     std::optional<DateTime> now;

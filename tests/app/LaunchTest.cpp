@@ -22,13 +22,16 @@ std::optional<LaunchOptions> Parse(std::vector<std::string> flags) {
 }
 
 TEST(CommandLineTest, ReadsFlagsAndRefusesBadOnes) {
-    const auto options = Parse({"--size", "320x568", "--country", "fr", "--now", "2027-01-02T03:00:00+01:00"}).value();
+    const auto options =
+        Parse({"--size", "320x568", "--country", "fr", "--now", "2027-01-02T03:00:00+01:00", "--platform", "iphone"})
+            .value();
     EXPECT_EQ(options.size->height, 568);
+    EXPECT_EQ(options.platform, "iphone");
     EXPECT_EQ(options.country, "FR");
     EXPECT_EQ(options.now, DateTime(2027, 1, 2, 2));
 
     for (const char* flag : {"--size=390", "--size=1x1", "--size=390x844px", "--language=xx", "--country=France",
-                             "--now=soon", "--seed=many", "--server=ftp://host", "--colour"}) {
+                             "--now=soon", "--seed=many", "--platform=ios", "--server=ftp://host", "--colour"}) {
         EXPECT_FALSE(Parse({flag})) << flag;
     }
 }
@@ -45,8 +48,10 @@ using LaunchTest = GameTest;
 TEST_F(LaunchTest, ARelaunchKeepsTheDataAndTheVirtualClockGoesOn) {
     const DateTime start = *options.now;
     options.language = "fr";
+    options.platform = "iphone";
     Launch();
     EXPECT_EQ(Device::Get().systemLanguage, SystemLanguage::French);
+    EXPECT_EQ(Device::Get().platform, Platform::IPhone);
     Preferences::Get().SetInt("visits", 1);
     Wait(2s);
 

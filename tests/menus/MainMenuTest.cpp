@@ -119,6 +119,24 @@ TEST_F(MainMenuTest, OnlyAFullHoldOffersToConcedeAndOnlyOnOneRow) {
     ExpectMenu();
 }
 
+TEST_F(MainMenuTest, CollectOpensTheGameOverEvenAfterALongPress) {
+    Given("Linus", {{20, 10}, {10, 20}, {20, 10}, {10, 20}, {10, 10}});
+    ShowList();
+    Hold("Linus", 1.5s);
+    Tap("collect");
+    ExpectUi("Game.GameOverScreen");
+}
+
+TEST_F(MainMenuTest, AFakeFriendPlaysWhenTheRowIsTappedAndTheRowShowsIt) {
+    Service<UserInfoManager>().CreateFakeFriends();
+    Given(Service<UserInfoManager>().fakeFriends.front()->profile->id, {{10, unplayed}});
+    ShowList();
+    EXPECT_EQ(TextOf("matchRound"), "Round 1");
+    Tap("matchRow");
+    ExpectUi("Game.ResultScreen");
+    EXPECT_EQ(TextOf("matchRound"), "Round 2");
+}
+
 TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {
     Given("Grace", {{10, unplayed}});
     ShowList();

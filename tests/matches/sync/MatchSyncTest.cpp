@@ -63,6 +63,33 @@ TEST_F(MatchSyncTest, TwoPlayersPlayFiveRoundsAndEachCountsTheMatchOnce) {
     }
 }
 
+// The leaderboard takes the match's points plus a bonus by result, and hears of a match only when that total moves.
+TEST_F(MatchSyncTest, ADrawPaysTheWinBonusAndAPointlessDefeatPostsNothing) {
+    const std::string draw = Challenge(Player("Bob"), 3);
+    const std::string defeat = Challenge(Player("Bob"), 1);
+    for (const char* name : {"Bob", "Ada", "Bob", "Ada"}) {
+        PickUpPhone(name);
+        for (const std::string& id : {draw, defeat}) {
+            const int score = id == draw ? 3 : name == std::string("Ada") ? 1 : 0;
+            PlayTurn(id, score);
+            PlayTurn(id, score);
+        }
+    }
+    PickUpPhone("Bob");
+    PlayTurn(defeat, 0);
+    Matches().InvokeCompleteMatch(Matches().FindMatch(defeat));
+    EXPECT_EQ(Match(defeat).GetResult(), Result::Lose);
+    EXPECT_EQ(Totals().leaderboardScore, 0);
+    EXPECT_EQ(Faults().Count("leaderboard.postScore"), 0);
+
+    PlayTurn(draw, 3);
+    Matches().InvokeCompleteMatch(Matches().FindMatch(draw));
+    EXPECT_EQ(Match(draw).GetResult(), Result::Draw);
+    EXPECT_EQ(Totals().draws, 1);
+    EXPECT_EQ(Totals().leaderboardScore, 5 * 3 + 30);
+    EXPECT_EQ(Faults().Count("leaderboard.postScore"), 1);
+}
+
 TEST_F(MatchSyncTest, TurnsThatFailedAreSentAgainAtTheNextFetch) {
     Refuse("match.create");
     const std::string id = Challenge(Player("Bob"));
