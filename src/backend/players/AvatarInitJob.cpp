@@ -23,8 +23,9 @@ void AvatarInitJob::Execute() {
     fill(profile.AvatarImageId, profile.socialId.empty() ? DefaultAvatar::Image : DefaultAvatar::FacebookImage);
     fill(profile.AvatarFrameId, DefaultAvatar::Frame);
     fill(profile.AvatarBadgeId, DefaultAvatar::Badge);
-    // Step 1 counts as a change too, so a profile on the first frame step reaches the cloud at every start.
-    if (profile.AvatarFrameEvolutionStep <= 1) {
+    // Step 1 is no change: most profiles stay on it, and an upload at every start would overwrite a cloud copy that
+    // start-up has failed to read.
+    if (profile.AvatarFrameEvolutionStep < 1) {
         profile.AvatarFrameEvolutionStep = 1;
         changed = true;
     }

@@ -21,7 +21,7 @@ TEST_F(AvatarInitTest, FillsOnlyWhatTheProfileLacks) {
     EXPECT_EQ(Me().CountryCode, "us");
 }
 
-TEST_F(AvatarInitTest, UploadsAtEveryStartOnlyWhileTheFrameIsOnItsFirstStep) {
+TEST_F(AvatarInitTest, UploadsOnlyWhatItHasChanged) {
     // Without a login, start-up sends nothing else to the cloud.
     Boot();
     const auto uploadsAtNextStart = [this](int frameStep) {
@@ -35,11 +35,10 @@ TEST_F(AvatarInitTest, UploadsAtEveryStartOnlyWhileTheFrameIsOnItsFirstStep) {
         return profileUploads() - before;
     };
 
-    EXPECT_EQ(uploadsAtNextStart(2), 0) << "every part is set and the country is stored";
-    EXPECT_EQ(Me().AvatarFrameEvolutionStep, 2);
-    EXPECT_EQ(uploadsAtNextStart(1), 1);
-    EXPECT_EQ(uploadsAtNextStart(1), 1);
+    EXPECT_EQ(uploadsAtNextStart(0), 1);
     EXPECT_EQ(Me().AvatarFrameEvolutionStep, 1);
+    EXPECT_EQ(uploadsAtNextStart(1), 0) << "every part is set and the country is stored";
+    EXPECT_EQ(uploadsAtNextStart(2), 0);
 }
 
 } // namespace
