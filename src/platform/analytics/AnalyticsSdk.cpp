@@ -11,8 +11,7 @@ void AnalyticsSdk::Initialize() {
         return;
     }
     try {
-        AnalyticsServices::Get().sink->Send(_provider, "initialize", "",
-                                            {{"appVersion", Device::Get().appVersion}});
+        AnalyticsServices::Get().sink->Send(_provider, "initialize", "", {{"appVersion", Device::Get().appVersion}});
         _initialized = true;
     } catch (const std::exception& error) {
         Log::Error("The {} library did not start: {}", _provider, error.what());
