@@ -1,6 +1,9 @@
 #include "RecordingAnalytic.h"
 #include "analytics/config/AnalyticConfig.h"
 #include "analytics/manager/AnalyticManager.h"
+#include "platform/analytics/AnalyticsFile.h"
+#include "platform/analytics/AnalyticsSdk.h"
+#include "support/TestLog.h"
 #include "support/game/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +57,23 @@ TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheSte
     EXPECT_EQ(std::ranges::count(again, "Version_Update"), 1) << "once for each installed version";
     EXPECT_EQ(Service<AnalyticManager>().Count(), 6);
     EXPECT_THAT(AnalyticManager::GetAnalyticConfig()->networks, testing::SizeIs(6)) << "the table is kept";
+}
+
+TEST_F(AnalyticsJourneyTest, TheLibraryOnItsOwnObjectStartsOnceThoughItMayFailAtFirst) {
+    Launch();
+    auto& file = dynamic_cast<AnalyticsFile&>(*AnalyticsServices::Get().sink);
+    file.failingProviders = {"bytebrew"};
+    Boot();
+    EXPECT_TRUE(TestLog::Contains("The bytebrew library did not start"));
+    EXPECT_TRUE(Sent("bytebrew").empty());
+
+    file.failingProviders.clear();
+    Reboot();
+    Reboot();
+    EXPECT_EQ(std::ranges::count(Sent("bytebrew"), "initialize"), 1);
+    const std::vector<AnalyticsSdk*> libraries = FindObjectsOfType<AnalyticsSdk>();
+    ASSERT_EQ(libraries.size(), 1U);
+    EXPECT_EQ(libraries[0]->GetNode().Name(), "ByteBrew");
 }
 
 } // namespace

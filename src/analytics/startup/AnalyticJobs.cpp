@@ -11,6 +11,8 @@
 #include "backend/consent/GDPRSubSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/startup/Runner.h"
+#include "engine/Engine.h"
+#include "platform/analytics/AnalyticsSdk.h"
 
 namespace plinkary {
 namespace {
@@ -65,6 +67,16 @@ void InitializeAnalyticJobEarly::Execute() {
     if (config && !_analyticManager->Inited()) {
         StartAnalytics(*_analyticManager, *_gdprSubSystem, config);
     }
+}
+
+void InitializeByteBrewJob::Execute() {
+    Handle<AnalyticsSdk>& sdk = ProcessWide<Handle<AnalyticsSdk>>();
+    if (!sdk) {
+        Node& node = Node::Create("ByteBrew");
+        node.DontDestroyOnLoad();
+        sdk = &node.AddComponent<AnalyticsSdk>("bytebrew");
+    }
+    sdk->Initialize();
 }
 
 void InitializeAnalyticJob::Execute() {

@@ -35,6 +35,12 @@ class InitializeAnalyticJobEarly final : public Job {
     Inject<GDPRSubSystem> _gdprSubSystem{this};
 };
 
+/// Starts the analytics service whose library lives on an object of its own, "ByteBrew". The object lasts for the
+/// process, so a reboot neither adds a second one nor starts the library again.
+class InitializeByteBrewJob final : public Job {
+    void Execute() override;
+};
+
 /// Keeps the database's table for the next launch, and starts the providers if the early job did not.
 class InitializeAnalyticJob final : public Job {
     void Execute() override;

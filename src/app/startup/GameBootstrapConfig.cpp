@@ -134,7 +134,7 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<InitializeAnalyticJobEarly>());
     group->Add(Make<InitializeDeepLinkJob>());
     group->Add(Make<LoadBootstrapSceneJob>(_loadingScene));
-    // group->Add(Make<InitializeByteBrewJob>());
+    group->Add(Make<InitializeByteBrewJob>());
     group->Add(Make<InitializeNightloomJob>());
     group->Add(Make<LoadManifestFromLocal>());
     AddContentJobs(*group);

@@ -23,7 +23,8 @@ void AvatarInitJob::Execute() {
     fill(profile.AvatarImageId, profile.socialId.empty() ? DefaultAvatar::Image : DefaultAvatar::FacebookImage);
     fill(profile.AvatarFrameId, DefaultAvatar::Frame);
     fill(profile.AvatarBadgeId, DefaultAvatar::Badge);
-    // Step 1 is no change: a needless upload would overwrite a cloud copy that start-up has failed to read.
+    // Step 1 is no change: most profiles stay on it, and an upload at every start would overwrite a cloud copy that
+    // start-up has failed to read.
     if (profile.AvatarFrameEvolutionStep < 1) {
         profile.AvatarFrameEvolutionStep = 1;
         changed = true;

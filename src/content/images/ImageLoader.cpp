@@ -25,12 +25,22 @@ ImageLoader::ImageLoader() : image(this, ".") {}
 void ImageLoader::Load(const std::string& url, OnLoaded callback) {
     SetSprite({});
     _url = url;
-    Download(url, {this, [this, url, callback](const std::string& pictureId) {
-                       if (url == _url) {
-                           SetSprite(pictureId);
-                           callback(pictureId);
-                       }
-                   }});
+    if (url.empty()) {
+        return;
+    }
+    const std::string pictureId = PictureIdOf(url);
+    if (Pictures::Get().Exists(pictureId)) {
+        SetSprite(pictureId);
+        callback(pictureId);
+        return;
+    }
+    // A reply for an address that this loader has since left is neither shown nor kept.
+    Runner::SendRequestCached(url, {this, [this, url, pictureId, callback](const HttpResponse& response) {
+                                        if (url == _url && Store(pictureId, response)) {
+                                            SetSprite(pictureId);
+                                            callback(pictureId);
+                                        }
+                                    }});
 }
 
 void ImageLoader::SetSprite(std::string_view pictureId) {

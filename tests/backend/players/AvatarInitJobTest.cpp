@@ -1,4 +1,5 @@
 #include "core/player/UserProfile.h"
+#include "support/TestLog.h"
 #include "support/game/OnlineGameTest.h"
 
 namespace plinkary {
@@ -18,6 +19,26 @@ TEST_F(AvatarInitTest, FillsOnlyWhatTheProfileLacks) {
     EXPECT_EQ(Me().AvatarBadgeId, "AvatarBadge_None");
     EXPECT_EQ(Me().AvatarFrameEvolutionStep, 1);
     EXPECT_EQ(Me().CountryCode, "us");
+}
+
+TEST_F(AvatarInitTest, UploadsOnlyWhatItHasChanged) {
+    // Without a login, start-up sends nothing else to the cloud.
+    Boot();
+    const auto uploadsAtNextStart = [this](int frameStep) {
+        Me().AvatarFrameEvolutionStep = frameStep;
+        Saved<UserProfile>().Save();
+        const auto profileUploads = [] {
+            return std::ranges::count(TestLog::Entries(), "Request: UpdateSingleton", &LogEntry::message);
+        };
+        const auto before = profileUploads();
+        Reboot();
+        return profileUploads() - before;
+    };
+
+    EXPECT_EQ(uploadsAtNextStart(0), 1);
+    EXPECT_EQ(Me().AvatarFrameEvolutionStep, 1);
+    EXPECT_EQ(uploadsAtNextStart(1), 0) << "every part is set and the country is stored";
+    EXPECT_EQ(uploadsAtNextStart(2), 0);
 }
 
 } // namespace

@@ -47,6 +47,10 @@ TEST_F(RemoteImageTest, OnlyTheLatestAddressIsShownAndItIsFetchedOnce) {
     Load(site + "b");
     EXPECT_EQ(loader.image->GetSource(), shown);
     EXPECT_EQ(requests, 2);
+
+    Load(site + "a");
+    RunFrames(3);
+    EXPECT_EQ(requests, 3) << "the reply that came too late was not kept";
 }
 
 TEST_F(RemoteImageTest, ABodyThatIsNoPictureIsNeitherShownNorKept) {
