@@ -207,6 +207,28 @@ TEST_F(DebugConsoleTest, ACommandThatShowsAViewKeepsTheConsoleOpen) {
     EXPECT_FALSE(Console().IsVisible());
 }
 
+TEST_F(DebugConsoleTest, APanelTakesWhatIsTypedAndShowsWhatTheCommandKept) {
+    Tap("consoleButton");
+    Tap("Rank");
+    Tap("Set User Rank");
+    Tap("variableValue");
+    GetDriver().Press(DriverKey::Backspace);
+    Type("4");
+    Tap("runCommand"); // without Enter
+    RunFrames(2);
+    EXPECT_EQ(Profile().profile->userExperience.currentRank, 4);
+
+    Tap("consoleButton");
+    Tap("variableValue");
+    GetDriver().Press(DriverKey::Backspace);
+    Enter("0");
+    Tap("runCommand");
+    RunFrames(2);
+    Tap("consoleButton");
+    EXPECT_EQ(TextOf("variableValue"), "1") << "the clamped rank, not the text typed before the run";
+    EXPECT_EQ(Variable("Rank/Set User Rank", "rank"), "1");
+}
+
 TEST_F(DebugConsoleTest, WritesWaitingPeriodsAsTheRewardButtonsReadThem) {
     const std::pair<int, const char*> cases[] = {
         {5, "00:00:05"}, {3725, "01:02:05"}, {86400, "1.00:00:00"}, {90000, "1.01:00:00"}};
