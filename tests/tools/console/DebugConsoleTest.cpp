@@ -15,6 +15,7 @@
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/TestLog.h"
+#include "support/game/GameTest.h"
 #include "support/game/LoggedInTest.h"
 #include "tools/console/DebugConsoleView.h"
 #include "tools/console/commands/AccountCommands.h"
@@ -322,6 +323,40 @@ TEST_F(DebugConsoleTest, ForcePullRestartsWithoutTheRebootFlag) {
     Run("BrainCloud/Force Pull");
     Wait(5s);
     EXPECT_FALSE(Bootstrap::IsReboot());
+}
+
+/// A tool binds few services and injects none into the commands.
+class ConsoleInAToolTest : public GameTest {
+protected:
+    ConsoleInAToolTest() {
+        options.tool = "category-verifier";
+        options.console = true;
+    }
+};
+
+TEST_F(ConsoleInAToolTest, EveryCommandRunsOrSaysWhatItLacksAndTheLocationStartsTheToolAgain) {
+    Launch();
+    Boot();
+    ExpectUi("CategoryListUI");
+    Tap("consoleButton");
+    DebugConsole& console = DebugConsole::Get();
+    for (DebugCommand* command : console.Commands()) {
+        if (!EndsTheSession(*command)) {
+            console.Run(*command);
+            RunFrames(3);
+        }
+    }
+    EXPECT_GT(TestLog::Count("Inject failed"), 0);
+
+    DebugCommand& location = *console.Find("_Category/Change Category Location");
+    ASSERT_TRUE(location.FindVariable("production")->SetText("false"));
+    ASSERT_TRUE(location.FindVariable("version")->SetText("2.0.0"));
+    console.Run(location);
+    Wait(5s);
+    ExpectUi("CategoryListUI");
+    EXPECT_EQ(TestLog::Count("Download Url: "), 2);
+    ASSERT_NE(CategoryLocation::Url().find("/2.0.0/"), std::string::npos);
+    EXPECT_EQ(TestLog::Count("Download Url: " + CategoryLocation::Url()), 1) << "from the testers' host";
 }
 
 } // namespace
