@@ -257,12 +257,21 @@ void DebugConsoleView::AddVariable(DebugCommand& command, CommandVariable& varia
         row.Require("variableName").GetOrAddComponent<Label>().SetText(name);
         Dropdown& choice = row.Require("variableChoice").GetOrAddComponent<Dropdown>();
         choice.SetOptions(options);
+        const Handle<Label> current = &row.Require("variableCurrent").GetOrAddComponent<Label>();
         const auto chosen = std::ranges::find(options, variable.Text());
         if (chosen != options.end()) {
             choice.SetValueWithoutNotify(static_cast<int>(chosen - options.begin()));
+        } else {
+            // A value that the list does not offer, such as a default outside it: nothing is picked, so that any
+            // option can be, and the value shows beside the name.
+            choice.GetNode().Set("currentIndex", -1);
+            current->SetText(variable.Text());
         }
-        choice.onValueChanged.Connect(this, [find, options, owner](int index) {
+        choice.onValueChanged.Connect(this, [find, options, owner, current](int index) {
             if (CommandVariable* const target = find(); target && index >= 0 && index < std::ssize(options)) {
+                if (current) {
+                    current->SetText("");
+                }
                 target->SetText(options[index]);
                 owner->OnValueChanged();
                 DebugConsole::Get().SaveVariables(*owner);
