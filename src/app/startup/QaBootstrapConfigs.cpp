@@ -14,6 +14,7 @@
 #include "gameserver/manifest/Manifest.h"
 #include "round/categories/CategoryJobs.h"
 #include "round/judging/BlackListFilter.h"
+#include "tools/console/DebugJobs.h"
 #include "tools/qa/content/QaCategoryContent.h"
 #include "tools/qa/startup/QaStartupJobs.h"
 #include "tools/qa/wordlist/InitializeBrainCloudWordListJob.h"
@@ -40,8 +41,8 @@ void AddLocalization(SequenceGroupJob& group) {
 JobPtr QaBootstrapConfig::CreateLoadingJob() {
     BlackListFilter::Get().Load();
     auto scenes = Make<SequenceGroupJob>();
-    scenes->Add(Make<LoadBootstrapSceneJob>(_loadSplashSceneJob), Make<LoadBootstrapSceneJob>(_loadMasterSceneJob),
-                Make<LoadBootstrapSceneJob>(_loadLoadingSceneJob));
+    scenes->Add(Make<LoadConsoleJob>(), Make<LoadBootstrapSceneJob>(_loadSplashSceneJob),
+                Make<LoadBootstrapSceneJob>(_loadMasterSceneJob), Make<LoadBootstrapSceneJob>(_loadLoadingSceneJob));
     JobPtr tool = CreateToolJobs();
     JobPtr services = Make<InitSimpleSubSystemJob>();
 

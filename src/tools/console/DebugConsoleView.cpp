@@ -2,13 +2,16 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Markup.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/window/Input.h"
+#include "foundation/text/Numbers.h"
 #include "monetisation/ads/debug/KOVAView.h"
 #include "tools/console/DebugConsole.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plinkary {
 namespace {
@@ -151,6 +154,7 @@ void DebugConsoleView::Draw() {
         return;
     }
     _drawn = std::make_unique<Owner>();
+    _pendingEdits.clear();
     const float offset = _list->GetOffset();
     _list->Content().DestroyChildren();
     const auto& views = DebugConsole::Get().Views();
@@ -253,16 +257,45 @@ void DebugConsoleView::AddVariable(DebugCommand& command, CommandVariable& varia
         row.Require("variableName").GetOrAddComponent<Label>().SetText(name);
         Dropdown& choice = row.Require("variableChoice").GetOrAddComponent<Dropdown>();
         choice.SetOptions(options);
+        const Handle<Label> current = &row.Require("variableCurrent").GetOrAddComponent<Label>();
         const auto chosen = std::ranges::find(options, variable.Text());
         if (chosen != options.end()) {
             choice.SetValueWithoutNotify(static_cast<int>(chosen - options.begin()));
+        } else {
+            // A value that the list does not offer, such as a default outside it: nothing is picked, so that any
+            // option can be, and the value shows beside the name.
+            choice.GetNode().Set("currentIndex", -1);
+            current->SetText(variable.Text());
         }
-        choice.onValueChanged.Connect(this, [find, options, owner](int index) {
+        choice.onValueChanged.Connect(this, [find, options, owner, current](int index) {
             if (CommandVariable* const target = find(); target && index >= 0 && index < std::ssize(options)) {
+                if (current) {
+                    current->SetText("");
+                }
                 target->SetText(options[index]);
                 owner->OnValueChanged();
                 DebugConsole::Get().SaveVariables(*owner);
             }
+        });
+    } else if (variable.range && variable.Kind() != VariableKind::String) {
+        Node& row = Add(*_list, "ConsoleSliderRow");
+        row.Require("variableName").GetOrAddComponent<Label>().SetText(name);
+        const Handle<Label> number = &row.Require("variableNumber").GetOrAddComponent<Label>();
+        number->SetText(variable.Text());
+        Slider& slider = row.Require("variableSlider").GetOrAddComponent<Slider>();
+        slider.GetNode().Set("step", variable.Kind() == VariableKind::Int ? 1.0 : 0.0);
+        slider.SetRange(static_cast<float>(variable.range->first), static_cast<float>(variable.range->second));
+        slider.SetValueWithoutNotify(ParseFloat(variable.Text()).value_or(0));
+        slider.onValueChanged.Connect(this, [find, owner, number](float value) {
+            CommandVariable* const target = find();
+            if (!target) {
+                return;
+            }
+            target->SetText(target->Kind() == VariableKind::Int ? fmt::format("{}", std::lround(value))
+                                                                : fmt::format("{}", value));
+            number->SetText(target->Text());
+            owner->OnValueChanged();
+            DebugConsole::Get().SaveVariables(*owner);
         });
     } else if (variable.Kind() == VariableKind::Bool) {
         Toggle& toggle = Add(*_list, "ConsoleSwitchRow").Require("variableSwitch").GetOrAddComponent<Toggle>();
@@ -283,20 +316,27 @@ void DebugConsoleView::AddVariable(DebugCommand& command, CommandVariable& varia
         field.SetText(variable.Text());
         const Handle<Node> error = &row.Require("variableError");
         const Handle<TextField> fieldHandle = &field;
-        field.onEndEdit.Connect(this, [find, owner, error, fieldHandle](const std::string& text) {
-            CommandVariable* const target = find();
-            if (!target) {
-                return;
-            }
-            const bool accepted = target->SetText(text);
-            error->SetActive(!accepted);
-            // A clamped number shows what was kept.
-            fieldHandle->SetText(target->Text());
-            if (accepted) {
-                owner->OnValueChanged();
-                DebugConsole::Get().SaveVariables(*owner);
-            }
-        });
+        // The text last taken, so that the focus leaving after Enter or after a run changes nothing again.
+        auto taken = std::make_shared<std::string>(variable.Text());
+        const Callback<> commit{_drawn->GetLifetime(), [find, owner, error, fieldHandle, taken] {
+                                    CommandVariable* const target = find();
+                                    if (!target || !fieldHandle || fieldHandle->GetText() == *taken) {
+                                        return;
+                                    }
+                                    const bool accepted = target->SetText(fieldHandle->GetText());
+                                    if (error) {
+                                        error->SetActive(!accepted);
+                                    }
+                                    // A clamped number shows what was kept.
+                                    fieldHandle->SetText(target->Text());
+                                    *taken = target->Text();
+                                    if (accepted) {
+                                        owner->OnValueChanged();
+                                        DebugConsole::Get().SaveVariables(*owner);
+                                    }
+                                }};
+        field.onEndEdit.Connect(_drawn->GetLifetime(), [commit](const std::string&) { commit(); });
+        _pendingEdits.push_back(commit);
     }
 }
 
@@ -341,9 +381,16 @@ void DebugConsoleView::DrawView(ConsoleViewBuilder& view) {
 }
 
 void DebugConsoleView::RunSelected() {
-    if (_selected) {
-        DebugConsole::Get().Run(*_selected);
+    if (!_selected) {
+        return;
     }
+    // A value typed without Enter counts; the tap on Run may come before the field hears that it lost the focus.
+    for (const Callback<>& commit : _pendingEdits) {
+        commit();
+    }
+    DebugConsole::Get().Run(*_selected);
+    // The command may have changed its variables, such as a clamped number.
+    Draw();
 }
 
 void DebugConsoleView::AddLogLine(const LogEntry&) {

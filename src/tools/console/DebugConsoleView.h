@@ -69,6 +69,8 @@ private:
     std::unique_ptr<Owner> _backCapture;
     /// Ends the listeners of the view drawn last.
     std::unique_ptr<Owner> _drawn = std::make_unique<Owner>();
+    /// Takes what each field of the drawn panel holds.
+    std::vector<Callback<>> _pendingEdits;
 };
 
 } // namespace plinkary

@@ -23,9 +23,9 @@ Item {
         color: Theme.paper
         spacing: Theme.gap
         actions: [
-            IconButton { objectName: "viewAction"; visible: false; icon: "share"; style: "soft" },
-            IconButton { objectName: "adsOverlay"; icon: "video"; style: "soft"; Accessible.name: "Ads overlay" },
-            IconButton { objectName: "closeConsole"; icon: "close"; style: "soft" }
+            IconButton { objectName: "viewAction"; visible: false; icon: "share"; style: "soft"; Accessible.name: Theme.text("Console.share") },
+            IconButton { objectName: "adsOverlay"; icon: "video"; style: "soft"; Accessible.name: Theme.text("Console.ads_overlay") },
+            IconButton { objectName: "closeConsole"; icon: "close"; style: "soft"; Accessible.name: Theme.text("Console.close") }
         ]
         footer: Button { objectName: "runCommand"; visible: false; key: "Console.run"; icon: "play" }
 

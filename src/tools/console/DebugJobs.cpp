@@ -41,4 +41,10 @@ void InitializeDebugJob::Execute() {
     }
 }
 
+void LoadConsoleJob::Execute() {
+    if (DebugConsole::IsAllowed()) {
+        DebugConsoleView::Load();
+    }
+}
+
 } // namespace plinkary

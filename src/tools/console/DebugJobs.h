@@ -22,4 +22,10 @@ class InitializeDebugJob final : public Job {
     void Execute() override;
 };
 
+/// The console's window over a tool, when this run may open it. A tool binds few services and injects none, so its
+/// commands say "Inject failed" where they need one; those that need none, such as the category location, work.
+class LoadConsoleJob final : public Job {
+    void Execute() override;
+};
+
 } // namespace plinkary

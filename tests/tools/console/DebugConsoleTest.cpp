@@ -5,27 +5,32 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
+#include "engine/storage/Preferences.h"
 #include "matches/ranks/Ranks.h"
 #include "menus/bonus/BonusWinData.h"
+#include "progression/offers/OneTimeOfferConfig.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/UserTournamentModel.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/TestLog.h"
+#include "support/game/GameTest.h"
 #include "support/game/LoggedInTest.h"
 #include "tools/console/DebugConsoleView.h"
 #include "tools/console/commands/AccountCommands.h"
 #include "tools/console/commands/CategoryCommands.h"
 #include "tools/console/commands/DialogCommands.h"
 #include "tools/console/commands/EconomyCommands.h"
+#include "tools/qa/content/QaCategoryContent.h"
 
 namespace plinkary {
 namespace {
 
 /// Commands that end the session; each is run by a test of its own.
 bool EndsTheSession(const DebugCommand& command) {
-    return command.Path() == "BrainCloud/Force Pull" || command.Path() == "UserProfile/Delete Current User Profile";
+    return command.Path() == "BrainCloud/Force Pull" || command.Path() == "UserProfile/Delete Current User Profile" ||
+           command.Path() == "_Category/Change Category Location";
 }
 
 class DebugConsoleTest : public LoggedInTest {
@@ -61,7 +66,7 @@ protected:
 };
 
 TEST_F(DebugConsoleTest, RunsEveryCommandWithTheServicesOfTheGame) {
-    int run = 0;
+    std::size_t run = 0;
     for (DebugCommand* command : Console().Commands()) {
         if (!EndsTheSession(*command)) {
             Console().Run(*command);
@@ -69,7 +74,9 @@ TEST_F(DebugConsoleTest, RunsEveryCommandWithTheServicesOfTheGame) {
             ++run;
         }
     }
-    EXPECT_GE(run, 17);
+    EXPECT_EQ(Console().Commands().size(), 60u) << "the game's 59 and the category verifier's one";
+    EXPECT_EQ(run, Console().Commands().size() - 3);
+    EXPECT_EQ(TestLog::Count("Inject failed"), 0);
 }
 
 TEST_F(DebugConsoleTest, ClampsTheRankAndShowsTheValueKept) {
@@ -99,6 +106,39 @@ TEST_F(DebugConsoleTest, TheTournamentsNewsAndPowerUpsCanBeResetAndSwitched) {
 
     Run("Tournament/Enable-Disable PowerUp", {{"ShouldEnablePowerUp", "true"}});
     EXPECT_TRUE(Service<PVGameDatabase>().Get<TournamentConfig>()->EnablePowerup);
+}
+
+TEST_F(DebugConsoleTest, TheOneTimeOfferCanBeReadAndOfferedAgain) {
+    const auto offers = Service<GameData>().GetProfileData<OneTimeOfferUserData>();
+    offers->claimedEventIds = {"welcome_gift"};
+    offers->popupShowCount = 2;
+    offers->firstLaunchTriggeredCount = 4;
+    offers->LastShownTime = 5;
+    offers->lastShowTimeString = "yesterday";
+    Run("One Time Offer/Info");
+    EXPECT_EQ(TestLog::Count("claimed true"), 1);
+
+    Run("One Time Offer/Reset");
+    EXPECT_TRUE(offers->claimedEventIds.empty());
+    EXPECT_EQ(offers->popupShowCount, 0);
+    EXPECT_EQ(offers->firstLaunchTriggeredCount, 0);
+    EXPECT_EQ(offers->LastShownTime, 0);
+    EXPECT_EQ(offers->lastShowTimeString, "");
+    hasTakenOffers = false;
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(Service<GameData>().GetProfileData<OneTimeOfferUserData>()->claimedEventIds.empty()) << "saved";
+}
+
+TEST_F(DebugConsoleTest, TheCategoryLocationIsKeptAndTheGameStartsAgain) {
+    Run("_Category/Change Category Location", {{"production", "false"}, {"version", "2.1.0"}});
+    EXPECT_FALSE(Console().IsVisible());
+    EXPECT_EQ(Preferences::Get().GetInt(CategoryLocation::productionKey, 1), 0);
+    EXPECT_EQ(Preferences::Get().GetString(CategoryLocation::versionKey), "2.1.0");
+    EXPECT_NE(CategoryLocation::Url().find("/2.1.0/"), std::string::npos);
+    Wait(5s);
+    EXPECT_FALSE(Bootstrap::IsReboot()) << "a soft restart";
+    EXPECT_TRUE(Service<GameData>().IsProfileDataLoaded());
 }
 
 TEST_F(DebugConsoleTest, RefusesAValueOfTheWrongKindAndKeepsTheOldOne) {
@@ -166,6 +206,28 @@ TEST_F(DebugConsoleTest, ACommandThatShowsAViewKeepsTheConsoleOpen) {
     Tap("runCommand");
     RunFrames(2);
     EXPECT_FALSE(Console().IsVisible());
+}
+
+TEST_F(DebugConsoleTest, APanelTakesWhatIsTypedAndShowsWhatTheCommandKept) {
+    Tap("consoleButton");
+    Tap("Rank");
+    Tap("Set User Rank");
+    Tap("variableValue");
+    GetDriver().Press(DriverKey::Backspace);
+    Type("4");
+    Tap("runCommand"); // without Enter
+    RunFrames(2);
+    EXPECT_EQ(Profile().profile->userExperience.currentRank, 4);
+
+    Tap("consoleButton");
+    Tap("variableValue");
+    GetDriver().Press(DriverKey::Backspace);
+    Enter("0");
+    Tap("runCommand");
+    RunFrames(2);
+    Tap("consoleButton");
+    EXPECT_EQ(TextOf("variableValue"), "1") << "the clamped rank, not the text typed before the run";
+    EXPECT_EQ(Variable("Rank/Set User Rank", "rank"), "1");
 }
 
 TEST_F(DebugConsoleTest, WritesWaitingPeriodsAsTheRewardButtonsReadThem) {
@@ -261,6 +323,40 @@ TEST_F(DebugConsoleTest, ForcePullRestartsWithoutTheRebootFlag) {
     Run("BrainCloud/Force Pull");
     Wait(5s);
     EXPECT_FALSE(Bootstrap::IsReboot());
+}
+
+/// A tool binds few services and injects none into the commands.
+class ConsoleInAToolTest : public GameTest {
+protected:
+    ConsoleInAToolTest() {
+        options.tool = "category-verifier";
+        options.console = true;
+    }
+};
+
+TEST_F(ConsoleInAToolTest, EveryCommandRunsOrSaysWhatItLacksAndTheLocationStartsTheToolAgain) {
+    Launch();
+    Boot();
+    ExpectUi("CategoryListUI");
+    Tap("consoleButton");
+    DebugConsole& console = DebugConsole::Get();
+    for (DebugCommand* command : console.Commands()) {
+        if (!EndsTheSession(*command)) {
+            console.Run(*command);
+            RunFrames(3);
+        }
+    }
+    EXPECT_GT(TestLog::Count("Inject failed"), 0);
+
+    DebugCommand& location = *console.Find("_Category/Change Category Location");
+    ASSERT_TRUE(location.FindVariable("production")->SetText("false"));
+    ASSERT_TRUE(location.FindVariable("version")->SetText("2.0.0"));
+    console.Run(location);
+    Wait(5s);
+    ExpectUi("CategoryListUI");
+    EXPECT_EQ(TestLog::Count("Download Url: "), 2);
+    ASSERT_NE(CategoryLocation::Url().find("/2.0.0/"), std::string::npos);
+    EXPECT_EQ(TestLog::Count("Download Url: " + CategoryLocation::Url()), 1) << "from the testers' host";
 }
 
 } // namespace

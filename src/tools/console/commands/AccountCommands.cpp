@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
+#include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
 #include "matches/bots/QwertyKeyBoardHandler.h"
 #include "matches/ranks/Ranks.h"
@@ -94,7 +95,7 @@ GameDBInspectViewBuilder::GameDBInspectViewBuilder() : ConsoleViewBuilder("Game 
             tables.emplace_back(database->Tables().Slot(i).key, i);
         }
     }
-    std::ranges::sort(tables);
+    std::ranges::sort(tables, [](const auto& a, const auto& b) { return CompareCollated(a.first, b.first) < 0; });
     for (const auto& [name, index] : tables) {
         AddButton(name, {this, [name, index] {
                              if (PVGameDatabase* const live = PVGameDatabase::Instance()) {
@@ -218,7 +219,13 @@ void SetUserRankCommand::Execute() {
     if (!HasServices(_gameData, _pvGameDatabase)) {
         return;
     }
-    rank = std::max(1, std::min(rank, _pvGameDatabase->Get<Ranks>()->maxRank - 1));
+    const auto ranks = _pvGameDatabase->Get<Ranks>();
+    // A tool's start-up leaves the ranks unprepared.
+    if (!ranks || ranks->totalXpRequired.empty()) {
+        Log::Error("{}: this start-up has no rank table", Path());
+        return;
+    }
+    rank = std::max(1, std::min(rank, ranks->maxRank - 1));
     const auto profile = _gameData->GetProfileData<UserProfile>();
     profile->profile->userExperience.currentRank = rank;
     profile->profile->userExperience.CheckRankAndExperience();

@@ -14,6 +14,7 @@
 #include "monetisation/ads/library/JAQ.h"
 #include "monetisation/store/catalogue/StoreRecords.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
+#include "progression/offers/OneTimeOfferConfig.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/UserTournamentModel.h"
@@ -24,11 +25,6 @@
 
 namespace plinkary {
 namespace {
-
-/// For features whose records this build does not carry yet.
-void ReportMissingFeature(std::string_view path, std::string_view feature) {
-    Log::Warning("{}: the {} is not part of this build, so there is nothing to change", path, feature);
-}
 
 int PlayDay(const GameData& gameData) {
     return gameData.GetProfileData<DayCountData>()->dayPlayed;
@@ -111,11 +107,38 @@ void StoreItemsCommand::Execute() {
 }
 
 void OneTimeOfferCommand::Execute() {
-    ReportMissingFeature(Path(), "one-time offer");
+    if (!HasServices(_gameDatabase, _gameData)) {
+        return;
+    }
+    const int day = PlayDay(*_gameData);
+    const auto table = _gameDatabase->Get<OneTimeOfferConfig>();
+    const std::optional<OneTimeOfferItemConfig> offer = table ? table->GetItemConfig(day) : std::nullopt;
+    if (!offer) {
+        Log::Info("One-time offer: none for play day {}", day);
+        return;
+    }
+    const auto user = _gameData->GetProfileData<OneTimeOfferUserData>();
+    const std::string sinceShown =
+        user->LastShownTime == -1
+            ? std::string("never")
+            : fmt::format("{:.2f} h ago", (TimeSystem::Now() - DateTime::FromTicks(user->LastShownTime)).TotalHours());
+    Log::Info("One-time offer of play day {}: {} (product {}), last shown {}, shown {} of {}, claimed {}", day,
+              offer->offerEventId, offer->IsFree() ? "none, a gift" : offer->productId, sinceShown,
+              user->popupShowCount, offer->maxShowCount, user->IsClaimed(offer->offerEventId));
 }
 
 void OneTimeOfferResetCommand::Execute() {
-    ReportMissingFeature(Path(), "one-time offer");
+    if (!HasServices(_gameDatabase, _gameData)) {
+        return;
+    }
+    const auto user = _gameData->GetProfileData<OneTimeOfferUserData>();
+    user->popupShowCount = 0;
+    user->claimedEventIds.clear();
+    user->firstLaunchTriggeredCount = 0;
+    // Not "never shown": the next visit to the menu offers it again without waiting for its count of visits.
+    user->LastShownTime = 0;
+    user->lastShowTimeString.clear();
+    user->Save();
 }
 
 void IncrementDailyLoginDayCommand::Execute() {

@@ -4,6 +4,7 @@
 #include "tools/console/commands/CategoryCommands.h"
 #include "tools/console/commands/DialogCommands.h"
 #include "tools/console/commands/EconomyCommands.h"
+#include "tools/qa/content/ChangeS3LocationCommand.h"
 
 namespace plinkary {
 namespace {
@@ -34,6 +35,8 @@ std::vector<std::unique_ptr<DebugCommand>> GameCommands() {
     AddEach<ShowAllCategoryPlayedCommand, ResetAllCategoryPlayedCommand, ClearTrashCategoryPlayedCommand,
             SetCategoryPlayedCommand, ShowAllCategoryPlayableCommand, SetPlayedRoundCommand, BotAICommand,
             AutoWinBotAICommand, ArcadeDebugCommand>(commands);
+    // The category verifier's own; it lives with the verifier's content jobs.
+    AddEach<ChangeS3LocationCommand>(commands);
     return commands;
 }
 

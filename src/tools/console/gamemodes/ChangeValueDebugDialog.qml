@@ -44,50 +44,49 @@ DialogFrame {
         Layout.fillWidth: true
         implicitHeight: fields.implicitHeight
 
-    ColumnLayout {
-        id: fields
-        width: parent.width
-        spacing: Theme.smallGap
+        ColumnLayout {
+            id: fields
+            width: parent.width
+            spacing: Theme.smallGap
 
-        Section { key: "GameModeValues.scores" }
-        RowLayout {
-            spacing: Theme.smallGap
-            Field { key: "GameModeValues.rarity_0"; name: "unCommonPointValue" }
-            Field { key: "GameModeValues.rarity_1"; name: "commonPointValue" }
-            Field { key: "GameModeValues.rarity_2"; name: "rarePointValue" }
-            Field { key: "GameModeValues.seconds"; name: "timeInARound" }
+            Section { key: "GameModeValues.scores" }
+            RowLayout {
+                spacing: Theme.smallGap
+                Field { key: "GameModeValues.rarity_0"; name: "unCommonPointValue" }
+                Field { key: "GameModeValues.rarity_1"; name: "commonPointValue" }
+                Field { key: "GameModeValues.rarity_2"; name: "rarePointValue" }
+                Field { key: "GameModeValues.seconds"; name: "timeInARound" }
+            }
+            Section { key: "GameModeValues.letter_round" }
+            RowLayout {
+                spacing: Theme.smallGap
+                Field { key: "GameModeValues.letter"; name: "letterChosen" }
+                Field { key: "GameModeValues.round"; name: "letterRoundIndex" }
+            }
+            Section { key: "GameModeValues.quick_draw" }
+            RowLayout {
+                spacing: Theme.smallGap
+                Field { key: "GameModeValues.first"; name: "firstBonus" }
+                Field { key: "GameModeValues.second"; name: "secondBonus" }
+                Field { key: "GameModeValues.third"; name: "thirdBonus" }
+                Field { key: "GameModeValues.more"; name: "additionalBonuses" }
+                Field { key: "GameModeValues.window"; name: "quickDrawBonusTime" }
+            }
+            Section { key: "GameModeValues.precision" }
+            RowLayout {
+                spacing: Theme.smallGap
+                Field { key: "GameModeValues.first"; name: "firstThreshold" }
+                Field { key: "GameModeValues.second"; name: "secondThreshold" }
+                Field { key: "GameModeValues.third"; name: "thirdThreshold" }
+                Field { key: "GameModeValues.more"; name: "fourthThreshold" }
+            }
+            Section { key: "GameModeValues.combo" }
+            RowLayout {
+                spacing: Theme.smallGap
+                Field { key: "GameModeValues.initial"; name: "pointForInitial" }
+                Field { key: "GameModeValues.subsequent"; name: "pointForSubsequent" }
+            }
         }
-        Section { key: "GameModeValues.letter_round" }
-        RowLayout {
-            spacing: Theme.smallGap
-            Field { key: "GameModeValues.letter"; name: "letterChosen" }
-            Field { key: "GameModeValues.round"; name: "letterRoundIndex" }
-        }
-        Section { key: "GameModeValues.quick_draw" }
-        RowLayout {
-            spacing: Theme.smallGap
-            Field { key: "GameModeValues.first"; name: "firstBonus" }
-            Field { key: "GameModeValues.second"; name: "secondBonus" }
-            Field { key: "GameModeValues.third"; name: "thirdBonus" }
-            Field { key: "GameModeValues.more"; name: "additionalBonuses" }
-            Field { key: "GameModeValues.window"; name: "quickDrawBonusTime" }
-        }
-        Section { key: "GameModeValues.precision" }
-        RowLayout {
-            spacing: Theme.smallGap
-            Field { key: "GameModeValues.first"; name: "firstThreshold" }
-            Field { key: "GameModeValues.second"; name: "secondThreshold" }
-            Field { key: "GameModeValues.third"; name: "thirdThreshold" }
-            Field { key: "GameModeValues.more"; name: "fourthThreshold" }
-        }
-        Section { key: "GameModeValues.combo" }
-        RowLayout {
-            spacing: Theme.smallGap
-            Field { key: "GameModeValues.initial"; name: "pointForInitial" }
-            Field { key: "GameModeValues.subsequent"; name: "pointForSubsequent" }
-        }
-
-    }
 
         Rectangle {
             objectName: "disabledMask"
