@@ -1,6 +1,8 @@
 #include "core/inventory/IInventory.h"
+#include "foundation/time/DateTimeUtil.h"
 #include "matches/gameover/GameOverRewards.h"
 #include "matches/play/MatchScreens.h"
+#include "progression/rating/RateMeData.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/game/MatchScreenTest.h"
@@ -48,6 +50,17 @@ protected:
     }
 
     std::string Title() { return fmt::format("{}", fmt::join(TextsOf("letter"), "")); }
+
+    /// Continues, and takes every reward, until that screen is up.
+    void ContinueUntil(std::string_view ui) {
+        Tap("Next");
+        WaitFor(ui, [&] {
+            if (CanTap("claim")) {
+                Tap("claim");
+            }
+            return SeesUi(ui);
+        });
+    }
 };
 
 TEST_F(GameOverScreenTest, QuittingDuringTheRewardDialogPaysNothingTwiceAndARematchIsOffered) {
@@ -92,6 +105,27 @@ TEST_F(GameOverScreenTest, ADrawAndADefeatShowOnlyTheRoundsThatWerePlayed) {
     Shot("gameover-lose");
     EXPECT_EQ(Title(), "DEFEAT");
     EXPECT_THAT(TextsOf("leftScore"), ElementsAre("1", "0"));
+}
+
+TEST_F(GameOverScreenTest, TheRatingPromptComesAfterTheRewardsOfAWinAndLeadsOnToTheResults) {
+    auto& rating = Saved<RateMeData>();
+    rating.gameWon = 9;
+    rating.lastShowTime = DateTimeUtil::TimeSinceEpoch() - 30 * 86400;
+    rating.Save();
+
+    Open(MatchWithScores({{5, 2}, {1, 4}, {1, 9}, {6, 1}, {2, 8}})->id);
+    EXPECT_EQ(Title(), "DEFEAT");
+    ContinueUntil("Game.ResultScreen");
+    ExpectNoUi("Game.EnjoyDialog");
+
+    Tap("back");
+    ExpectMenu();
+    Open(MatchWithScores({{5, 2}, {1, 4}, {13, 12}, {6, 1}, {9, 3}})->id);
+    ContinueUntil("Game.EnjoyDialog");
+    ExpectNoUi("Game.RewardDialog");
+    Tap("close");
+    ExpectUi("Game.ResultScreen");
+    ExpectNoUi("Game.GameOverScreen");
 }
 
 } // namespace
