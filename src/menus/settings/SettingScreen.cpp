@@ -31,7 +31,7 @@
 #include "engine/device/Device.h"
 #include "foundation/Log.h"
 #include "matches/manager/MatchManager.h"
-#include "menus/navigation/INavigationListener.h"
+#include "ui/screens/INavigationListener.h"
 #include "menus/settings/SettingMenuConfig.h"
 #include "monetisation/store/purchases/PurchaseManager.h"
 #include "progression/tournament/TournamentSystem.h"
