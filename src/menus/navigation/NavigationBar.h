@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
-#include "ui/screens/INavigationListener.h"
 #include "menus/navigation/NavigationItem.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 

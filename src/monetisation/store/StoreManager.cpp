@@ -187,9 +187,8 @@ std::optional<StoreManager::PurchaseProcess> StoreManager::FindProcess(const std
 bool StoreManager::IsSoldElsewhere(std::string_view productId) const {
     // Each seller has products of its own: one that the catalogue lists and the store does not sell is an offer's.
     const auto products = _database->Get<PurchaseConfig>()->products;
-    return std::ranges::any_of(products, [&](const auto& product) {
-        return product && product->GetProductId() == productId;
-    });
+    return std::ranges::any_of(products,
+                               [&](const auto& product) { return product && product->GetProductId() == productId; });
 }
 
 std::vector<StoreManager::StoreItemListener> StoreManager::TakeListeners(const std::string& storeItemId) {

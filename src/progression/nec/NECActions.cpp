@@ -9,8 +9,8 @@
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "monetisation/store/StorePurchaseDialogs.h"
 #include "ui/manager/UIManager.h"
-#include "ui/screens/INavigationListener.h"
 #include "ui/rewards/RewardDialog.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 namespace {

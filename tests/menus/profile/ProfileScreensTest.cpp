@@ -1,11 +1,11 @@
 #include "backend/players/UserInfoManager.h"
 #include "core/player/UserProfile.h"
 #include "matches/friends/FriendProfileParameter.h"
-#include "ui/screens/INavigationListener.h"
 #include "menus/profile/ProfileScreen.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/Statistic.h"
 #include "support/game/MatchScreenTest.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 

@@ -206,9 +206,9 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasedProduct& product) {
 
 void PurchaseManager::Deliver(const PurchasedProduct& product) {
     IInventory* const inventory = _inventory.TryGet();
-    const bool fresh = product.replayed || product.transactionId.empty() ||
-                       (inventory ? !inventory->IsGranted(product.transactionId)
-                                  : !_delivered.contains(product.transactionId));
+    const bool fresh =
+        product.replayed || product.transactionId.empty() ||
+        (inventory ? !inventory->IsGranted(product.transactionId) : !_delivered.contains(product.transactionId));
     if (!fresh) {
         Log::Info("Purchase {} had been granted already", product.transactionId);
         _productMgr->Purchaser().ConfirmPurchase(product);
