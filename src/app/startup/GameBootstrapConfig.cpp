@@ -74,7 +74,8 @@ std::string ListingTitle(const PVGameDatabase& database, const Product& product)
             }
         }
     }
-    return reward && reward->output.bundleName ? reward->output.bundleName->en : product.id;
+    // A phone's store names products in the phone's language.
+    return reward && reward->output.bundleName ? reward->output.bundleName->Get() : product.id;
 }
 
 /// The stand-in store sells what the catalogue lists, at its prices, as a real store's console would be set up.

@@ -6,6 +6,8 @@
 #include "foundation/collections/OrderedMap.h"
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace plinkary {
 
@@ -42,6 +44,14 @@ public:
     virtual const ItemQuantityMap& ItemQuantities() const = 0;
     /// From now on the inventory works on this map. Listeners stay, and are not told.
     virtual void SetDefaultItemsQuantity(std::shared_ptr<ItemQuantityMap> quantities) = 0;
+    /// From now on the granted purchases are kept in this list, which is saved with the quantities.
+    virtual void SetGrantedTransactions(std::shared_ptr<std::vector<std::string>> transactionIds) = 0;
+
+    /// Whether a store purchase has been granted. The ledger is written by the same `Save` as the goods, so a purchase
+    /// that the store delivers again after a crash is either granted and listed, or neither.
+    virtual bool IsGranted(std::string_view transactionId) const = 0;
+    /// Saved with the next `Save`, which is the one that keeps the goods of the grant.
+    virtual void MarkGranted(const std::string& transactionId) = 0;
 
     /// The registration ends with the callback's owner.
     virtual void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) = 0;

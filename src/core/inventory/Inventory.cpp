@@ -17,6 +17,16 @@ void Inventory::SetDefaultItemsQuantity(std::shared_ptr<ItemQuantityMap> quantit
     _itemQuantityMap = std::move(quantities);
 }
 
+bool Inventory::IsGranted(std::string_view transactionId) const {
+    return std::ranges::find(*_grantedTransactions, transactionId) != _grantedTransactions->end();
+}
+
+void Inventory::MarkGranted(const std::string& transactionId) {
+    if (!transactionId.empty() && !IsGranted(transactionId)) {
+        _grantedTransactions->push_back(transactionId);
+    }
+}
+
 void Inventory::RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) {
     const auto notify = [onInventoryChanged, filter](const InventoryItem& item, int delta, const Source& source) {
         if (item.itemInfo && filter(*item.itemInfo)) {

@@ -17,6 +17,11 @@ public:
     void ReloadSaveData(std::shared_ptr<IInventorySaveAddon> addon) override { _saveAddon = std::move(addon); }
     const ItemQuantityMap& ItemQuantities() const override { return *_itemQuantityMap; }
     void SetDefaultItemsQuantity(std::shared_ptr<ItemQuantityMap> quantities) override;
+    void SetGrantedTransactions(std::shared_ptr<std::vector<std::string>> transactionIds) override {
+        _grantedTransactions = std::move(transactionIds);
+    }
+    bool IsGranted(std::string_view transactionId) const override;
+    void MarkGranted(const std::string& transactionId) override;
 
     void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) override;
     void RemoveListener(const Lifetime& owner) override { _listeners.Disconnect(owner); }
@@ -49,6 +54,7 @@ private:
     std::shared_ptr<VirtualGoods> _virtualGoods;
     std::shared_ptr<IInventorySaveAddon> _saveAddon;
     std::shared_ptr<ItemQuantityMap> _itemQuantityMap = std::make_shared<ItemQuantityMap>();
+    std::shared_ptr<std::vector<std::string>> _grantedTransactions = std::make_shared<std::vector<std::string>>();
     Signal<const InventoryItem&, int, const Source&> _listeners;
 };
 

@@ -20,6 +20,7 @@ private:
 void UserInventoryExtensions::Attach(IInventory& inventory, const std::shared_ptr<UserInventory>& record) {
     inventory.ReloadSaveData(std::make_shared<InventorySaveAddon>(record));
     inventory.SetDefaultItemsQuantity({record, &record->inventoryQuantities});
+    inventory.SetGrantedTransactions({record, &record->grantedTransactions});
 }
 
 void UserInventoryExtensions::Load(IInventory& inventory, const GameData& gameData) {

@@ -9,7 +9,7 @@ class GameData;
 
 /// The saved quantities. The inventory works directly on this record's map.
 struct UserInventory final : IProfileData {
-    PV_RECORD(UserInventory, (IProfileData), claimedGifts, inventoryQuantities, deltaVersion)
+    PV_RECORD(UserInventory, (IProfileData), claimedGifts, inventoryQuantities, deltaVersion, grantedTransactions)
 
     bool Contains(const std::string& itemId) const { return inventoryQuantities.contains(itemId); }
 
@@ -17,6 +17,8 @@ struct UserInventory final : IProfileData {
     ItemQuantityMap inventoryQuantities;
     /// The version of the backend's "inventory_delta" already applied; 0 until this device has created it.
     int deltaVersion = 0;
+    /// The store transactions whose goods are in `inventoryQuantities`, so that a redelivery grants nothing again.
+    std::vector<std::string> grantedTransactions;
 };
 
 /// The backend's "inventory_delta": amounts to add to the player's quantities.

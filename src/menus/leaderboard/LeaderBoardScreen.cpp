@@ -8,8 +8,8 @@
 #include "foundation/Log.h"
 #include "matches/friends/FriendProfileParameter.h"
 #include "menus/leaderboard/LeaderboardContentView.h"
-#include "menus/navigation/INavigationListener.h"
 #include "ui/manager/UIManager.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 

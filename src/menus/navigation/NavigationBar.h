@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
-#include "menus/navigation/INavigationListener.h"
 #include "menus/navigation/NavigationItem.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 
@@ -25,7 +25,7 @@ public:
     void OnItemOpenUi(const std::string& name) override;
     void OnItemBackKey() override;
     /// Only while the bar is in view: the currency prompt uses it to open the store.
-    void OpenUi(const std::string& name);
+    void OpenUi(const std::string& name) override;
 
     bool IsVisible() const { return _isVisible; }
     void SetVisible(bool visible);

@@ -10,9 +10,9 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "matches/friends/FriendProfileParameter.h"
-#include "menus/navigation/INavigationListener.h"
 #include "ui/dialogs/StandardInput.h"
 #include "ui/manager/UIManager.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 

@@ -31,7 +31,6 @@
 #include "engine/device/Device.h"
 #include "foundation/Log.h"
 #include "matches/manager/MatchManager.h"
-#include "menus/navigation/INavigationListener.h"
 #include "menus/settings/SettingMenuConfig.h"
 #include "monetisation/store/purchases/PurchaseManager.h"
 #include "progression/tournament/TournamentSystem.h"
@@ -42,6 +41,7 @@
 #include "ui/dialogs/StandardInput.h"
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/manager/UIManager.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 

@@ -3,6 +3,7 @@
 #include "TranslationKeys/Setting.h"
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/exchange/ExchangeTables.h"
 #include "core/exchange/IExchangeManager.h"
 #include "core/saves/GameData.h"
 #include "core/time/TimeSystem.h"
@@ -161,7 +162,33 @@ std::optional<StoreManager::PurchaseProcess> StoreManager::FindProcess(const std
     if (const ItemPtr item = GetStoreItemByIAPId(productId)) {
         return PurchaseProcess{item, item->GetPrice(), item->GetReward()};
     }
+    // Paid before a sale began or ended, and delivered again after: grant what that product sold.
+    const auto purchases = _database->Get<PurchaseConfig>();
+    const auto bundles = _database->Get<ExchangeBundleConfig>();
+    const auto items = _database->Get<StoreItems>();
+    for (const auto& item : items->items) {
+        if (item && item->product && item->product->GetProductId() == productId) {
+            return PurchaseProcess{item, item->product, item->reward};
+        }
+    }
+    for (const DynamicSale& sale : items->dynamicSales) {
+        for (const DynamicSaleItem& entry : sale.items) {
+            const auto product = purchases->GetProduct(entry.product);
+            const ItemPtr item = items->GetStoreItem(entry.id);
+            if (item && product && product->GetProductId() == productId) {
+                const auto reward = bundles->GetBunlde(entry.reward);
+                return PurchaseProcess{item, product, reward ? reward : item->reward};
+            }
+        }
+    }
     return std::nullopt;
+}
+
+bool StoreManager::IsSoldElsewhere(std::string_view productId) const {
+    // Each seller has products of its own: one that the catalogue lists and the store does not sell is an offer's.
+    const auto products = _database->Get<PurchaseConfig>()->products;
+    return std::ranges::any_of(products,
+                               [&](const auto& product) { return product && product->GetProductId() == productId; });
 }
 
 std::vector<StoreManager::StoreItemListener> StoreManager::TakeListeners(const std::string& storeItemId) {
@@ -183,7 +210,9 @@ void StoreManager::OnPurchaseSuccess(const PurchasedProduct& product) {
 void StoreManager::HandlePurchase(const PurchasedProduct& purchase) {
     const std::optional<PurchaseProcess> process = FindProcess(purchase.productId);
     if (!process) {
-        Log::Error("Unable find store item matching with productId {0}", purchase.productId);
+        if (!IsSoldElsewhere(purchase.productId)) {
+            Log::Error("Unable find store item matching with productId {0}", purchase.productId);
+        }
         return;
     }
     const std::string& itemId = process->storeItem->id;
@@ -243,7 +272,9 @@ void StoreManager::OnPurchaseFailed(const PurchasedProduct& product, PurchaseFai
     isPurchasing = false;
     const std::optional<PurchaseProcess> process = FindProcess(product.productId);
     if (!process) {
-        Log::Error("Unable find store item matching with productId {0}", product.productId);
+        if (!IsSoldElsewhere(product.productId)) {
+            Log::Error("Unable find store item matching with productId {0}", product.productId);
+        }
         return;
     }
     for (StoreItemListener& listener : TakeListeners(process->storeItem->id)) {

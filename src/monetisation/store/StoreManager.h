@@ -80,6 +80,8 @@ private:
     void Start() override;
 
     std::optional<PurchaseProcess> FindProcess(const std::string& productId) const;
+    /// A catalogue product that no store item or sale sells.
+    bool IsSoldElsewhere(std::string_view productId) const;
     void HandlePurchase(const PurchasedProduct& purchase);
     void Granted(const PurchaseProcess& process, const PurchasedProduct& purchase, const std::vector<Reward>& rewards);
     void GrantFailed(const PurchaseProcess& process);

@@ -10,6 +10,7 @@
 #include "monetisation/store/StorePurchaseDialogs.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/RewardDialog.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 namespace {
@@ -124,7 +125,10 @@ void NECPurchaseStoreItem::Execute() {
 // Opening things
 
 void OpenStoreJob::Execute() {
-    _uiManager->Show("Game.StoreScreen");
+    // The store is a tab: without a navigation bar on screen there is nowhere to open it.
+    if (const auto bars = _uiManager->FindPresentAs<INavigationListener>(); !bars.empty()) {
+        bars.front()->OpenUi("Game.StoreScreen");
+    }
 }
 
 void OpenUrlJob::Execute() {

@@ -101,6 +101,17 @@ public:
         }
         return found;
     }
+    /// Every created UI that is also a `T`, such as an interface, oldest first.
+    template <class T>
+    std::vector<T*> FindPresentAs() const {
+        std::vector<T*> found;
+        for (const auto& [builder, ui] : uiItems) {
+            if (auto* const as = dynamic_cast<T*>(ui.Get())) {
+                found.push_back(as);
+            }
+        }
+        return found;
+    }
     /// The UIs that have finished entering and not begun to leave, oldest first.
     std::vector<BaseUI*> PresentList() const;
     std::vector<BaseUI*> PresentUIByLayer(std::string_view layer) const;

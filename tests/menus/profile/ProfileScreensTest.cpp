@@ -1,11 +1,11 @@
 #include "backend/players/UserInfoManager.h"
 #include "core/player/UserProfile.h"
 #include "matches/friends/FriendProfileParameter.h"
-#include "menus/navigation/INavigationListener.h"
 #include "menus/profile/ProfileScreen.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/Statistic.h"
 #include "support/game/MatchScreenTest.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 
@@ -69,6 +69,7 @@ TEST_F(ProfileScreensTest, TheOwnProfileOpensFromTheMenuRenamesOnceAndGoesBack) 
 TEST_F(ProfileScreensTest, OpenedFromABarTheBackKeyGoesToTheBar) {
     struct Bar final : INavigationListener {
         void OnItemOpenUi(const std::string&) override {}
+        void OpenUi(const std::string&) override {}
         void OnItemBackKey() override { ++backs; }
         int backs = 0;
     } bar;

@@ -3,10 +3,14 @@
 #include "core/player/DayCountData.h"
 #include "core/saves/GameData.h"
 #include "engine/device/Device.h"
+#include "engine/storage/Folders.h"
+#include "foundation/files/Files.h"
+#include "foundation/json/Serializer.h"
 #include "monetisation/ads/AdvertisementManager.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/TestLog.h"
 #include "ui/manager/UIManager.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 namespace {
@@ -62,6 +66,47 @@ TEST_F(StoreTest, APurchasePaidJustBeforeTheGameDiesIsGrantedOnceAtTheNextStart)
     WaitForStore();
     Wait(2s);
     EXPECT_EQ(Coins(), before + 1200);
+}
+
+TEST_F(StoreTest, APurchaseGrantedButNeverConfirmedIsNotGrantedAgain) {
+    OpenStore();
+    const int before = Coins();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    const StandInStoreAccount paid = Store().Account();
+    ASSERT_EQ(paid.unconfirmed.size(), 1U);
+    WaitForDelivery();
+    ASSERT_EQ(Coins(), before + 500);
+    const std::filesystem::path accountFile = Folders::PersistentData() / "store_account.json";
+    Quit();
+    // The game died after saving the grant, before the store kept the confirmation.
+    Files::WriteAtomically(accountFile, Serialize(paid));
+
+    Relaunch();
+    ExpectMenu();
+    WaitFor("the store to forget it", [] { return Store().Account().unconfirmed.empty(); });
+    Wait(1s);
+    EXPECT_EQ(Coins(), before + 500);
+    EXPECT_EQ(Statistics().totalPurchased, 1);
+    EXPECT_TRUE(TestLog::Contains("had been granted already"));
+}
+
+TEST_F(StoreTest, ASalePurchaseDeliveredAgainAfterTheSaleIsGrantedAsBought) {
+    auto days = Service<GameData>().GetProfileData<DayCountData>();
+    days->dayPlayed = 3;
+    OpenStore();
+    const int before = Coins();
+    Buy("Coins_3");
+    Tap("payPurchase");
+    days->dayPlayed = 9;
+    days->Save();
+    Quit();
+
+    Relaunch();
+    ExpectMenu();
+    WaitFor("the grant", [&] { return Coins() == before + 3500; });
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    EXPECT_FALSE(TestLog::Contains("Unable find store item"));
 }
 
 TEST_F(StoreTest, EveryWayOfNotPayingSaysWhyAndGrantsNothing) {
@@ -195,6 +240,22 @@ TEST_F(StoreTest, ASecondPurchaseWhileOneRunsIsIgnored) {
     Tap("close");
     ExpectText("Purchase Canceled!");
     EXPECT_FALSE(answered);
+}
+
+TEST_F(StoreTest, AsATabTheStoreHandsTheBackKeyToTheNavigationBar) {
+    struct Navigation final : INavigationListener {
+        void OnItemOpenUi(const std::string&) override {}
+        void OpenUi(const std::string&) override {}
+        void OnItemBackKey() override { ++backs; }
+        int backs = 0;
+    } navigation;
+    Service<UIManager>().Show("Game.StoreScreen", static_cast<INavigationListener*>(&navigation));
+    ExpectUi("Game.StoreScreen");
+    Wait(1s);
+    PressBack();
+    Wait(1s);
+    EXPECT_EQ(navigation.backs, 1);
+    EXPECT_TRUE(SeesUi("Game.StoreScreen"));
 }
 
 } // namespace

@@ -154,5 +154,19 @@ TEST_F(NECTest, BuyingFromThePromptClosesItAndSkipsButCancellingKeepsItOpen) {
     EXPECT_THAT(heard, ElementsAre("skipped"));
 }
 
+TEST_F(NECTest, TheStoreButtonOpensTheStoreTabOnlyWhenTheNavigationBarIsShown) {
+    AddPrompt("open", {{.visualizeType = "NECVisualize", .actionType = "OpenStoreJob"}});
+    Ask("open");
+    Tap("OpenStoreJob");
+    Wait(1s);
+    ExpectNoUi("Game.StoreScreen");
+
+    Service<UIManager>().Show("Game.NavigationBar");
+    Wait(1s);
+    Tap("OpenStoreJob");
+    ExpectUi("Game.StoreScreen");
+    ExpectUi("Game.NEC.NECDialog");
+}
+
 } // namespace
 } // namespace plinkary

@@ -8,6 +8,7 @@
 #include "platform/purchasing/StandInPurchasingService.h"
 #include "progression/offers/OneTimeOfferDialog.h"
 #include "progression/offers/OneTimeOfferSystem.h"
+#include "support/TestLog.h"
 #include "support/game/GameTest.h"
 
 namespace plinkary {
@@ -99,6 +100,7 @@ TEST_F(OneTimeOfferScreenTest, APaidOfferBoughtThroughTheSheetGrantsItsBundleOnc
     EXPECT_EQ(Quantity("currency"), coins + 500);
     EXPECT_EQ(Quantity("star"), stars + 10);
     EXPECT_EQ(std::ranges::count(SentToFile("firebase"), "InAppPurchase"), 1);
+    EXPECT_FALSE(TestLog::Contains("Unable find store item")) << "the offer's product is not the store's";
 
     ExpectNoOfferAfterRelaunch();
     EXPECT_EQ(Quantity("currency"), coins + 500);

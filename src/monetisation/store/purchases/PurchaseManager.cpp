@@ -2,6 +2,7 @@
 
 #include "backend/cloud/ProfileUpload.h"
 #include "backend/scheduler/BrainCloudSystem.h"
+#include "core/inventory/IInventory.h"
 #include "engine/device/Device.h"
 #include "monetisation/store/purchases/StorePlatformPurchaser.h"
 #include "platform/device/DeviceServices.h"
@@ -204,10 +205,21 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasedProduct& product) {
 }
 
 void PurchaseManager::Deliver(const PurchasedProduct& product) {
-    if (!product.replayed && !product.transactionId.empty() && !_delivered.insert(product.transactionId).second) {
+    IInventory* const inventory = _inventory.TryGet();
+    const bool fresh =
+        product.replayed || product.transactionId.empty() ||
+        (inventory ? !inventory->IsGranted(product.transactionId) : !_delivered.contains(product.transactionId));
+    if (!fresh) {
         Log::Info("Purchase {} had been granted already", product.transactionId);
         _productMgr->Purchaser().ConfirmPurchase(product);
         return;
+    }
+    if (!product.replayed && !product.transactionId.empty()) {
+        _delivered.insert(product.transactionId);
+        // Before the listeners grant, so that the save that keeps the goods keeps this entry too.
+        if (inventory) {
+            inventory->MarkGranted(product.transactionId);
+        }
     }
     for (IPurchaseListener* const listener : Listeners()) {
         listener->OnPurchaseSuccess(product);

@@ -9,6 +9,7 @@
 namespace plinkary {
 
 class BrainCloudSystem;
+class IInventory;
 
 /// Holds the catalogue by key and the purchaser that buys from the store. Until one is installed, a purchaser that
 /// buys nothing answers.
@@ -82,11 +83,13 @@ private:
 
     Inject<ProductManager> _productMgr{this};
     Inject<BrainCloudSystem> _bcSystem{this};
+    /// Keeps the granted transactions, in the same save as the goods.
+    Inject<IInventory> _inventory{this};
 
     std::deque<std::shared_ptr<Product>> _queueWaitForProcessProduct;
     std::vector<Listener> _listeners;
     std::vector<PurchasedProduct> _held;
-    /// The transactions handed to the listeners in this run: a store may deliver one more than once.
+    /// The transactions handed to the listeners in this run, for when no inventory is bound.
     std::set<std::string, std::less<>> _delivered;
     bool _isInitialized = false;
     bool _deliveringHeld = false;

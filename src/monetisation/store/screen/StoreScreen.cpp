@@ -40,6 +40,8 @@ void StoreScreen::InitUI() {
 
 void StoreScreen::OnSetup(const Param& param) {
     BaseScreen::OnSetup(param);
+    const auto listener = param.As<INavigationListener*>();
+    _listener = listener ? *listener : nullptr;
     if (!_built) {
         InitUI();
     }
@@ -150,7 +152,11 @@ void StoreScreen::OnPurchaseCancelled(const StoreManager::ItemPtr&) {
 }
 
 void StoreScreen::OnBack() {
-    Close();
+    if (_listener) {
+        _listener->OnItemBackKey();
+    } else {
+        Close();
+    }
 }
 
 } // namespace plinkary

@@ -4,6 +4,7 @@
 #include "monetisation/store/StoreManager.h"
 #include "monetisation/store/screen/StoreViews.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
 
@@ -47,6 +48,8 @@ private:
 
     std::vector<Handle<StoreItemView>> _storeItemViews;
     std::vector<Handle<StoreSection>> _sectionViews;
+    /// The navigation bar that opened it as a tab, which takes the back key; null when opened alone.
+    INavigationListener* _listener = nullptr;
     bool _built = false;
 };
 

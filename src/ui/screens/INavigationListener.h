@@ -12,6 +12,8 @@ public:
     virtual void OnItemOpenUi(const std::string& name) = 0;
     /// One step back through the tabs opened before.
     virtual void OnItemBackKey() = 0;
+    /// Like `OnItemOpenUi`, for those outside the bar: nothing while the bar is hidden.
+    virtual void OpenUi(const std::string& name) = 0;
 };
 
 } // namespace plinkary
