@@ -11,6 +11,7 @@
 #include "foundation/Random.h"
 #include "round/categories/CategoryDB.h"
 #include "round/controller/RoundServices.h"
+#include "round/judging/AnswerJudge.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/CategoryProcessor.h"
 #include "round/modes/GameModeHandlerFactory.h"
@@ -248,7 +249,11 @@ void CoreGameController::SubmitAnswer(const std::string& rawInput, bool isExtraA
         return;
     }
 
-    const AnswerViewModel judged = CategoryProcessor::GetAnswer(text, *category);
+    if (_judgedCategory != category) {
+        _judge = std::make_unique<AnswerJudge>(*category);
+        _judgedCategory = category;
+    }
+    const AnswerViewModel judged = _judge->GetAnswer(text);
     CallActiveHandlers(&IProcessGameInputHandler::OnInput, judged, isExtraAnswer, time);
     if (CheckDuplicateAnswer(judged)) {
         Notify(&ICoreGameListener::OnDuplicatedAnswer, judged);
