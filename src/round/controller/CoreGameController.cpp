@@ -384,6 +384,9 @@ bool CoreGameController::RestartIn(const CategoryPtr& newCategory) {
     _roundData->categoryId = newCategory->id;
     _answerViewModels.clear();
     _hasEnded = false;
+    // Testers may have edited the category since.
+    _judge.reset();
+    _judgedCategory = nullptr;
     return true;
 }
 
