@@ -5,6 +5,7 @@
 #include "engine/storage/Folders.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Serializer.h"
+#include "round/judging/AnswerJudge.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/PlainJudge.h"
 
@@ -62,7 +63,9 @@ int Run() {
     }
     category.PreprocessData();
     const PlainJudge plain(category);
-    const auto judge = [&](const std::string& input) { return CategoryProcessor::GetAnswer(input, category); };
+    // Both sides work out what they compare with before the clock starts, as a round does.
+    AnswerJudge answerJudge(category);
+    const auto judge = [&](const std::string& input) { return answerJudge.GetAnswer(input); };
 
     int disagreements = 0;
     for (const Answer& answer : category.answers) {

@@ -11,6 +11,7 @@
 #include "foundation/Random.h"
 #include "round/categories/CategoryDB.h"
 #include "round/controller/RoundServices.h"
+#include "round/judging/AnswerJudge.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/CategoryProcessor.h"
 #include "round/modes/GameModeHandlerFactory.h"
@@ -248,7 +249,11 @@ void CoreGameController::SubmitAnswer(const std::string& rawInput, bool isExtraA
         return;
     }
 
-    const AnswerViewModel judged = CategoryProcessor::GetAnswer(text, *category);
+    if (_judgedCategory != category) {
+        _judge = std::make_unique<AnswerJudge>(*category);
+        _judgedCategory = category;
+    }
+    const AnswerViewModel judged = _judge->GetAnswer(text);
     CallActiveHandlers(&IProcessGameInputHandler::OnInput, judged, isExtraAnswer, time);
     if (CheckDuplicateAnswer(judged)) {
         Notify(&ICoreGameListener::OnDuplicatedAnswer, judged);
@@ -379,6 +384,9 @@ bool CoreGameController::RestartIn(const CategoryPtr& newCategory) {
     _roundData->categoryId = newCategory->id;
     _answerViewModels.clear();
     _hasEnded = false;
+    // Testers may have edited the category since.
+    _judge.reset();
+    _judgedCategory = nullptr;
     return true;
 }
 

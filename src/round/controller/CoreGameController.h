@@ -14,6 +14,7 @@
 
 namespace plinkary {
 
+class AnswerJudge;
 class CategoryDB;
 class Component;
 class CoreGameUI;
@@ -159,6 +160,9 @@ private:
     std::unique_ptr<Container> _roundContainer;
     /// In the order of the match's modes.
     std::vector<std::unique_ptr<IGameModeHandler>> _handlers;
+    /// Made again whenever the category changes.
+    std::unique_ptr<AnswerJudge> _judge;
+    CategoryPtr _judgedCategory;
     Handle<Component> _coreGameUI;
     bool _isHeadless = false;
     bool _hasEnded = false;

@@ -23,8 +23,7 @@ std::string RemoveSpecialChars(std::string_view text);
 /// An asterisk for everything but spaces.
 std::string GenerateHiddenWord(std::string_view word);
 
-/// Tries exact answers, exact synonyms, mistyped answers, mistyped synonyms and the black list, in that order.
-/// Within each the first hit wins, not the closest.
+/// Judges one text; `AnswerJudge` judges many against the same category faster.
 AnswerViewModel GetAnswer(std::string_view input, const Category& category);
 
 } // namespace CategoryProcessor

@@ -1,6 +1,7 @@
 #include "PlainJudge.h"
 #include "engine/Engine.h"
 #include "foundation/text/Strings.h"
+#include "foundation/text/Utf.h"
 #include "round/judging/BadWords.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/DamerauLevenshtein.h"
@@ -50,6 +51,13 @@ TEST_F(JudgeTest, DistanceCountsUtf16UnitsAndEditsNothingTwice) {
         {"", "abc", 3}, {"abc", "", 3}, {"kitten", "sitting", 3}, {"ab", "ba", 1}, {"ca", "abc", 3}, {"a😀", "a", 2}};
     for (const auto& [a, b, distance] : cases) {
         EXPECT_EQ(DamerauLevenshtein::EditDistance(a, b), distance) << a << " " << b;
+        // With a limit, the distance is exact up to it and above it beyond.
+        DamerauLevenshtein bounded;
+        for (int limit = 0; limit <= 4; ++limit) {
+            EXPECT_EQ(std::min(bounded.BoundedDistance(ToUtf16(a), ToUtf16(b), limit), limit + 1),
+                      std::min(distance, limit + 1))
+                << a << " " << b << " within " << limit;
+        }
     }
 }
 
