@@ -1,7 +1,7 @@
 #include "gameserver/gameservice/GameService.h"
 
 #include "GameServerStandIn.h"
-#include "content/startup/DatabaseJobs.h"
+#include "app/startup/DownloadManifestJob.h"
 #include "engine/storage/Preferences.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"

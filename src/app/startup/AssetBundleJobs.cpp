@@ -13,6 +13,12 @@ constexpr Seconds silentRetryDelay = 2s;
 
 } // namespace
 
+void ShowConnectionError(UIManager& uiManager, Callback<> onClose) {
+    auto information = StandardInformation::MakeOk("Error", "Error!\nPlease check your connection!");
+    information.displayIcon = true;
+    UIManagerExtension::ShowBuiltInDialog(uiManager, std::move(information), std::move(onClose));
+}
+
 AssetManagementData BaseAssetBundleJob::DownloadConfig() {
     const auto config = ConvertManifestDataToDatabaseJob::ManifestDatabase()->Get<AssetConfig>();
     if (!config) {
@@ -43,14 +49,8 @@ void BaseAssetBundleJob::Retry() {
     _loader->Retry();
 }
 
-void BaseAssetBundleJob::ShowConnectionError(Callback<> onClose) {
-    auto information = StandardInformation::MakeOk("Error", "Error!\nPlease check your connection!");
-    information.displayIcon = true;
-    UIManagerExtension::ShowBuiltInDialog(*_uiManager, std::move(information), std::move(onClose));
-}
-
 void BaseAssetBundleJob::AskToRetry() {
-    ShowConnectionError({this, &BaseAssetBundleJob::Retry});
+    ShowConnectionError(*_uiManager, {this, &BaseAssetBundleJob::Retry});
 }
 
 Routine LoadAssetBundleJob::ExecuteCoroutine() {
@@ -62,7 +62,7 @@ Routine LoadAssetBundleFromLocalJob::ExecuteCoroutine() {
     const Connection progress = _assetManager->OnLoadLocalProgress.Connect(this, &Job::SetProgress);
     const Connection result = _assetManager->OnLoadFromLocalDone.Connect(this, [this](bool isSuccess) {
         if (!isSuccess) {
-            ShowConnectionError();
+            ShowConnectionError(*_uiManager);
         }
     });
     co_await _assetManager->LoadAssetBundles();

@@ -7,6 +7,9 @@ namespace plinkary {
 
 class UIManager;
 
+/// The built-in error that asks the player to check the connection; `onClose` runs when it has gone.
+void ShowConnectionError(UIManager& uiManager, Callback<> onClose = {});
+
 /// A job that drives the asset manager, and counts for more of the loading bar than others do.
 class BaseAssetBundleJob : public CoroutineJob {
 public:
@@ -19,15 +22,14 @@ protected:
     /// Runs the loader's cycle and reports its progress.
     Routine RunLoader(std::unique_ptr<IAssetLoader> loader, Callback<> onError);
     void Retry();
-    void ShowConnectionError(Callback<> onClose = {});
     void AskToRetry();
 
     Inject<AssetManager> _assetManager{this};
+    Inject<UIManager> _uiManager{this};
 
 private:
     Routine FollowProgress();
 
-    Inject<UIManager> _uiManager{this};
     std::unique_ptr<IAssetLoader> _loader;
 };
 

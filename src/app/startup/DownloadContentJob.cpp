@@ -1,9 +1,9 @@
 #include "app/startup/DownloadContentJob.h"
 
 #include "app/startup/AssetBundleJobs.h"
+#include "app/startup/DownloadManifestJob.h"
 #include "content/bundles/AssetManager.h"
 #include "content/startup/ContentJobs.h"
-#include "content/startup/DatabaseJobs.h"
 #include "content/startup/DownloadContent.h"
 #include "core/jobs/GroupJob.h"
 #include "core/state/MemCached.h"

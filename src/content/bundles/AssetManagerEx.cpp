@@ -4,12 +4,14 @@
 #include "engine/Engine.h"
 #include "foundation/text/Strings.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace plinkary::AssetManagerEx {
 namespace {
 
-struct BundlesLoaded : std::set<std::string> {};
+/// In the order of first use, which decides what each containment lookup of `UnLoadAssets` finds.
+struct BundlesLoaded : std::vector<std::string> {};
 
 } // namespace
 
@@ -22,7 +24,9 @@ std::optional<RawAsset> detail::Read(const AssetManager& manager, std::string_vi
         Log::Error("Could not found Bundle: {}, assetName: {}", name, assetName);
         return std::nullopt;
     }
-    ProcessWide<BundlesLoaded>().insert(name);
+    if (std::ranges::find(ProcessWide<BundlesLoaded>(), name) == ProcessWide<BundlesLoaded>().end()) {
+        ProcessWide<BundlesLoaded>().push_back(name);
+    }
     if (assetName.empty()) {
         return std::nullopt;
     }

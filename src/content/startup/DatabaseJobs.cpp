@@ -18,31 +18,6 @@ Routine LoadManifestFromLocal::ExecuteCoroutine() {
     co_await Manifest::Instance().LoadFromLocal();
 }
 
-Routine DownloadManifestJob::ExecuteCoroutine() {
-    // One quick second try, then again every 2 seconds: the content run ends only with a started service.
-    for (int numRetry = 0;;) {
-        bool settled = false;
-        bool started = false;
-        GameService::Instance()
-            .Initialize(GameServiceConfiguration::FromSettings())
-            .Done({this, [&settled, &started] { settled = started = true; }},
-                  {this, [&settled](const std::exception& error) {
-                       Log::Error("The game service did not start: {}", error.what());
-                       settled = true;
-                   }});
-        co_await WaitUntil([&settled] { return settled; });
-        if (started) {
-            co_return;
-        }
-        if (numRetry == 0) {
-            numRetry = 1;
-        } else {
-            co_await WaitForSeconds(2s);
-            numRetry = 0;
-        }
-    }
-}
-
 void LoadManifestFromEditorJob::Execute() {
     Container::Global().Bind<Manifest>(&Manifest::Instance()).LoadFromPath(_filePath);
     Nightloom::Instance().SetUserID(std::to_string(StringHash(Folders::PersistentData().string())));

@@ -15,12 +15,6 @@ class LoadManifestFromLocal final : public CoroutineJob {
     Routine ExecuteCoroutine() override;
 };
 
-/// Starts the game service with the game's own deployment, which also fetches a newer manifest. It runs behind the
-/// game and tries until the service has started.
-class DownloadManifestJob final : public CoroutineJob {
-    Routine ExecuteCoroutine() override;
-};
-
 /// Takes the manifest from any file instead. For development tools.
 class LoadManifestFromEditorJob final : public Job {
 public:

@@ -15,7 +15,8 @@ Flickable {
     implicitWidth: 600
     implicitHeight: horizontal ? 300 : contentHeight
     clip: true
-    interactive: scrollable && (horizontal ? contentWidth > width : contentHeight > height)
+    // A content that rounding makes a unit or two larger does not scroll.
+    interactive: scrollable && (horizontal ? contentWidth > width + 2 : contentHeight > height + 2)
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     flickDeceleration: 4000
     maximumFlickVelocity: 8000

@@ -18,7 +18,7 @@ void StandardConfirmDialog::OnSetup(const Param& param) {
     _message->SetText(_confirm.message);
     _icon->SetActive(!_confirm.iconName.empty());
     _icon->SetInteractable(request != nullptr);
-    if (_confirm.profile) {
+    if (_confirm.profile && !_confirm.iconName.empty()) {
         _avatar->SetProfile(*_confirm.profile);
     }
     if (!_confirm.textAccept.empty()) {

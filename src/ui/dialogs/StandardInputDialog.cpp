@@ -14,6 +14,10 @@ void StandardInputDialog::OnSetup(const Param& param) {
     _input = askName ? *askName : Require<StandardInput>(param);
     SetUpTexts();
     _reject->SetActive(!askName);
+    // The name variant leaves the template's label line as it is.
+    if (!askName) {
+        _label->SetActive(!_input.label.empty());
+    }
     if (!askName) {
         _field->SetCharacterLimit(_input.characterLimit);
         _field->SetPlaceholder(_input.placeHolder);
@@ -27,8 +31,9 @@ void StandardInputDialog::OnTransitionEnter(const Param&) {
 
 void StandardInputDialog::SetUpTexts() {
     _header->SetText(_input.header);
-    _label->SetText(_input.label);
-    _label->SetActive(!_input.label.empty());
+    if (!_input.label.empty()) {
+        _label->SetText(_input.label);
+    }
     _field->SetText(_input.defaultValue);
     if (!_input.textAccept.empty()) {
         _accept->SetText(_input.textAccept);

@@ -48,7 +48,9 @@ void InGameNotificationSystem::Update() {
 }
 
 void InGameNotificationSystem::OnToastHidden() {
-    _queues.pop_front();
+    if (!_queues.empty()) {
+        _queues.pop_front();
+    }
     _isShowing = false;
     _readyForNextNotification = true;
 }

@@ -21,6 +21,7 @@ void Notification::Init(const NotificationData& data) {
         _icon->SetSource(data.icon);
     }
     _iconSlot->SetActive(data.useDefaultIcon || !data.icon.empty());
+    _textSlot->SetActive(!data.title.empty() || !data.message.empty());
     _title->SetText(data.title);
     _title->SetActive(!data.title.empty());
     _message->SetText(data.message);

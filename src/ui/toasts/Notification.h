@@ -25,6 +25,7 @@ private:
     Routine Show();
 
     Child<Node> _iconSlot{this, "toastIconSlot"};
+    Child<Node> _textSlot{this, "toastTextSlot"};
     Child<Label> _title{this, "toastTitle"};
     Child<Label> _message{this, "toastMessage"};
     Child<Button> _contentButton{this, "toast"};

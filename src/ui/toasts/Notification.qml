@@ -50,6 +50,7 @@ Item {
                 }
             }
             ColumnLayout {
+                objectName: "toastTextSlot"
                 spacing: 4
 
                 Label { objectName: "toastTitle"; style: "strong"; color: Theme.gold }

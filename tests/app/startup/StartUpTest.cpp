@@ -1,4 +1,5 @@
 #include "app/OnlineServices.h"
+#include "app/startup/DownloadManifestJob.h"
 #include "app/startup/GameBootstrapConfig.h"
 #include "content/bundles/AssetManagerEx.h"
 #include "content/startup/ContentJobs.h"
@@ -11,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "gameserver/gameservice/GameService.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
 #include "support/game/PublishedBundles.h"
@@ -181,6 +183,27 @@ TEST_F(StartUpTest, ADamagedDatabaseIsFetchedAgain) {
     EXPECT_FALSE(Container::Global().TryResolve<PVGameDatabase>());
     Relaunch();
     Boot();
+}
+
+TEST_F(StartUpTest, AManifestDownloadThatMayAskWaitsForThePlayerAfterTwoFailedTries) {
+    Boot();
+    constexpr char identify[] = "/users/identify";
+    const int before = Faults().Count(identify);
+    Faults().Drop(identify, 4);
+    const auto job = std::make_shared<DownloadManifestJob>();
+    job->SetSilentRetry(false);
+    job->Run();
+
+    for (int round = 1; round <= 2; ++round) {
+        ExpectText(connectionError);
+        Wait(5s);
+        EXPECT_EQ(Faults().Count(identify), before + 2 * round) << "No try while the error is up";
+        Shot("manifest_error");
+        Tap("ok");
+    }
+    WaitFor("the game service", [&] { return job->State() == JobState::Finish; });
+    EXPECT_TRUE(GameService::Instance().IsInitialized());
+    EXPECT_FALSE(Sees(connectionError));
 }
 
 } // namespace

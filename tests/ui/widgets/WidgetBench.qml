@@ -25,5 +25,10 @@ ScreenFrame {
     }
     Item { objectName: "spares"; visible: false }
     SizeFollower { objectName: "follower"; target: nothing; defaultHeight: 50; maxHeight: 45 }
+    Item {
+        visible: false
+        ScrollView { objectName: "within"; height: 100; contentHeight: 102 }
+        ScrollView { objectName: "beyond"; height: 100; contentHeight: 103 }
+    }
     MyContentSizeFitter { objectName: "fitter"; content: nothing; margin: Qt.size(10, 10); Item { id: nothing } }
 }

@@ -105,6 +105,8 @@ TEST_F(UIWidgets, ATemplateOpensADialogAndHidesAnItemMeanwhile) {
 TEST_F(UIWidgets, SizeHelpersKeepToTheirLimits) {
     EXPECT_EQ(bench.Require("follower").Get<float>("implicitHeight"), 45);
     EXPECT_EQ(bench.Require("fitter").Get<float>("implicitHeight"), 90);
+    EXPECT_FALSE(bench.Require("within").Get<bool>("interactive"));
+    EXPECT_TRUE(bench.Require("beyond").Get<bool>("interactive"));
 }
 
 TEST_F(UIWidgets, AShakeThatIsRepeatedStillEndsInPlace) {
