@@ -42,6 +42,8 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 28
             anchors.rightMargin: 24
+            // Clear of the time strip, which a name on two lines would otherwise touch.
+            anchors.bottomMargin: row.playing ? 30 : 0
             spacing: 16
             opacity: row.textOpacity
 

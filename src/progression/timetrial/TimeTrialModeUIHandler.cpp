@@ -174,7 +174,7 @@ void TimeTrialModeUIHandler::OnAnswerResult(const AnswerViewModel& answer, bool)
 
 void TimeTrialModeUIHandler::OnDuplicatedAnswer(const AnswerViewModel& answer) {
     if (inGameNotification) {
-        inGameNotification->ShowDefault({.message = duplicateMessage, .timeToLive = 3s});
+        inGameNotification->Show<NotificationDuplicateAnswer>({.message = duplicateMessage, .timeToLive = 3s});
     }
     answerView->OnDuplicatedAnswer(answer);
 }

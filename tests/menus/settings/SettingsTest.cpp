@@ -124,6 +124,7 @@ TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
     Service<MatchManager>().CreateTournamentMatch(bot, "");
     Service<GameData>().GetProfileData<UserTournamentModel>()->AvailableTournamentModels = {
         TournamentModel::Create("weekly", 0, 3)};
+    EXPECT_TRUE(CanTap("tabStory"));
     OpenSettings();
     Tap("languageLeft");
     ExpectText("Réglages");
@@ -136,6 +137,7 @@ TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
     ExpectMenu();
     EXPECT_EQ(Language(), SystemLanguage::French);
     ExpectText("Jouer");
+    EXPECT_FALSE(CanTap("tabStory")) << "the story's levels are English categories";
     // The services of before the restart are gone.
     const MatchPtr match = Service<MatchManager>().CreateMatchWithMineTopic(bot);
     EXPECT_THAT(match->LastRound()->categoryId, testing::StartsWith("FR_"));

@@ -48,5 +48,24 @@ TEST_F(TimeTrialScreenTest, AnAnswerBuysTimeAndTheExtraTimeIsOfferedOnceARun) {
     EXPECT_FALSE(CanTap("extraTime"));
 }
 
+TEST_F(TimeTrialScreenTest, AWordThatFinishedTheSameCategoryEarlierIsToldAndFinishesNothing) {
+    StartRun();
+    TimeTrialModel& chain = Game().TimeTrialModel_;
+    // The chain meets the same category again next.
+    chain.categories.at(1).category = chain.categories.at(0).category;
+    Wait(1s);
+    Enter("Lion");
+    WaitFor("the next category", [&] { return chain.currentIdx == 1 && !Game().IsAnimating; });
+
+    Enter("Lion");
+    ExpectUi("Game.NotificationDuplicateAnswer");
+    ExpectText("You already played that word");
+    Wait(0.5s);
+    EXPECT_EQ(chain.currentIdx, 1);
+    EXPECT_EQ(chain.CurrentCategory().finish, FinishCategory::None);
+    Enter("Zebra");
+    WaitFor("the category after", [&] { return chain.currentIdx == 2; });
+}
+
 } // namespace
 } // namespace plinkary
