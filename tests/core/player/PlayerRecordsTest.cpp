@@ -102,12 +102,15 @@ TEST_F(PlayerRecordsTest, APlayDayIsALaterCalendarDate) {
         int dayPlayed;
         int daySinceLastLaunch;
     } plays[] = {
-        {{2024, 3, 1, 23}, 0, 0},  // the first day counts nothing
+        // The first day counts nothing.
+        {{2024, 3, 1, 23}, 0, 0},
         {{2024, 3, 1, 23, 30}, 0, 0},
-        {{2024, 3, 2, 1}, 1, 0},   // a new date, though not a whole day later
+        // A new date counts, though not a whole day later.
+        {{2024, 3, 2, 1}, 1, 0},
         {{2024, 3, 5, 2}, 2, 3},
-        {{2024, 2, 1}, 2, 3},      // the clock went back
-        {{2024, 2, 3}, 3, 2},      // and counts on from there
+        // The clock went back, and counts on from there.
+        {{2024, 2, 1}, 2, 3},
+        {{2024, 2, 3}, 3, 2},
     };
     for (const auto& [now, dayPlayed, daySinceLastLaunch] : plays) {
         TimeSystem::SetCloudTimeNow(now);
