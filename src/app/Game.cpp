@@ -14,6 +14,7 @@
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 #include "menus/navigation/NavigationItem.h"
+#include "menus/sections/BottomBar.h"
 #include "menus/sections/MenuFrameParts.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "progression/timetrial/TimeTrialModeUIHandler.h"
@@ -61,6 +62,7 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();
     Templates::Get().RegisterBehaviour<NavigationItem>();
     Templates::Get().RegisterBehaviour<BannerSectionB>();
+    Templates::Get().RegisterBehaviour<BottomBar>();
     Templates::Get().RegisterBehaviour<TestAudio>();
     Templates::Get().RegisterBehaviour<LoadUI>();
     Templates::Get().RegisterBehaviour<LoadScene>();

@@ -2,6 +2,8 @@
 #include "backend/versions/ForceUpdateConfig.h"
 #include "content/startup/DownloadContent.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/state/MemCached.h"
 #include "matches/manager/MatchManager.h"
 #include "menus/main/MatchViewItem.h"
@@ -166,6 +168,41 @@ TEST_F(MainMenuTest, PopupsWaitForOtherDialogsAndTheRestartComesFirst) {
 
     Service<PVGameDatabase>().Get<ForceUpdateConfig>()->minimumVersion = "99.0.0";
     ExpectUi("Game.ForceUpdateDialog");
+}
+
+/// A new version's news and today's bonus, both due when the menu first opens.
+class MenuEntryTest : public GameTest, public Owner {
+protected:
+    MenuEntryTest() {
+        hasSeenNews = false;
+        hasTakenDailyBonus = false;
+    }
+};
+
+TEST_F(MenuEntryTest, TheNewsComesFirstWithoutBannersAndThePopupsFollowIt) {
+    using namespace GameEvent::UI;
+    Boot();
+    std::vector<std::string> heard;
+    Service<GameEventManager>().Listen(
+        {this,
+         [&](int id, const Param&) {
+             heard.push_back(id == MainMenu_Open ? "open" : id == Hide_Banner_Ads ? "hide banners" : "show banners");
+         }},
+        {MainMenu_Open, Hide_Banner_Ads, Show_Banner_Ads});
+    Tap("loginGuest");
+    Tap("guestName");
+    Enter("Ada");
+    ExpectUi("Game.UpdatePopupScreen");
+    Wait(3s);
+    EXPECT_FALSE(SeesUi("Game.DailyLoginBonus"));
+    // The menu page shows its banners as it starts; the news hides them after the menu has opened.
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "open");
+    EXPECT_EQ(heard.back(), "hide banners");
+
+    Tap("okay");
+    ExpectUi("Game.DailyLoginBonus");
+    EXPECT_EQ(heard.back(), "show banners");
 }
 
 } // namespace

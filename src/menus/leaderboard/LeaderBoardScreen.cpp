@@ -20,6 +20,14 @@ void LeaderBoardScreen::Awake() {
     _toggleGroup->onValueChanged.Connect(this, &LeaderBoardScreen::OnTabToggle);
 }
 
+void LeaderBoardScreen::OnBack() {
+    if (_listener) {
+        _listener->OnItemBackKey();
+    } else {
+        Close();
+    }
+}
+
 void LeaderBoardScreen::OnSetup(const Param& param) {
     BaseScreen::OnSetup(param);
     _listener = param.HasValue() ? Require<INavigationListener*>(param) : nullptr;

@@ -26,6 +26,8 @@ public:
     Routine TransitionExit(Param param) override;
     /// A change of scene skips the exit, so the screens must not stay blocked.
     void OnHide(const Param& param) override;
+    /// Under the navigation bar, back to the tab before; otherwise the screen closes.
+    void OnBack() override;
 
     void RequestSuccess(const UserInfoList& leaderBoards);
     int SelectedTabIndex() const { return _selectedTabIndex; }

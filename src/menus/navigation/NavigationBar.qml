@@ -23,6 +23,32 @@ Item {
             border.width: 3
         }
         Blocker {}
+        // A handle in the colour of the screen in front. The bar fades its tint out, so the handle takes only the hue.
+        Item {
+            id: handle
+
+            property var behaviours: ["BottomBar"]
+            property var barColorConfig: [
+                { screen: "Game.ProfileScreen", color: "#4B3FD9" },
+                { screen: "Game.LeaderBoardScreen", color: "#00B1F0" },
+                { screen: "Game.TimeTrialLeaderboardScreen", color: "#F58B6E" },
+                { screen: "Game.SettingScreen", color: "#76C391" },
+                { screen: "Game.StoreScreen", color: "#FFC145" }
+            ]
+            property color color: Theme.brand
+
+            objectName: "barHandle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -6
+            width: 180
+            height: 12
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(handle.color.r, handle.color.g, handle.color.b, 1)
+            }
+        }
         RowLayout {
             x: 16
             y: 8

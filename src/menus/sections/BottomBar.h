@@ -13,12 +13,11 @@ struct ScreenColor {
     Color color;
 };
 
-/// Gives its node the colour of whichever screen has come to the front, fading it out on the way.
+/// Gives its node the colour of whichever screen has come to the front, fading it out on the way. The template lists
+/// the screens and their colours in `barColorConfig`, as {"screen": name, "color": "#RRGGBB"}.
 class BottomBar final : public Component {
-public:
-    explicit BottomBar(std::vector<ScreenColor> barColorConfig) : _barColorConfig(std::move(barColorConfig)) {}
-
 private:
+    void Awake() override;
     void Start() override;
     void Handler(int eventId, const Param& screenName);
 

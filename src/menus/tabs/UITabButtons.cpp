@@ -28,14 +28,28 @@ void UITabButtons::Awake() {
 
 void UITabButtons::Init() {
     // The first tab is the menu's own start; only a later one is asked for here.
-    if (defaultButtonAtFirst > 0 && defaultButtonAtFirst < std::ssize(_tabs)) {
+    if (defaultButtonAtFirst > 0 && HasTab(defaultButtonAtFirst)) {
         OnSetHighLightButton(defaultButtonAtFirst);
         onTouch.Emit(defaultButtonAtFirst);
     }
 }
 
 void UITabButtons::OnShowTabButtonAtIdx(int idx) {
-    OnSetHighLightButton(idx);
+    if (HasTab(idx)) {
+        OnSetHighLightButton(idx);
+    }
+}
+
+void UITabButtons::SetLockButton(int idx, bool locked) {
+    if (HasTab(idx)) {
+        _tabs[idx]->SetLock(locked);
+    }
+}
+
+void UITabButtons::SetNotificationButton(int idx, bool notification) {
+    if (HasTab(idx)) {
+        _tabs[idx]->SetNotification(notification);
+    }
 }
 
 void UITabButtons::OnSetHighLightButton(int idx) {

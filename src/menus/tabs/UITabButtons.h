@@ -26,9 +26,10 @@ public:
     void AddTabButton(const TabLook& look);
     /// Once the tabs are added: asks for the default tab, unless it is the first.
     void Init();
+    /// An index without a tab is ignored by these three.
     void OnShowTabButtonAtIdx(int idx);
-    void SetLockButton(int idx, bool locked) { _tabs.at(idx)->SetLock(locked); }
-    void SetNotificationButton(int idx, bool notification) { _tabs.at(idx)->SetNotification(notification); }
+    void SetLockButton(int idx, bool locked);
+    void SetNotificationButton(int idx, bool notification);
 
     /// A tab other than the focused one has been touched.
     Signal<int> onTouch;
@@ -42,6 +43,7 @@ public:
 private:
     void Awake() override;
     void OnSetHighLightButton(int idx);
+    bool HasTab(int idx) const { return idx >= 0 && idx < std::ssize(_tabs); }
 
     std::vector<Handle<UITab>> _tabs;
     int _currentIdxButtonFocus = -1;

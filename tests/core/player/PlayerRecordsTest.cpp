@@ -1,5 +1,6 @@
 #include "core/config/DatabaseSchema.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/player/DayCountData.h"
 #include "core/player/RankThresholds.h"
 #include "core/player/UserCategory.h"
 #include "core/player/UserDayPlayInfo.h"
@@ -92,6 +93,33 @@ TEST_F(PlayerRecordsTest, APlayDayIsTwentyFourElapsedHours) {
         Record<UserDayPlayInfo>().TriggerPlayTime();
         Reload();
         EXPECT_EQ(Record<UserDayPlayInfo>().NumberDayPlayed(), days) << time.ToString();
+    }
+}
+
+TEST_F(PlayerRecordsTest, APlayDayIsALaterCalendarDate) {
+    const struct {
+        DateTime now;
+        int dayPlayed;
+        int daySinceLastLaunch;
+    } plays[] = {
+        // The first day counts nothing.
+        {{2024, 3, 1, 23}, 0, 0},
+        {{2024, 3, 1, 23, 30}, 0, 0},
+        // A new date counts, though not a whole day later.
+        {{2024, 3, 2, 1}, 1, 0},
+        {{2024, 3, 5, 2}, 2, 3},
+        // The clock went back, and counts on from there.
+        {{2024, 2, 1}, 2, 3},
+        {{2024, 2, 3}, 3, 2},
+    };
+    for (const auto& [now, dayPlayed, daySinceLastLaunch] : plays) {
+        TimeSystem::SetCloudTimeNow(now);
+        Record<DayCountData>().UpdatePlayTime();
+        Reload();
+        const DayCountData& count = Record<DayCountData>();
+        EXPECT_EQ(count.dayPlayed, dayPlayed) << now.ToString();
+        EXPECT_EQ(count.daySinceLastLaunch, daySinceLastLaunch) << now.ToString();
+        EXPECT_EQ(count.lastTimePlay, now.Ticks());
     }
 }
 

@@ -3,8 +3,11 @@
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/state/MemCached.h"
+#include "foundation/math/Color.h"
+#include "support/game/OnlineGameTest.h"
 #include "support/game/UITest.h"
 #include "ui/manager/UIData.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
 namespace {
@@ -122,6 +125,50 @@ TEST_F(NavigationBarTest, TheTimeTrialTabFollowsItsDebugSwitch) {
     bar.CheckDebugTimeTrial();
     RunFrames(2);
     EXPECT_TRUE(Sees("Time Trial"));
+}
+
+/// The game's own bar over the menu, with the game's screens behind its tabs.
+class GameNavigationBarTest : public OnlineGameTest {
+protected:
+    void SetUp() override {
+        StartAsGuest();
+        Wait(1s);
+    }
+};
+
+TEST_F(GameNavigationBarTest, EachTabOpensItsScreenAndTheBackKeyWalksBackThroughThem) {
+    Service<UIManager>().Show("Game.NavigationBar");
+    ExpectUi("Game.ProfileScreen");
+    Wait(1s);
+    NavigationBar& bar = *FindObjectOfType<NavigationBar>();
+    EXPECT_TRUE(bar.IsVisible());
+    Shot("game-navigation-bar");
+
+    Tap("Leaderboard");
+    ExpectUi("Game.LeaderBoardScreen");
+    Wait(1s);
+    const Color handle = bar.GetNode().Require("barHandle").Get<Color>("color");
+    const Color sky = *Color::TryParse("#00B1F0");
+    EXPECT_NEAR(handle.r, sky.r, 0.01);
+    EXPECT_NEAR(handle.g, sky.g, 0.01);
+    EXPECT_NEAR(handle.b, sky.b, 0.01);
+    Tap("Settings");
+    ExpectUi("Game.SettingScreen");
+    EXPECT_THAT(bar.History(), ElementsAre("Game.ProfileScreen", "Game.LeaderBoardScreen"));
+
+    for (const char* before : {"Game.LeaderBoardScreen", "Game.ProfileScreen"}) {
+        Wait(1s);
+        PressBack();
+        ExpectUi(before);
+        EXPECT_EQ(bar.Present(), before);
+    }
+    EXPECT_TRUE(bar.History().empty());
+    ExpectNoUi("Game.SettingScreen");
+
+    Tap("Store");
+    ExpectUi("Game.StoreScreen");
+    Wait(1s);
+    EXPECT_TRUE(bar.IsVisible());
 }
 
 } // namespace
