@@ -13,6 +13,8 @@ Item {
     property string key
     property bool markup: false
     property bool wrap: style !== "number" && style !== "display"
+    // Breaks inside a word that is wider than the label, for names, which have no spaces to wrap at.
+    property bool breakWords: false
     property bool centered: (Layout.alignment & Qt.AlignHCenter) !== 0
     property bool uppercase: false
     property bool strikeout: false
@@ -55,7 +57,7 @@ Item {
         text: label.markup ? Kit.styledText(label.displayText, label.size) : label.displayText
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
-        wrapMode: label.wrap ? Text.WordWrap : Text.NoWrap
+        wrapMode: label.wrap ? (label.breakWords ? Text.Wrap : Text.WordWrap) : Text.NoWrap
         horizontalAlignment: label.horizontalAlignment
         font.family: Theme.fontFamily
         font.pixelSize: label.size

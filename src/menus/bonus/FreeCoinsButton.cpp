@@ -48,7 +48,10 @@ Routine FreeCoinsButton::Routine_Collected() {
         }
         _sliderTimer->SetLabel(
             fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds()));
-        _sliderTimer->SetValue(static_cast<float>(remaining.TotalMilliseconds() / coolDown.TotalMilliseconds()));
+        // A clock set back can leave time to wait with no cool-down to measure it against.
+        _sliderTimer->SetValue(coolDown > TimeSpan::Zero()
+                                   ? static_cast<float>(remaining.TotalMilliseconds() / coolDown.TotalMilliseconds())
+                                   : 0.0f);
         if (!highlighted && remaining < TimeSpan::FromSeconds(10)) {
             highlighted = true;
             _collectAnimator->SetTrigger("highlight");

@@ -55,9 +55,12 @@ TapArea {
             id: name
             objectName: "labelName"
             x: 264
+            y: 18
             width: row.width - x - score.width - 56
-            anchors.verticalCenter: parent.verticalCenter
+            // Two lines, so that a name of full length is shown whole.
+            height: parent.height - 58
             style: "strong"
+            breakWords: true
             color: row.textColor
         }
         Rectangle {

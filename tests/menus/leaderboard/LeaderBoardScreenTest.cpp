@@ -44,6 +44,17 @@ TEST_F(LeaderBoardScreenTest, FriendsRankByScoreAndARowOpensThatPlayersProfile) 
     ExpectUi("Game.SectionAUI");
 }
 
+TEST_F(LeaderBoardScreenTest, TheLongestNameIsShownWholeInARow) {
+    const std::string longest(Profile::NameMaxLen, 'W');
+    Befriend(longest, 10);
+    Tap("openLeaderboard");
+    ExpectText("#2");
+    Wait(2s);
+    Shot("leaderboard-long-name");
+    EXPECT_THAT(TextsOf("labelName"), testing::Contains(longest));
+    ExpectNothingCut();
+}
+
 TEST_F(LeaderBoardScreenTest, ABoardThatCannotBeFetchedSaysSo) {
     Service<UserInfoManager>().GetLocalCache()->ignoreLocalCache = true;
     Faults().Refuse("leaderboard.readPage", 500, 1);

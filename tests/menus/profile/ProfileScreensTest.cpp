@@ -114,6 +114,19 @@ TEST_F(ProfileScreensTest, AnotherPlayerShowsTheirStatisticsAndOpponentsButNever
     EXPECT_NE(Matches().FindPlayingMatchWithFriendId("ann", true), nullptr);
 }
 
+TEST_F(ProfileScreensTest, AnOpponentWhoCannotBeFetchedTakesTheWholeOpponentsCardAway) {
+    const UserInfoPtr linus = Friend("linus", "Linus");
+    Friend("ann", "Ann");
+    linus->statistic->bestOpponent = "ann";
+    linus->statistic->worstOpponent = "gone";
+    Faults().Refuse("singleton.readShared", 500, 1);
+    ShowProfile("linus");
+    Swipe(SwipeDirection::Up);
+    Wait(3s);
+    EXPECT_FALSE(Sees("Ann"));
+    EXPECT_TRUE(TextsOf("textSubText").empty());
+}
+
 TEST_F(ProfileScreensTest, AResignedMatchHidesTheChallengeAndStillOffersNoPickers) {
     const UserInfoPtr linus = Friend("linus", "Linus");
     const MatchPtr match = Matches().CreateMatchWithMineTopic(*linus->profile);
