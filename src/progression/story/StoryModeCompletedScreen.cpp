@@ -62,6 +62,7 @@ Routine StoryModeCompletedScreen::LevelUp() {
             .Join(punch(*nextLevelFrame))
             .AppendCallback([this] {
                 currentLevelPsEffect->Play();
+                nextLevelPsEffect->Play();
                 levelUpTxt->SetActive(true);
             })
             .Append(punch(levelUpTxt->GetNode()))

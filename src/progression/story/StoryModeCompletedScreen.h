@@ -40,6 +40,7 @@ private:
     Child<ProgressBar> subProgressSlider{this, "subProgress"};
     Child<ProgressBar> mainProgressSlider{this, "mainProgress"};
     Child<ParticleBurst> currentLevelPsEffect{this, "levelUpBurst"};
+    Child<ParticleBurst> nextLevelPsEffect{this, "nextLevelBurst"};
     Child<ParticleBurst> rewardPsEffect{this, "rewardBurst"};
     Child<Node> currentLevelFrame{this, "currentLevelFrame"};
     Child<Node> nextLevelFrame{this, "nextLevelFrame"};

@@ -58,7 +58,13 @@ ScreenFrame {
 
                 ProgressBar { objectName: "mainProgress"; anchors.fill: parent; color: "transparent"; fillColor: Theme.gold }
             }
-            LevelMark { objectName: "nextLevelFrame"; labelName: "nextLevel"; grey: true }
+            LevelMark {
+                objectName: "nextLevelFrame"
+                labelName: "nextLevel"
+                grey: true
+
+                Burst { objectName: "nextLevelBurst"; anchors.centerIn: parent; count: 24; reach: 320 }
+            }
         }
     }
     Card {
