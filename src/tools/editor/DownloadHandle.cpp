@@ -57,11 +57,10 @@ Routine Download(std::string version, Callback<const std::string&> success, Call
     request.body =
         fmt::format("version={}&obj={}", PercentEncode(version), PercentEncode(WebGlConstants::BUCKET_OBJECT));
     const auto received = std::make_shared<std::pair<std::int64_t, std::int64_t>>(0, -1);
-    const PendingResponse pending =
-        HttpClient::Get().Fetch(std::move(request), {.onProgress = Callback<std::int64_t, std::int64_t>::Unowned(
-                                                         [received](std::int64_t bytes, std::int64_t total) {
-                                                             *received = {bytes, total};
-                                                         })});
+    HttpOptions options;
+    options.onProgress = Callback<std::int64_t, std::int64_t>::Unowned(
+        [received](std::int64_t bytes, std::int64_t total) { *received = {bytes, total}; });
+    const PendingResponse pending = HttpClient::Get().Fetch(std::move(request), std::move(options));
     const auto arrived = [&pending] { return pending.response->has_value(); };
     while (!arrived()) {
         // A download that ends within the second reports no progress line.
