@@ -1,6 +1,7 @@
 #include "tools/devtests/DeveloperTestsScreen.h"
 
 #include "core/startup/Runner.h"
+#include "engine/widgets/Markup.h"
 #include "foundation/text/Strings.h"
 
 namespace plinkary {
@@ -32,7 +33,8 @@ void DeveloperTestsScreen::Add(const LogEntry& entry) {
     if (!_lines.empty() && entry.message.starts_with("Cooldown") && _lines.back().starts_with("Cooldown")) {
         _lines.pop_back();
     }
-    _lines.push_back(entry.message);
+    // Some framework lines carry colour tags for a rich log view; this one shows plain text.
+    _lines.push_back(Markup::ToPlainText(entry.message));
     while (_lines.size() > shownLines) {
         _lines.pop_front();
     }

@@ -6,6 +6,10 @@
 #include "foundation/text/Encoding.h"
 #include "tools/editor/WebGlConstants.h"
 
+#include <cmath>
+#include <memory>
+#include <utility>
+
 namespace plinkary::DownloadHandle {
 namespace {
 
@@ -33,6 +37,14 @@ std::string ErrorText(const HttpResponse& response) {
 
 } // namespace
 
+std::pair<double, double> DownloadProgress(std::int64_t received, std::int64_t expected) {
+    // Rounds half to even, as the default floating-point mode does.
+    const auto round = [](double value) { return std::nearbyint(value * 100) / 100; };
+    const double megabytes = static_cast<double>(received) / 1024 / 1024;
+    const double fraction = expected > 0 ? static_cast<double>(received) / static_cast<double>(expected) : 0.0;
+    return {round(megabytes), round(megabytes / fraction)};
+}
+
 std::string Encode(const std::string& json, std::string_view version) {
     return version == plainVersion ? json : SimpleCryptoHelper::Encrypt(json);
 }
@@ -44,7 +56,27 @@ Routine Download(std::string version, Callback<const std::string&> success, Call
     request.headers.Set("Content-Type", "application/x-www-form-urlencoded");
     request.body =
         fmt::format("version={}&obj={}", PercentEncode(version), PercentEncode(WebGlConstants::BUCKET_OBJECT));
-    const HttpResponse response = co_await HttpClient::Get().Fetch(std::move(request));
+    const auto received = std::make_shared<std::pair<std::int64_t, std::int64_t>>(0, -1);
+    HttpOptions options;
+    options.onProgress = Callback<std::int64_t, std::int64_t>::Unowned(
+        [received](std::int64_t bytes, std::int64_t total) { *received = {bytes, total}; });
+    const PendingResponse pending = HttpClient::Get().Fetch(std::move(request), std::move(options));
+    const auto arrived = [&pending] { return pending.response->has_value(); };
+    while (!arrived()) {
+        // A download that ends within the second reports no progress line.
+        for (int tenth = 0; tenth < 10 && !arrived(); ++tenth) {
+            co_await WaitForSeconds(0.1s);
+        }
+        if (arrived()) {
+            break;
+        }
+        const auto [megabytes, total] = DownloadProgress(received->first, received->second);
+        const std::string done = fmt::format("{}", megabytes);
+        const std::string expected = fmt::format("{}", total);
+        Log::Info("{} / {}", done, expected);
+        processDownload(done, expected);
+    }
+    const HttpResponse response = co_await pending;
     if (Succeeded(response)) {
         Log::Info("Download complete! {}",
                   response.body.size() > 200 ? response.body.substr(0, 200) + "..." : response.body);

@@ -50,7 +50,8 @@ void SearchToolUI::Init() {
         List({});
         return;
     }
-    List(_editor->Cmd().Filter(_inputField->GetText()));
+    // Every category, whatever the search field holds; the next change of the search text filters again.
+    List(_editor->Database()->categories);
 }
 
 void SearchToolUI::List(std::vector<CategoryPtr> categories) {

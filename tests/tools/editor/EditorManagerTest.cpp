@@ -9,7 +9,10 @@
 #include "foundation/json/Serializer.h"
 #include "foundation/text/Strings.h"
 #include "round/categories/CategoryDB.h"
+#include "tools/editor/DownloadHandle.h"
 #include "tools/editor/WebGlConstants.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,29 @@ TEST_F(EditorManagerTest, AnUploadTravelsInTheVersionsForm) {
     EXPECT_TRUE(Contains(uploads[0], editor->Cmd().ExportJson()));
     EXPECT_FALSE(Contains(uploads[1], "\"categories\""));
     EXPECT_TRUE(Contains(uploads[1], SimpleCryptoHelper::Encrypt(editor->Cmd().ExportJson()).substr(0, 40)));
+}
+
+TEST(DownloadProgressTest, GivesMegabytesReceivedAndExpectedToTwoDecimals) {
+    constexpr std::int64_t megabyte = 1024 * 1024;
+    const auto [some, whole] = DownloadHandle::DownloadProgress(megabyte / 2, 3 * megabyte);
+    EXPECT_EQ(some, 0.5);
+    EXPECT_EQ(whole, 3.0);
+    // 0.125 lies halfway and goes to the even neighbour.
+    EXPECT_EQ(DownloadHandle::DownloadProgress(megabyte / 8, megabyte).first, 0.12);
+    // Nothing received, or no size given: only the second number is lost.
+    EXPECT_EQ(DownloadHandle::DownloadProgress(0, megabyte).first, 0.0);
+    EXPECT_FALSE(std::isfinite(DownloadHandle::DownloadProgress(0, megabyte).second));
+    EXPECT_FALSE(std::isfinite(DownloadHandle::DownloadProgress(megabyte, -1).second));
+}
+
+TEST_F(EditorManagerTest, AQuickDownloadReportsOnlyItsStartAndItsEnd) {
+    published = {.status = 200, .body = DatabaseWith("plain")};
+    std::vector<std::string> reports;
+    editor->StartCoroutine(DownloadHandle::Download(
+        "2.0.2", nullptr, nullptr,
+        {this, [&reports](const std::string& a, const std::string& b) { reports.push_back(a + "/" + b); }}));
+    Settle();
+    EXPECT_EQ(reports, (std::vector<std::string>{"1/2", "complete/complete"}));
 }
 
 } // namespace

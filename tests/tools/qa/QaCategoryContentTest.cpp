@@ -6,6 +6,7 @@
 #include "foundation/files/TemporaryFolder.h"
 #include "round/categories/CategoryDB.h"
 #include "support/TestLog.h"
+#include "support/game/GameTest.h"
 #include "support/game/SavedGameTest.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,22 @@ TEST_F(QaCategoryContentTest, LocalFilesChangeSevenFieldsOfAKnownCategoryAndAddN
     EXPECT_EQ(known->PublicName(), "Wild Animals");
     EXPECT_EQ(database.categories[1]->tags, "newer");
     EXPECT_TRUE(TestLog::Contains("Can not parse"));
+}
+
+class CategoryVerifierTest : public GameTest {
+protected:
+    CategoryVerifierTest() { options.tool = "category-verifier"; }
+};
+
+TEST_F(CategoryVerifierTest, ListsTheCategoriesOfTheDevicesLanguageOnly) {
+    Launch();
+    Boot();
+    ExpectUi("CategoryListUI");
+    const std::vector<std::string> rows = TextsOf("label");
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows) {
+        EXPECT_THAT(row, testing::HasSubstr("ID_")) << "another language's category";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/qa/content/CategoryVerifierController.h"
 
+#include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "foundation/Log.h"
 #include "round/categories/CategoryDB.h"
@@ -14,6 +15,13 @@ void CategoryVerifierController::Start() {
 
 void CategoryVerifierController::ShowList(const CategoryPtr& shown) {
     const auto categories = _database->Get<CategoryDB>();
+    // The database holds every language's categories; the device shows, and so checks, its own.
+    std::vector<std::string> offered;
+    for (const CategoryPtr& category : categories->categories) {
+        if (category && _loc->IsIDMatchWithCurrentLanguage(category->id)) {
+            offered.push_back(category->id);
+        }
+    }
     if (shown) {
         Log::Info("Verified {}: {}", shown->id, shown->PublicName());
     }
@@ -21,6 +29,7 @@ void CategoryVerifierController::ShowList(const CategoryPtr& shown) {
     _uiManager->Show(CategoryListParameter::screenName,
                      CategoryListParameter{
                          .categoryDb = categories,
+                         .categories = std::move(offered),
                          .defaultCategory = shown ? shown->id : std::string(),
                          .onSelectCategory = {this, &CategoryVerifierController::ShowList},
                      });

@@ -5,10 +5,12 @@
 
 namespace plinkary {
 
+class LocalizationSystem;
 class PVGameDatabase;
 class UIManager;
 
-/// The category verifier's scene: every category with the name it was given, to browse and check.
+/// The category verifier's scene: every category of the device's language with the name it was given, to browse and
+/// check.
 class CategoryVerifierController final : public Component {
 private:
     void Start() override;
@@ -16,6 +18,7 @@ private:
 
     Inject<UIManager> _uiManager{this};
     Inject<PVGameDatabase> _database{this};
+    Inject<LocalizationSystem> _loc{this};
 };
 
 } // namespace plinkary

@@ -56,7 +56,7 @@ void LoadManifestFromServerJob::GameServiceInit() {
         .Done({this,
                [this] {
                    _isWaitForSync = false;
-                   Log::Info("Game Service: Load Done!");
+                   Log::Error("Game Service: Load Done!");
                }},
               {this, [this](const std::exception& error) {
                    Log::Warning("The game service did not start: {}", error.what());
