@@ -47,9 +47,9 @@ TEST_F(RankProgress, TheTableOpensEveryPageEarlyAndPromisesOnlyRealItems) {
     const float round = ranks.GetExperienceBasedOnType(ExperienceType::Versus);
     EXPECT_TRUE(ranks.IsUnlockPage("Main", Me().userExperience.currentRank));
     EXPECT_LE(ranks.GetTotalXpRequired(2), 5 * round);
-    // A new player who plays one match at a time, against bots as they are given to new players: a round with its screens
-    // takes a minute and a quarter, and after rounds 1, 2 and 4 of a match the bot takes its longest, or the tutorial's
-    // minute in the first match.
+    // A new player who plays one match at a time, against bots as they are given to new players: a round with its
+    // screens takes a minute and a quarter, and after rounds 1, 2 and 4 of a match the bot takes its longest, or the
+    // tutorial's minute in the first match.
     const int longestWait = Table<BotAIConfig>().botResponseMinute.upperBound;
     const auto minutesToReach = [&](float experience) {
         float minutes = 0;
