@@ -20,7 +20,8 @@ RATE = 44100
 OUTPUT = Path(__file__).resolve().parent.parent / "assets" / "audio"
 RAW_FORMAT = ["-t", "f32", "-r", str(RATE), "-c", "1"]
 
-# Loudness of a sound's loudest 100 ms, in dBFS. What is heard on every tap sits below what rewards.
+# Loudness of a sound's loudest 100 ms as heard, in dB relative to full scale. What is heard on every tap sits below
+# what rewards.
 MUSIC, SUBTLE, NORMAL, FANFARE = -22, -22, -18, -16
 PEAK_LIMIT = -1
 
@@ -237,9 +238,33 @@ def sounds():
 # Levelling and encoding
 
 
+def biquad(samples, b, a):
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for x in samples:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[1] * y1 - a[2] * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out.append(y)
+    return out
+
+
+def hearing_weighted(samples):
+    """Lifts the treble by 4 dB and drops the deep bass, as the ear does, so that a bright chime and a low thud that
+    measure alike also sound alike (the K-weighting of broadcast loudness meters)."""
+    k = math.tan(math.pi * 1681.97 / RATE)
+    high, mid, q = 10 ** (4 / 20), 10 ** (2 / 20), 0.7072
+    norm = 1 + k / q + k * k
+    shelf = ([(high + mid * k / q + k * k) / norm, 2 * (k * k - high) / norm, (high - mid * k / q + k * k) / norm],
+             [1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm])
+    k, q = math.tan(math.pi * 38.14 / RATE), 0.5003
+    norm = 1 + k / q + k * k
+    rumble = ([1, -2, 1], [1, 2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm])
+    return biquad(biquad(samples, *shelf), *rumble)
+
+
 def loudness(samples):
-    """The RMS level of the loudest 100 ms, in dBFS."""
-    window = RATE // 10
+    """The RMS level of the loudest 100 ms as heard, in dB relative to full scale."""
+    samples, window = hearing_weighted(samples), RATE // 10
     energy = [0, *accumulate(value * value for value in samples)]
     loudest = max(energy[min(i + window, len(samples))] - energy[i] for i in range(0, len(samples), window // 10))
     return 10 * math.log10(loudest / window)

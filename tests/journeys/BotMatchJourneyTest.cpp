@@ -1,9 +1,11 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/inventory/GameItem.h"
 #include "core/inventory/IInventory.h"
+#include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/manager/MatchManager.h"
+#include "matches/ranks/Ranks.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/game/GameTest.h"
@@ -124,6 +126,9 @@ TEST_F(BotMatchJourneyTest, AGuestBeatsTheFirstBotInFiveRoundsAndARelaunchPaysNo
 
     ExpectUi("Game.GameOverScreen");
     ASSERT_EQ(TheMatch().GetResult(), Result::Win);
+    const int rank = Service<GameData>().GetProfileData<UserProfile>()->profile->userExperience.currentRank;
+    EXPECT_TRUE(Service<PVGameDatabase>().Get<Ranks>()->IsUnlockPage("TimeTrial", rank))
+        << "the first match ranks the player up and opens the time trial";
     ExpectText("Ada");
     Shot("journey-game-over");
     const int beforeRewards = Coins();

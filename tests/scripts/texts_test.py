@@ -35,6 +35,10 @@ class TextsTest(unittest.TestCase):
                     self.assertTrue(slots.get(language, "").strip(), f"no {language} text")
                     self.assertEqual(set(PLACEHOLDER.findall(slots[language])), set(PLACEHOLDER.findall(slots["en"])))
 
+    def test_french_keeps_its_high_punctuation_on_the_line_before(self):
+        loose = [key for key, slots in self.texts.items() if re.search(r" [!?:;]", slots.get("fr", ""))]
+        self.assertEqual(loose, [], "a no-break space goes before ! ? : and ;")
+
     def test_every_key_that_a_template_or_a_lookup_spells_out_exists(self):
         used = {
             (path.name, key)

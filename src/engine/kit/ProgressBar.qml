@@ -38,7 +38,7 @@ Rectangle {
 
     // The text sits wholly on the track or wholly on the fill, whichever is longer, so that it always reads.
     Label {
-        readonly property bool isOnFill: bar.value >= 0.5
+        readonly property bool isOnFill: filled.visible && filled.width >= bar.width - filled.width
 
         x: isOnFill ? 0 : filled.width
         width: isOnFill ? filled.width : bar.width - filled.width

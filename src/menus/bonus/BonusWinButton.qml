@@ -42,8 +42,9 @@ TapArea {
             id: title
             anchors.left: cup.right
             anchors.leftMargin: 14
+            anchors.right: parent.right
+            anchors.rightMargin: 24
             y: 8
-            width: 200
             height: 44
             key: bonus.isComplete ? "WinBonus.collect" : bonus.isCooldown ? "WinBonus.next" : "WinBonus.title"
             size: 32

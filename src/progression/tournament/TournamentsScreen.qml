@@ -107,7 +107,7 @@ MenuPage {
 
             RowLayout {
                 Label { Layout.fillWidth: true; key: "Tournament.tier_rule"; style: "caption"; color: Theme.inkSoft }
-                Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft }
+                Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft; Layout.minimumWidth: implicitWidth }
             }
             ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: 30 }
             Panel {

@@ -1,4 +1,5 @@
 #include "core/inventory/ItemTables.h"
+#include "matches/bots/BotAIConfig.h"
 #include "matches/ranks/UserExperienceHandler.h"
 #include "support/game/LoggedInTest.h"
 
@@ -46,8 +47,22 @@ TEST_F(RankProgress, TheTableOpensEveryPageEarlyAndPromisesOnlyRealItems) {
     const float round = ranks.GetExperienceBasedOnType(ExperienceType::Versus);
     EXPECT_TRUE(ranks.IsUnlockPage("Main", Me().userExperience.currentRank));
     EXPECT_LE(ranks.GetTotalXpRequired(2), 5 * round);
+    // A new player who plays one match at a time, against bots as they are given to new players: a round with its
+    // screens takes a minute and a quarter, and after rounds 1, 2 and 4 of a match the bot takes its longest, or the
+    // tutorial's minute in the first match.
+    const int longestWait = Table<BotAIConfig>().botResponseMinute.upperBound;
+    const auto minutesToReach = [&](float experience) {
+        float minutes = 0;
+        for (int played = 1; played * round < experience; ++played) {
+            minutes += 1.25f;
+            if (const int inMatch = (played - 1) % 5 + 1; inMatch == 1 || inMatch == 2 || inMatch == 4) {
+                minutes += played <= 5 ? 1 : longestWait;
+            }
+        }
+        return minutes + 1.25f;
+    };
     for (const std::string& page : ranks.GetListPageNameConfig()) {
-        EXPECT_LE(ranks.GetTotalXpRequired(ranks.GetRankToUnlockPage(page)), 25 * round) << page;
+        EXPECT_LE(minutesToReach(ranks.GetTotalXpRequired(ranks.GetRankToUnlockPage(page))), 60) << page;
     }
     for (int rank = 2; rank <= ranks.maxRank; ++rank) {
         ASSERT_TRUE(ranks.GetRankUpReward(rank)) << rank;
