@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A story of three levels on "Farm animals" (35 answers), with a pool of two, on the booted game.
+/// A story of three levels on "Farm animals" (38 answers), with a pool of two, on the booted game.
 class StoryModeSystemTest : public BootedGameTest {
 protected:
     void SetUp() override {
@@ -69,7 +69,7 @@ TEST_F(StoryModeSystemTest, ANewPlayerGetsTheLadderAndRollsFirst) {
 }
 
 TEST_F(StoryModeSystemTest, TheTargetIsAShareOfTheAnswersRoundedDown) {
-    const std::pair<const char*, int> targets[] = {{"one", 3}, {"two", 10}, {"three", 35}, {"lost", 0}, {"none", 0}};
+    const std::pair<const char*, int> targets[] = {{"one", 3}, {"two", 11}, {"three", 38}, {"lost", 0}, {"none", 0}};
     for (const auto& [level, target] : targets) {
         EXPECT_EQ(Story().GetTotalAnswersRequired(level), target) << level;
     }

@@ -2,6 +2,8 @@
 #include "core/inventory/ItemTables.h"
 #include "engine/widgets/Pictures.h"
 #include "foundation/text/Strings.h"
+#include "progression/story/StoryModeConfig.h"
+#include "progression/tournament/TournamentConfig.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/CategoryProcessor.h"
 #include "round/powerups/PowerUpConfig.h"
@@ -38,6 +40,16 @@ TEST_F(ShippedContentTest, TheBlackListMasksInsultsButNotTheAnswersOfOtherCatego
     for (const char* insult : {"fuck you", "bullshit", "connard", "gilipollas", "pendejo"}) {
         EXPECT_TRUE(filter.IsBlackList(insult)) << insult;
     }
+    // Names reach the filter as typed, answers normalised: innocent words must pass both ways.
+    for (const char* innocent :
+         {"Scunthorpe",     "cocktail",    "classic",     "assassin",    "therapist",    "shiitake",
+          "Dickens",        "snigger",     "bass guitar", "wristwatch",  "pissenlit",    "salopette",
+          "concombre",      "tapisserie",  "bâtardeau",   "baragouiner", "encyclopédie", "épisser",
+          "reconnaissance", "computadora", "disputa",     "película",    "cebollera",    "peculiar",
+          "Culiacán",       "mamoncillo",  "pechinga",    "cálculo",     "escultura",    "diputado"}) {
+        EXPECT_FALSE(filter.IsBlackList(innocent)) << innocent;
+        EXPECT_FALSE(filter.IsBlackList(CategoryProcessor::Stripped(innocent))) << innocent;
+    }
     // A right answer in one category is an innocent miss in another, but for a few with a far better known meaning.
     std::set<std::string> masked;
     for (const auto& category : Table<CategoryDB>().categories) {
@@ -49,7 +61,7 @@ TEST_F(ShippedContentTest, TheBlackListMasksInsultsButNotTheAnswersOfOtherCatego
         }
     }
     EXPECT_THAT(masked, testing::IsSubsetOf({"ass", "asses", "blue tits", "dick whittington", "great tits", "kick ass",
-                                             "mamon", "tits"}));
+                                             "spotted dick", "mamon", "tits"}));
 }
 
 TEST_F(ShippedContentTest, EveryCategoryCanBeShownAndPlayed) {
@@ -59,9 +71,9 @@ TEST_F(ShippedContentTest, EveryCategoryCanBeShownAndPlayed) {
         EXPECT_TRUE(table.GetTopic(category->topic));
         EXPECT_TRUE(Pictures::Get().Exists(category->icon));
         EXPECT_GE(category->answers.size(), 12u);
-        // The title follows the device's language, which need not be the category's.
+        // The title follows the device's language, which need not be the category's: every slot holds the same one.
         ASSERT_TRUE(category->publicName && !category->publicName->en.empty());
-        EXPECT_THAT(category->publicName->GetListData(), testing::Each(testing::AnyOf("", category->publicName->en)));
+        EXPECT_THAT(category->publicName->GetListData(), testing::Each(category->publicName->en));
         EXPECT_EQ(category->letter, category->potentialLetters);
         for (const Answer& answer : category->answers) {
             EXPECT_TRUE(answer.stripped.starts_with(ToLower(category->letter))) << answer.answer;
@@ -86,6 +98,27 @@ TEST_F(ShippedContentTest, EveryLanguageHasEveryTopicLetterRoundsAndATutorial) {
         std::erase_if(tutorial, [&](const std::string& id) { return !loc.IsIDMatchWithCurrentLanguage(id); });
         EXPECT_FALSE(tutorial.empty());
         EXPECT_THAT(tutorial, testing::IsSubsetOf(table.AvailableCategoryIdsNonUS(&loc)));
+    }
+}
+
+TEST_F(ShippedContentTest, EveryCategoryThatATableNamesCanBePlayed) {
+    const CategoryDB& table = Table<CategoryDB>();
+    auto& story = Table<StoryModeConfig>();
+    for (const StoryModeInfo& level : story.Infos) {
+        EXPECT_TRUE(table.IsCategoryEnable(level.CategoryId, false)) << level.Id << ": " << level.CategoryId;
+    }
+    for (const auto* ids : {&story.LevelInfoIds, &story.RerollInfoIds}) {
+        for (const std::string& id : *ids) {
+            EXPECT_TRUE(story.GetStoryModeInfo(id)) << id;
+        }
+    }
+    for (const SystemLanguage language : LocalizationSystem::GetSupportLanguages()) {
+        LocalizationSystem loc;
+        loc.currentLanguage = language;
+        for (const Tournament& tournament : Table<TournamentConfig>().items) {
+            EXPECT_GE(table.GetCategoriesByTag(&loc, {tournament.wordListTag}).size(), 5u)
+                << LanguageName(language) << ": " << tournament.wordListTag;
+        }
     }
 }
 
