@@ -37,6 +37,16 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
     EXPECT_TRUE(Sees("Elephant"));
     EXPECT_EQ(controller->AnswerViewModels().size(), 17u);
     EXPECT_EQ(TextOf("answerInput"), "Type an answer");
+
+    // The repeat blinks its own row: it fades out and back while its neighbours and the scores stay.
+    std::vector<std::string> others = TextsOf("answer");
+    std::erase(others, "Elephant");
+    const std::vector<std::string> scores = TextsOf("score");
+    WaitFor("the row to fade", [this] { return !Sees("Elephant"); });
+    EXPECT_EQ(TextsOf("answer"), others);
+    EXPECT_EQ(TextsOf("score"), scores);
+    WaitFor("the row to come back", [this] { return Sees("Elephant"); });
+    EXPECT_EQ(TextsOf("score"), scores);
 }
 
 TEST_F(RoundAnswersTest, OddInputIsJudgedAndShownAsPlainText) {
