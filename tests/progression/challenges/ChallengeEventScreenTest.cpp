@@ -73,6 +73,41 @@ TEST_F(ChallengeEventScreenTest, AReachedObjectiveIsPaidOnceWhenTheOpponentSelec
     EXPECT_TRUE(Service<IInventory>().HasItem("AvatarImage_Brain"));
 }
 
+TEST_F(ChallengeEventScreenTest, TappingTwiceOrGoingBackFromAnObjectivesRewardPaysItOnce) {
+    StartAsGuest();
+    PastTheDailyBonus();
+    SetProgress(35);
+    const int coins = Coins();
+
+    OpenOpponentSelection();
+    ExpectUi("Game.RewardDialog");
+    Wait(1s);
+    Tap("claim");
+    if (CanTap("claim")) {
+        Tap("claim");
+    }
+    ExpectNoUi("Game.RewardDialog");
+    SetProgress(90);
+    Wait(1s);
+    PressBack();
+    ExpectNoUi("Game.OpponentSelectionScreen");
+    OpenOpponentSelection();
+    ExpectUi("Game.RewardDialog");
+    // The back key waits for the dialog's entrance.
+    Wait(2.5s);
+    PressBack();
+    ExpectNoUi("Game.RewardDialog");
+    Wait(1s);
+    PressBack();
+    ExpectNoUi("Game.OpponentSelectionScreen");
+
+    OpenOpponentSelection();
+    Wait(2s);
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Service<IInventory>().GetItemQuantity("AvatarImage_Brain"), 1);
+}
+
 TEST_F(ChallengeEventScreenTest, TheNextEventIsAnnouncedDaysBeforeItStarts) {
     StartAsGuest();
     PastTheDailyBonus();

@@ -199,5 +199,39 @@ TEST_F(StoryJourneyTest, AGameKilledWhileTheLevelsRewardShowsHasPaidItOnce) {
     EXPECT_EQ(Coins(), coins + 25);
 }
 
+TEST_F(StoryJourneyTest, TappingTwiceAndGoingBackFromTheLevelsRewardPaysItOnce) {
+    Story().ShouldRollForNewTopic = false;
+    Story().CurrentLevelAnswers = {"Cow", "Pig"};
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    const int coins = Coins();
+    Tap("start");
+    WaitFor("the round", [this] { return GetDriver().CanType(); });
+    Enter("Sheep");
+    ExpectUi("Game.RewardDialog");
+    Wait(1s);
+    Tap("claim");
+    if (CanTap("claim")) {
+        Tap("claim");
+    }
+    // Back through the reward and the level's screen, and on past what the experience brings.
+    WaitFor("the way back to the menu", [this] {
+        if (SeesUi("Game.RewardDialog") || SeesUi("Game.StoryModeCompletedScreen")) {
+            PressBack();
+        } else if (CanTap("next")) {
+            Tap("next");
+        }
+        Wait(0.5s);
+        return CanTap("openProfile") && !SeesUi("Game.RewardDialog") && !SeesUi("Game.StoryModeCompletedScreen");
+    });
+    ExpectMenu();
+    EXPECT_EQ(Coins(), coins + 25);
+    EXPECT_EQ(Story().CurrentLevel(), 2);
+    OpenStory();
+    EXPECT_FALSE(CanTap("start"));
+    EXPECT_EQ(Coins(), coins + 25);
+}
+
 } // namespace
 } // namespace plinkary

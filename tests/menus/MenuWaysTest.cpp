@@ -1,0 +1,57 @@
+#include "backend/players/UserInfoManager.h"
+#include "round/statistics/Statistic.h"
+#include "support/game/MatchScreenTest.h"
+
+namespace plinkary {
+namespace {
+
+/// Ada on the menu, with one friend on the leaderboard.
+class MenuWaysTest : public MatchScreenTest {
+protected:
+    void SetUp() override {
+        MatchScreenTest::SetUp();
+        UserInfoPtr linus = UserInfoManager::FakeData("linus", "Linus", "");
+        linus->statistic->leaderboardScore = 120;
+        Service<UserInfoManager>().fakeFriends.push_back(linus);
+    }
+};
+
+/// Each screen is reached by a tap on each step from the menu, and each back key closes only the topmost one.
+TEST_F(MenuWaysTest, EveryScreenIsReachedByTappingAndLeftByTheBackKey) {
+    struct Step {
+        const char* tap;
+        const char* opens;
+    };
+    const std::vector<std::vector<Step>> ways = {
+        {{"openProfile", "Game.ProfileScreen"}},
+        {{"openProfile", "Game.ProfileScreen"}, {"pickImage", "Game.AvatarImagePickerPopup"}},
+        {{"openProfile", "Game.ProfileScreen"}, {"pickFrame", "Game.AvatarFramePickerPopup"}},
+        {{"openProfile", "Game.ProfileScreen"}, {"pickBadge", "Game.AvatarBadgePickerPopup"}},
+        {{"openLeaderboard", "Game.LeaderBoardScreen"}, {"Linus", "Game.FriendProfileScreen"}},
+        {{"manageTopics", "Game.FollowedCategoriesScreen"}},
+        {{"openSettings", "Game.SettingScreen"}, {"followUsCell", "Game.FollowUsScreen"}},
+    };
+    for (const std::vector<Step>& way : ways) {
+        SCOPED_TRACE(way.back().opens);
+        ExpectMenu();
+        for (const Step& step : way) {
+            Wait(2s);
+            Tap(step.tap);
+            ExpectUi(step.opens);
+        }
+        Wait(2s);
+        for (auto step = way.rbegin(); step != way.rend(); ++step) {
+            PressBack();
+            ExpectNoUi(step->opens);
+            Wait(1s);
+            for (auto under = std::next(step); under != way.rend(); ++under) {
+                EXPECT_TRUE(SeesUi(under->opens)) << "went back past " << under->opens;
+            }
+        }
+        ExpectMenu();
+        EXPECT_EQ(GetDriver().Uis().back(), "Game.SectionBUI") << "nothing is left above the menu";
+    }
+}
+
+} // namespace
+} // namespace plinkary
