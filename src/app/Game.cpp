@@ -16,6 +16,7 @@
 #include "menus/navigation/NavigationItem.h"
 #include "menus/sections/BottomBar.h"
 #include "menus/sections/MenuFrameParts.h"
+#include "monetisation/banners/BannerAds.h"
 #include "monetisation/banners/BannerTrigger.h"
 #include "progression/timetrial/TimeTrialModeUIHandler.h"
 #include "tools/console/DebugConsole.h"
@@ -57,6 +58,7 @@ void RegisterBehaviours() {
     Templates::Get().RegisterBehaviour<TimeTrialModeUIHandler>();
     Templates::Get().RegisterBehaviour<ActiveByDebug>();
     Templates::Get().RegisterBehaviour<ActiveByDebugMode>();
+    Templates::Get().RegisterBehaviour<BannerAds>();
     Templates::Get().RegisterBehaviour<BannerTrigger>();
     Templates::Get().RegisterBehaviour<ToggleDebugMode>();
     Templates::Get().RegisterBehaviour<GameEventTrackingButton>();

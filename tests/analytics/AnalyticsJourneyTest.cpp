@@ -25,7 +25,8 @@ TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheSte
     Launch();
     ExpectUi("Game.GDPRScreen");
     Wait(3s);
-    EXPECT_TRUE(Sent("firebase").empty());
+    EXPECT_EQ(Files::TryRead(Folders::PersistentData() / "analytics.jsonl").value_or(""), "")
+        << "no service hears anything before the agreement";
 
     Tap("agree");
     StartAsGuest();

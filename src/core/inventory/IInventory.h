@@ -52,6 +52,8 @@ public:
     virtual bool IsGranted(std::string_view transactionId) const = 0;
     /// Saved with the next `Save`, which is the one that keeps the goods of the grant.
     virtual void MarkGranted(const std::string& transactionId) = 0;
+    /// The grant failed: the next `Save` forgets the entry, so that the store's next delivery grants it.
+    virtual void UnmarkGranted(std::string_view transactionId) = 0;
 
     /// The registration ends with the callback's owner.
     virtual void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) = 0;

@@ -27,6 +27,10 @@ void Inventory::MarkGranted(const std::string& transactionId) {
     }
 }
 
+void Inventory::UnmarkGranted(std::string_view transactionId) {
+    std::erase(*_grantedTransactions, transactionId);
+}
+
 void Inventory::RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) {
     const auto notify = [onInventoryChanged, filter](const InventoryItem& item, int delta, const Source& source) {
         if (item.itemInfo && filter(*item.itemInfo)) {

@@ -22,6 +22,7 @@ public:
     }
     bool IsGranted(std::string_view transactionId) const override;
     void MarkGranted(const std::string& transactionId) override;
+    void UnmarkGranted(std::string_view transactionId) override;
 
     void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) override;
     void RemoveListener(const Lifetime& owner) override { _listeners.Disconnect(owner); }

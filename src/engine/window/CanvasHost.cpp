@@ -92,6 +92,7 @@ void CanvasHost::FitCanvas() {
     Viewport::Metrics metrics = Viewport::Get().GetMetrics();
     metrics.windowScale = static_cast<float>(scale);
     metrics.pixelScale = static_cast<float>(scale * _window.devicePixelRatio()) * _sharpness;
+    metrics.dotsPerInch = static_cast<float>(160 / scale);
     Viewport::Get().SetMetrics(metrics);
 }
 

@@ -19,6 +19,9 @@ public:
         float safeBottom = 0;
         /// 0 while the soft keyboard is closed, and always on a desktop.
         float keyboardHeight = 0;
+        /// The screen's dots per inch, counted in canvas units. A desktop window's pixels count as a phone's
+        /// density-independent ones, 160 to the inch.
+        float dotsPerInch = 160;
 
         bool operator==(const Metrics&) const = default;
     };

@@ -220,17 +220,22 @@ void StoreManager::HandlePurchase(const PurchasedProduct& purchase) {
         return listener.storeItemId == itemId && EqualsIgnoringCase(listener.meta.source, ONE_TIME_OFFER_SOURCE);
     });
     isPurchasing = false;
-    const auto onComplete = [this, process = *process, purchase](const ExchangeOutputData& output) {
+    // The store forgets the purchase only once the exchange has saved the goods.
+    _purchase->HoldConfirmation(purchase);
+    const auto onComplete = [this, process = *process, purchase, isOneTimeOffer](const ExchangeOutputData& output) {
+        _purchase->GrantSaved(purchase);
+        // Counted once granted: a failed grant is delivered again at the next start, and counted then.
+        if (!purchase.replayed) {
+            Count(process, purchase, isOneTimeOffer);
+        }
         Granted(process, purchase, output.receives);
     };
-    const auto onFailed = [this, process = *process](int code, const std::string& message) {
+    const auto onFailed = [this, process = *process, purchase](int code, const std::string& message) {
         Log::Error("Exchange failed: {}, {}", code, message);
+        _purchase->GrantFailed(purchase);
         GrantFailed(process);
     };
     _exchangeManager->Process(process->reward, {this, onComplete}, {this, onFailed}, {iapSource}, true);
-    if (!purchase.replayed) {
-        Count(*process, purchase, isOneTimeOffer);
-    }
 }
 
 void StoreManager::Granted(const PurchaseProcess& process, const PurchasedProduct& purchase,

@@ -88,6 +88,27 @@ TEST_F(AdsTest, EveryUnearnedRewardIsReportedOnceAndTheNextAdLoads) {
     }
 }
 
+TEST_F(AdsTest, ASkippedAdInTheReviveOfferRevivesNothingAndTheRoundEnds) {
+    StartAsGuest();
+    WaitForAds();
+    Service<IInventory>().Clear(ItemId::Revive);
+    Tap("newGame");
+    Tap("randomOpponent");
+    ExpectText("Your turn!");
+    Tap("playRound");
+    ExpectUi("Game.CoreGameUI");
+    patience = 90s;
+    WaitFor("the revive offer", [&] { return SeesUi("Game.ReviveDialog"); });
+    patience = 20s;
+    Tap("watchAd");
+    WaitFor("the ad", [&] { return SeesUi("PlaceholderAd"); });
+    Tap("skipAd");
+
+    WaitFor("the end of the round", [&] { return !SeesUi("Game.CoreGameUI"); });
+    EXPECT_FALSE(SeesUi("Game.ReviveDialog"));
+    EXPECT_EQ(Service<IInventory>().GetItemQuantity(ItemId::Revive), 0);
+}
+
 TEST_F(AdsTest, ANewPlayerSeesNoInterstitialsUntilEnoughLaunches) {
     const auto showsAnAd = [&] {
         Table<AdsRegistryConfig>()->adsInfoModalEnable = false;

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/window/Viewport.h"
 #include "foundation/json/Serializer.h"
+#include "monetisation/banners/BannerAds.h"
 #include "monetisation/banners/IBannerSystem.h"
 #include "monetisation/banners/records/BannerActions.h"
 #include "monetisation/banners/records/BannerDatabase.h"
@@ -122,6 +123,30 @@ TEST_F(BannerTest, AFloatingBannerFillsOnlyItsOwnKindOfSlot) {
     Banners().ExitPlacement("match_result");
 
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(BannerTest, ABannerPlaceholderWaitsSwitchedOffAndTakesABannersHeightEachTimeItIsSwitchedOn) {
+    Node& placeholder = Templates::Get().Instantiate("BannerAds", Node::Canvas());
+    RunFrames(1);
+    EXPECT_FALSE(placeholder.IsActiveSelf()) << "it switches itself off once it wakes";
+
+    const Viewport::Metrics screen = Viewport::Get().GetMetrics();
+    const std::pair<float, float> heights[] = {{480, 150}, {160, 50}, {168, 52}, {184, 58}, {420, 131}};
+    float previous = placeholder.Get<float>("preferredHeight");
+    for (const auto& [dotsPerInch, height] : heights) {
+        SCOPED_TRACE(dotsPerInch);
+        Viewport::Metrics metrics = screen;
+        metrics.dotsPerInch = dotsPerInch;
+        Viewport::Get().SetMetrics(metrics);
+        placeholder.SetActive(true);
+        EXPECT_FLOAT_EQ(placeholder.Get<float>("preferredHeight"), previous) << "not before the next frame";
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(placeholder.Get<float>("preferredHeight"), height);
+        EXPECT_FLOAT_EQ(BannerAds::GetBannerHeight(), height);
+        previous = height;
+        placeholder.SetActive(false);
+    }
+    Viewport::Get().SetMetrics(screen);
 }
 
 TEST(BannerRecords, PartsSurviveTheirTextFormAndUnknownClassesAreRefused) {

@@ -1,5 +1,6 @@
 #include "StoreGameTest.h"
 
+#include "core/exchange/IExchangeManager.h"
 #include "core/player/DayCountData.h"
 #include "core/saves/GameData.h"
 #include "engine/device/Device.h"
@@ -18,6 +19,26 @@ namespace {
 class StoreTest : public StoreGameTest {
 protected:
     Statistic& Statistics() { return *Service<GameData>().GetProfileData<UserStatistic>()->statistic; }
+
+    /// Keeps the exchange queue busy until `Release`, so that a grant asked for meanwhile completes later.
+    struct ExchangeBlocker final : IExchangeInputHandler {
+        bool CanProcess(const ExchangeInfo& info) const override { return &info == blocker.get(); }
+        void Process(const ExchangeInfo&, Callback<const ExchangeInputResult&> onResult,
+                     const InventoryUpdateSource&) override {
+            answer = std::move(onResult);
+        }
+        void Release() { answer({.success = true}); }
+
+        std::shared_ptr<ExchangeInfo> blocker = std::make_shared<ExchangeInfo>();
+        Callback<const ExchangeInputResult&> answer;
+    };
+    std::shared_ptr<ExchangeBlocker> BlockExchanges() {
+        auto blocker = std::make_shared<ExchangeBlocker>();
+        Service<IExchangeManager>().AddInputHandler(blocker);
+        Service<IExchangeManager>().Process(blocker->blocker, {this, [](const ExchangeOutputData&) {}},
+                                            {this, [](int, const std::string&) {}});
+        return blocker;
+    }
 };
 
 TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
@@ -208,6 +229,77 @@ TEST_F(StoreTest, APaidPurchaseThatCannotBeGrantedIsReportedAsAFailure) {
     EXPECT_TRUE(TestLog::Contains("Exchange failed"));
     EXPECT_EQ(Coins(), before);
     ExpectNoUi("Game.RewardDialog");
+}
+
+TEST_F(StoreTest, AGrantThatFailsLeavesThePurchaseWithTheStoreUntilTheNextStart) {
+    OpenStore();
+    Service<StoreManager>().GetStoreItem("Coins_1")->reward = nullptr;
+    const int before = Coins();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    ExpectText("Unknown Error.");
+    Tap("ok");
+    const StandInStoreAccount account = Store().Account();
+    ASSERT_EQ(account.unconfirmed.size(), 1U) << "paid and not granted: the store must not forget it";
+    const std::string transaction = account.unconfirmed.front().transactionId;
+    EXPECT_FALSE(Service<IInventory>().IsGranted(transaction));
+    EXPECT_EQ(Statistics().totalPurchased, 0);
+
+    // The store delivers it again in the same run: it waits for the next start rather than failing over and over.
+    const std::string productId = Service<PurchaseManager>().GetProductWithId("coins_1")->GetProductId();
+    StoreProduct again = *std::ranges::find(Store().Products(), productId,
+                                            [](const StoreProduct& product) { return product.definition.id; });
+    again.transactionId = transaction;
+    Store().onPurchase.Emit(again);
+    Wait(1s);
+    ExpectNoText("Unknown Error.");
+    EXPECT_EQ(Store().Account().unconfirmed.size(), 1U);
+
+    Quit();
+    Relaunch();
+    ExpectMenu();
+    WaitFor("the grant", [&] { return Coins() == before + 500; });
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    EXPECT_EQ(Statistics().totalPurchased, 1) << "one payment, counted once";
+
+    Relaunch();
+    ExpectMenu();
+    WaitForStore();
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 500);
+}
+
+TEST_F(StoreTest, AGrantThatCompletesLaterIsConfirmedOnlyThenAndSurvivesAKillBefore) {
+    OpenStore();
+    const int before = Coins();
+    {
+        const auto blocked = BlockExchanges();
+        Buy("Coins_1");
+        Tap("payPurchase");
+        WaitForDelivery();
+        EXPECT_EQ(Coins(), before);
+        EXPECT_EQ(Store().Account().unconfirmed.size(), 1U) << "delivered, but not granted yet";
+        blocked->Release();
+        EXPECT_EQ(Coins(), before + 500);
+        EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    }
+    Tap("claim");
+    const auto blocked = BlockExchanges();
+    Buy("Coins_1");
+    Tap("payPurchase");
+    WaitForDelivery();
+    ASSERT_EQ(Store().Account().unconfirmed.size(), 1U);
+    Quit();
+
+    Relaunch();
+    ExpectMenu();
+    WaitFor("the grant", [&] { return Coins() == before + 1000; });
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    Relaunch();
+    ExpectMenu();
+    WaitForStore();
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 1000);
 }
 
 TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {

@@ -205,25 +205,84 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasedProduct& product) {
 }
 
 void PurchaseManager::Deliver(const PurchasedProduct& product) {
+    const std::string& id = product.transactionId;
+    if (!product.replayed && _granting.contains(id)) {
+        // Delivered again while its grant runs: the grant's answer confirms it.
+        return;
+    }
+    if (!product.replayed && _failed.contains(id)) {
+        Log::Info("Purchase {} waits for the next start to be granted", id);
+        return;
+    }
     IInventory* const inventory = _inventory.TryGet();
     const bool fresh =
-        product.replayed || product.transactionId.empty() ||
-        (inventory ? !inventory->IsGranted(product.transactionId) : !_delivered.contains(product.transactionId));
+        product.replayed || id.empty() || (inventory ? !inventory->IsGranted(id) : !_delivered.contains(id));
     if (!fresh) {
-        Log::Info("Purchase {} had been granted already", product.transactionId);
+        Log::Info("Purchase {} had been granted already", id);
         _productMgr->Purchaser().ConfirmPurchase(product);
         return;
     }
-    if (!product.replayed && !product.transactionId.empty()) {
-        _delivered.insert(product.transactionId);
-        // Before the listeners grant, so that the save that keeps the goods keeps this entry too.
-        if (inventory) {
-            inventory->MarkGranted(product.transactionId);
+    if (product.replayed || id.empty()) {
+        // Nothing that the store could deliver again, and no ledger entry: there is nothing to wait for.
+        for (IPurchaseListener* const listener : Listeners()) {
+            listener->OnPurchaseSuccess(product);
         }
+        Confirm(product);
+        return;
     }
+    _delivered.insert(id);
+    // Before the listeners grant, so that the save that keeps the goods keeps this entry too.
+    if (inventory) {
+        inventory->MarkGranted(id);
+    }
+    _granting[id] = {.product = product};
     for (IPurchaseListener* const listener : Listeners()) {
         listener->OnPurchaseSuccess(product);
     }
+    _granting[id].heard = true;
+    FinishIfAnswered(id);
+}
+
+void PurchaseManager::HoldConfirmation(const PurchasedProduct& product) {
+    const auto granting = _granting.find(product.transactionId);
+    if (!product.replayed && granting != _granting.end() && !granting->second.heard) {
+        ++granting->second.holds;
+    }
+}
+
+void PurchaseManager::GrantSaved(const PurchasedProduct& product) {
+    Answer(product, true);
+}
+
+void PurchaseManager::GrantFailed(const PurchasedProduct& product) {
+    Answer(product, false);
+}
+
+void PurchaseManager::Answer(const PurchasedProduct& product, bool saved) {
+    const auto granting = _granting.find(product.transactionId);
+    if (product.replayed || granting == _granting.end() || granting->second.holds == 0) {
+        return;
+    }
+    --granting->second.holds;
+    granting->second.failed |= !saved;
+    FinishIfAnswered(product.transactionId);
+}
+
+void PurchaseManager::FinishIfAnswered(const std::string& transactionId) {
+    const auto granting = _granting.find(transactionId);
+    if (granting == _granting.end() || !granting->second.heard || granting->second.holds > 0) {
+        return;
+    }
+    const Granting done = std::move(granting->second);
+    _granting.erase(granting);
+    if (done.failed) {
+        KeepForTheNextStart(done.product);
+    } else {
+        Confirm(done.product);
+    }
+}
+
+void PurchaseManager::Confirm(const PurchasedProduct& product) {
     // The listeners have granted it: only now may the store forget it.
     _productMgr->Purchaser().ConfirmPurchase(product);
     if (_bcSystem) {
@@ -235,6 +294,22 @@ void PurchaseManager::Deliver(const PurchasedProduct& product) {
         if (next) {
             Log::Error("Process purchase queue");
             PurchaseProduct(next);
+        }
+    }
+}
+
+void PurchaseManager::KeepForTheNextStart(const PurchasedProduct& product) {
+    const std::string& id = product.transactionId;
+    Log::Error("Purchase {} was not granted: the store keeps it until the next start", id);
+    _delivered.erase(id);
+    _failed.insert(id);
+    if (IInventory* const inventory = _inventory.TryGet()) {
+        inventory->UnmarkGranted(id);
+        try {
+            // A save in the meantime may have kept the entry; without this, the next start would skip the grant.
+            inventory->Save();
+        } catch (const std::exception& failure) {
+            Log::Exception(failure);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "monetisation/store/purchases/IPurchaser.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace plinkary {
@@ -30,6 +31,11 @@ private:
 ///
 /// A purchase that arrives while nobody listens (a store delivers unfinished ones as soon as it connects, which is
 /// before the store manager exists) is held, unconfirmed, and delivered a frame after the first listener registers.
+///
+/// The store forgets a purchase only once its grant has been saved. A listener that grants later than inside
+/// `OnPurchaseSuccess` says so with `HoldConfirmation`, and then answers with `GrantSaved` or `GrantFailed`. A failed
+/// grant stays with the store, unconfirmed and out of the ledger, and is granted when the store next delivers it,
+/// at the next start: not again in this run.
 class PurchaseManager final : public Component, public IPurchaseListener {
 public:
     void InitializeProduct(OrderedMap<std::string, std::shared_ptr<Product>> products);
@@ -68,7 +74,20 @@ public:
     void OnPurchaseFailed(const PurchasedProduct& product, PurchaseFailedReason reason) override;
     void OnRestored(bool isSuccess) override;
 
+    /// Called from inside `OnPurchaseSuccess`: the store is not told until this listener answers.
+    void HoldConfirmation(const PurchasedProduct& product);
+    void GrantSaved(const PurchasedProduct& product);
+    void GrantFailed(const PurchasedProduct& product);
+
 private:
+    /// A delivery whose listeners have not all answered.
+    struct Granting {
+        PurchasedProduct product;
+        int holds = 0;
+        bool heard = false;
+        bool failed = false;
+    };
+
     struct Listener {
         IPurchaseListener* listener;
         Lifetime lifetime;
@@ -80,6 +99,10 @@ private:
     Routine Routine_InitializeProduct(OrderedMap<std::string, std::shared_ptr<Product>> products);
     void Deliver(const PurchasedProduct& product);
     Routine DeliverHeld();
+    void Answer(const PurchasedProduct& product, bool saved);
+    void FinishIfAnswered(const std::string& transactionId);
+    void Confirm(const PurchasedProduct& product);
+    void KeepForTheNextStart(const PurchasedProduct& product);
 
     Inject<ProductManager> _productMgr{this};
     Inject<BrainCloudSystem> _bcSystem{this};
@@ -91,6 +114,9 @@ private:
     std::vector<PurchasedProduct> _held;
     /// The transactions handed to the listeners in this run, for when no inventory is bound.
     std::set<std::string, std::less<>> _delivered;
+    std::map<std::string, Granting, std::less<>> _granting;
+    /// Not granted in this run, and left to the store's delivery at the next start.
+    std::set<std::string, std::less<>> _failed;
     bool _isInitialized = false;
     bool _deliveringHeld = false;
 };
