@@ -64,8 +64,12 @@ protected:
             if (condition()) {
                 return true;
             }
-            for (const std::string_view button : {"cancel", "next", "claimedButton", "claim", "gotIt", "okay", "ok", "close"}) {
-                if (player.CanTap(button)) {
+            // By name only: the game-over screen's own button says "Next".
+            const Json items = player.Do("look")["items"];
+            for (const char* button : {"cancel", "next", "claimedButton", "claim", "gotIt", "okay", "ok", "close"}) {
+                if (std::ranges::any_of(items, [&](const Json& item) {
+                        return item["name"] == button && item["tappable"].get<bool>();
+                    })) {
                     player.Tap(button);
                     break;
                 }
@@ -78,10 +82,13 @@ protected:
         GoOnUntil(player, "the menu", [&] { return player.CanTap("openProfile") && player.CanTap("newGame"); });
     }
 
-    /// Until that screen is shown and nothing covers it.
+    /// Until that screen is the topmost, but for toasts.
     static void GoOnUntilUi(DrivenPlayer& player, std::string_view ui, std::string_view orUi = {}) {
         GoOnUntil(player, ui, [&] {
-            const Json uis = player.Do("look")["uis"];
+            Json uis = player.Do("look")["uis"];
+            while (!uis.empty() && uis.back().get<std::string>().starts_with("Game.Notification")) {
+                uis.erase(uis.size() - 1);
+            }
             const std::string top = uis.empty() ? "" : uis.back().get<std::string>();
             return top == ui || (!orUi.empty() && top == orUi);
         });
@@ -100,11 +107,13 @@ protected:
     /// From the result screen to the answer field of the round that waits for the player.
     static void StartRound(DrivenPlayer& player) {
         Tap(player, "playRound");
-        // A new power-up is explained as the round starts, before the clock runs.
+        // A new power-up, or the letter of a bonus round, is explained as the round starts, before the clock runs.
         player.Wait(5s);
         player.WaitFor("the answer field", [&] {
-            if (player.CanTap("gotIt")) {
-                player.Tap("gotIt");
+            for (const std::string_view button : {"gotIt", "ok"}) {
+                if (player.CanTap(button)) {
+                    player.Tap(button);
+                }
             }
             return player.SeesUi("Game.CoreGameUI") && !player.SeesUi("Game.PowerUpExplainDialog") &&
                    player.CanTap("quit");
@@ -168,7 +177,7 @@ protected:
         Tap(player, "openProfile");
         player.WaitFor("the profile", [&] { return !player.TextsOf("textNumber").empty(); });
         const int won = std::stoi(player.TextsOf("textNumber").front());
-        player.Do("key back");
+        Tap(player, "back");
         ReachMenu(player);
         return won;
     }
@@ -217,12 +226,14 @@ TEST_F(PeopleMatchJourneyTest, TwoPlayersPastTheirBotMatchesMeetByARandomSearchA
     OpenMyTurn(bob);
     PlayRound(bob, noAnswers);
     GoOnUntilUi(bob, "Game.GameOverScreen");
+    bob.WaitFor("the scores", [&] { return bob.TextsOf("playerScore").size() == 2; });
     const std::vector<std::string> bobSees = bob.TextsOf("playerScore");
     bob.Shot("people-game-over-bob");
 
-    ada.WaitFor("the finished match", [&] { return ada.CanTap("collect"); });
+    GoOnUntil(ada, "the finished match", [&] { return ada.CanTap("collect"); });
     ada.Tap("collect");
     GoOnUntilUi(ada, "Game.GameOverScreen");
+    ada.WaitFor("the scores", [&] { return ada.TextsOf("playerScore").size() == 2; });
     const std::vector<std::string> adaSees = ada.TextsOf("playerScore");
     ada.Shot("people-game-over-ada");
 
