@@ -12,11 +12,11 @@ namespace {
 using Answers = std::vector<std::string_view>;
 
 /// Words of many categories, so that whatever the round asks for, some count.
-const Answers manyAnswers{"apple",  "banana", "orange", "grape",   "dog",    "cat",     "horse",  "cow",
-                          "lion",   "red",    "blue",   "green",   "yellow", "arm",     "leg",    "hand",
-                          "head",   "tennis", "golf",   "france",  "spain",  "italy",   "japan",  "china",
-                          "brazil", "paris",  "london", "piano",   "guitar", "car",     "bus",    "train",
-                          "pizza",  "bread",  "milk",   "coffee",  "rose",   "doctor",  "teacher", "winter"};
+const Answers manyAnswers{"apple",  "banana", "orange", "grape",  "dog",    "cat",    "horse",   "cow",
+                          "lion",   "red",    "blue",   "green",  "yellow", "arm",    "leg",     "hand",
+                          "head",   "tennis", "golf",   "france", "spain",  "italy",  "japan",   "china",
+                          "brazil", "paris",  "london", "piano",  "guitar", "car",    "bus",     "train",
+                          "pizza",  "bread",  "milk",   "coffee", "rose",   "doctor", "teacher", "winter"};
 /// Nothing of any category.
 const Answers noAnswers{"zzxq"};
 
@@ -121,8 +121,10 @@ protected:
     }
 
     /// Plays the round that waits for the player, from the match's result screen.
-    /// `until` stops the wait before the result screen.
-    static void PlayRound(DrivenPlayer& player, const Answers& answers, const std::function<bool()>& until = {}) {
+    /// `freeAnswer` buys one answer that counts, so that the round is not lost for want of a word. `until` stops the
+    /// wait before the result screen.
+    static void PlayRound(DrivenPlayer& player, const Answers& answers, bool freeAnswer = false,
+                          const std::function<bool()>& until = {}) {
         GoOnUntilUi(player, "Game.ResultScreen");
         player.WaitFor("a round to play", [&] {
             if (player.CanTap("playRound")) {
@@ -136,6 +138,10 @@ protected:
         StartRound(player);
         for (const std::string_view answer : answers) {
             player.Enter(answer);
+        }
+        if (freeAnswer) {
+            Tap(player, "extraAnswer");
+            player.Wait(1s);
         }
         Tap(player, "quit");
         if (until) {
@@ -158,7 +164,8 @@ protected:
         player.Tap("matchRow");
     }
 
-    /// A match against the bot that a random search gives a new player: one round, and then the player resigns.
+    /// A match against the bot that a random search gives a new player: one round, and then the player resigns, as
+    /// whole matches would cost minutes. The search counts the match all the same.
     static void PlayBotMatch(DrivenPlayer& player) {
         Tap(player, "newGame");
         Tap(player, "randomOpponent");
@@ -212,15 +219,16 @@ TEST_F(PeopleMatchJourneyTest, TwoPlayersPastTheirBotMatchesMeetByARandomSearchA
     const int adaWon = MatchesWon(ada);
     const int bobWon = MatchesWon(bob);
 
+    // Ada wins every round.
     FindBob(ada);
-    PlayRound(ada, manyAnswers);
+    PlayRound(ada, manyAnswers, true);
     BackToMenu(ada);
     // Whoever completes a round plays the next at once.
-    for (const auto& [player, answers] : {std::pair{&bob, noAnswers}, {&ada, manyAnswers}, {&bob, noAnswers},
-                                          {&ada, manyAnswers}}) {
+    for (DrivenPlayer* player : {&bob, &ada, &bob, &ada}) {
+        const bool isAda = player == &ada;
         OpenMyTurn(*player);
-        PlayRound(*player, answers);
-        PlayRound(*player, answers);
+        PlayRound(*player, isAda ? manyAnswers : noAnswers, isAda);
+        PlayRound(*player, isAda ? manyAnswers : noAnswers, isAda);
         BackToMenu(*player);
     }
     OpenMyTurn(bob);
@@ -228,6 +236,7 @@ TEST_F(PeopleMatchJourneyTest, TwoPlayersPastTheirBotMatchesMeetByARandomSearchA
     GoOnUntilUi(bob, "Game.GameOverScreen");
     bob.WaitFor("the scores", [&] { return bob.TextsOf("playerScore").size() == 2; });
     const std::vector<std::string> bobSees = bob.TextsOf("playerScore");
+    bob.Wait(3s);
     bob.Shot("people-game-over-bob");
 
     GoOnUntil(ada, "the finished match", [&] { return ada.CanTap("collect"); });
@@ -235,11 +244,13 @@ TEST_F(PeopleMatchJourneyTest, TwoPlayersPastTheirBotMatchesMeetByARandomSearchA
     GoOnUntilUi(ada, "Game.GameOverScreen");
     ada.WaitFor("the scores", [&] { return ada.TextsOf("playerScore").size() == 2; });
     const std::vector<std::string> adaSees = ada.TextsOf("playerScore");
+    ada.Wait(3s);
     ada.Shot("people-game-over-ada");
 
     ASSERT_EQ(adaSees.size(), 2U);
     EXPECT_THAT(bobSees, testing::ElementsAre(adaSees[1], adaSees[0])) << "each sees their own score first";
-    EXPECT_GT(std::stoi(adaSees[0]), std::stoi(adaSees[1]));
+    EXPECT_EQ(adaSees[0], "5");
+    EXPECT_EQ(adaSees[1], "0");
     for (DrivenPlayer* player : {&ada, &bob}) {
         Tap(*player, "continue");
         BackToMenu(*player);
@@ -275,14 +286,12 @@ TEST_F(PeopleMatchJourneyTest, ATurnCutShortIsSentOnceAtTheNextStartAndOnePlayed
 
     // The round that Bob completes he goes on to play; the next round is the turn that is sent.
     server->Stop(SIGKILL);
-    PlayRound(bob, noAnswers, [&] { return bob.Sees("check your internet connection"); });
+    PlayRound(bob, noAnswers, false, [&] { return bob.Sees("check your internet connection"); });
     StartServer(port);
     BackToMenu(bob);
     OpenMyTurn(ada);
     PlayRound(ada, manyAnswers);
-    ada.WaitFor("Bob's answer of the second round", [&] {
-        return CountOf(ada, "answerText", "zzxq") == 1;
-    });
+    ada.WaitFor("Bob's answer of the second round", [&] { return CountOf(ada, "answerText", "zzxq") == 1; });
 }
 
 } // namespace

@@ -49,8 +49,8 @@ int DrivenPlayer::Quit() {
 
 std::string DrivenPlayer::Send(const std::string& command) {
     if (!_process || !_process->WriteLine(command)) {
-        throw std::runtime_error(fmt::format("The game is not running to \"{}\"; see {}", command,
-                                             LogOf(_dataDir).string()));
+        throw std::runtime_error(
+            fmt::format("The game is not running to \"{}\"; see {}", command, LogOf(_dataDir).string()));
     }
     const std::optional<std::string> line = _process->ReadLine();
     if (!line) {
@@ -92,9 +92,8 @@ void DrivenPlayer::WaitFor(std::string_view what, const std::function<bool()>& c
 
 bool DrivenPlayer::Sees(std::string_view text) {
     const Json items = Do("look")["items"];
-    return std::ranges::any_of(items, [&](const Json& item) {
-        return item["text"].get<std::string>().find(text) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        items, [&](const Json& item) { return item["text"].get<std::string>().find(text) != std::string::npos; });
 }
 
 bool DrivenPlayer::SeesUi(std::string_view name) {
@@ -132,8 +131,9 @@ std::string DrivenPlayer::DescribeScreen() {
         const Json look = Do("look");
         std::string description = "Shown: " + DumpJson(look["uis"]) + "\n";
         for (const Json& item : look["items"]) {
-            description += fmt::format("  {} \"{}\"{}\n", item["name"].get<std::string>(),
-                                       item["text"].get<std::string>(), item["tappable"].get<bool>() ? " (tappable)" : "");
+            description +=
+                fmt::format("  {} \"{}\"{}\n", item["name"].get<std::string>(), item["text"].get<std::string>(),
+                            item["tappable"].get<bool>() ? " (tappable)" : "");
         }
         return description;
     } catch (const std::exception& error) {
