@@ -276,7 +276,8 @@ TEST_F(PeopleMatchJourneyTest, ATurnCutShortIsSentOnceAtTheNextStartAndOnePlayed
     ada.WaitFor("Bob's turn", [&] { return ada.Sees("Bob") && !ada.Sees("Your turn"); });
 
     GoOnUntil(bob, "Ada's match", [&] { return CountOf(bob, "opponentName", "Ada") > 0; });
-    EXPECT_EQ(CountOf(bob, "opponentName", "Ada"), 1) << "one match, sent once";
+    EXPECT_EQ(CountOf(bob, "opponentName", "Ada"), 1);
+    EXPECT_EQ(ada.CountLogLines("Request: CreateMatchWithInitTurn"), 1);
     OpenMyTurn(bob);
     PlayRound(bob, {"zzxq"});
     // The answers come in one after another.

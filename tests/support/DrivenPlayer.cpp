@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 namespace plinkary {
 
@@ -118,6 +119,15 @@ std::vector<std::string> DrivenPlayer::TextsOf(std::string_view name) {
         }
     }
     return texts;
+}
+
+int DrivenPlayer::CountLogLines(std::string_view text) const {
+    std::ifstream log(LogOf(_dataDir));
+    int count = 0;
+    for (std::string line; std::getline(log, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
 }
 
 void DrivenPlayer::Shot(std::string_view name) {

@@ -39,6 +39,9 @@ public:
     /// The texts of the items of that name, in order.
     std::vector<std::string> TextsOf(std::string_view name);
 
+    /// How many lines of what the game has logged, over all its launches, hold the text.
+    int CountLogLines(std::string_view text) const;
+
     /// Writes `<name>.png` into the folder that PLINKARY_SHOTS names, and does nothing when that is not set.
     void Shot(std::string_view name);
 
