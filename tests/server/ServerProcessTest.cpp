@@ -1,6 +1,7 @@
 #include "ServerFixture.h"
 
 #include "foundation/crypto/Digest.h"
+#include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -8,65 +9,12 @@
 #include <latch>
 #include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include <csignal>
 
 namespace plinkary::server {
 namespace {
 
 using testing::HasSubstr;
-
-/// The real program, running until it is stopped or this object goes.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(),
-                         std::filesystem::read_symlink("/proc/self/exe").replace_filename("plinkary-server"));
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-
-        int ends[2];
-        EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-        EXPECT_EQ(posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        _output = ends[0];
-
-        for (char next = 0; read(_output, &next, 1) == 1 && next != '\n';) {
-            _firstLine += next;
-        }
-    }
-
-    ~ServerProcess() {
-        Stop(SIGKILL);
-        close(_output);
-    }
-
-    const std::string& FirstLine() const { return _firstLine; }
-    std::string Address() const { return _firstLine.substr(_firstLine.find("http")); }
-
-    /// Returns the exit code, or -1 when the signal ended it. Signal 0 only waits.
-    int Stop(int signal) {
-        int status = 0;
-        if (const pid_t pid = std::exchange(_pid, 0)) {
-            kill(pid, signal);
-            waitpid(pid, &status, 0);
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = 0;
-    int _output = -1;
-    std::string _firstLine;
-};
 
 Caller Connect(const std::string& address) {
     const auto transport = [address](const HttpRequest& request) {
