@@ -60,7 +60,9 @@ void SectionBUI::InitPages() {
         for (Page* const page : entry.create(*_strip)) {
             page->GetNode().Set("pageIndex", _pages.size());
             _pages.emplace_back(page);
-            _tabGroup->AddTabButton(entry.tab);
+            TabLook tab = entry.tab;
+            tab.caption = page->TabCaption();
+            _tabGroup->AddTabButton(tab);
             page->InitPage();
         }
     }

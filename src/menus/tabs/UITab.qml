@@ -8,6 +8,7 @@ TapArea {
 
     property string picture
     property string key
+    property string caption
     property bool active: false
     property bool locked: false
     property bool notified: false
@@ -55,7 +56,8 @@ TapArea {
         y: 112 - tab.lift / 3
         width: tab.width - 2 * x
         height: 56
-        key: tab.key
+        key: tab.caption === "" ? tab.key : ""
+        text: tab.caption
         size: 32
         weight: Font.ExtraBold
         color: tab.active ? Theme.brand : Theme.inkSoft

@@ -10,6 +10,7 @@ void UITabButtons::AddTabButton(const TabLook& look) {
     tab.GetNode().SetName(look.name);
     tab.GetNode().Set("picture", look.picture);
     tab.GetNode().Set("key", look.key);
+    tab.GetNode().Set("caption", look.caption);
     tab.button->onClick.Connect(this, [this, idx = static_cast<int>(_tabs.size())] {
         if (idx != _currentIdxButtonFocus) {
             onTouch.Emit(idx);

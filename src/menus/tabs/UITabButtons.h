@@ -10,6 +10,8 @@ struct TabLook {
     std::string name;
     std::string picture;
     std::string key;
+    /// Shown instead of the key's text when not empty.
+    std::string caption;
 };
 
 /// The row of tabs, one for each page. A touch only asks for the page: the focus follows once the menu has moved.

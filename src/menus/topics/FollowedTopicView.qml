@@ -11,7 +11,7 @@ Item {
     // followed, unfollowed or locked
     property string look: "followed"
 
-    implicitWidth: 150
+    implicitWidth: 140
     implicitHeight: 176
 
     Rectangle {
@@ -36,9 +36,10 @@ Item {
     }
     Label {
         objectName: "topicName"
-        x: 2
+        // A name may use a little of the room between two discs.
+        x: -2
         y: 118
-        width: cell.width - 4
+        width: cell.width + 4
         height: 58
         visible: cell.look !== "locked"
         text: cell.text

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// The player's topics in a row, with the button that opens the list of all of them.
+// The player's topics in a row, with the button that opens the list of all of them. Six topics fit beside the button,
+// so that none of the first six is cut at its edge.
 Item {
     id: strip
 
@@ -23,7 +24,7 @@ Item {
         objectName: "manageTopics"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 150
+        width: Theme.touch
         height: 150
         style: "soft"
         icon: "edit"

@@ -149,6 +149,12 @@ void TournamentsScreen::SetProfilePageUnlocked() {
     profile->Save();
 }
 
+// Several tournaments can be open at once, and each tab must say which one it leads to.
+std::string TournamentsScreen::TabCaption() const {
+    const Tournament* const config = _tournamentSystem->Config().Get(_tournamentId);
+    return config ? ConfiguredText(*_localizationSystem, config->name) : "";
+}
+
 void TournamentsScreen::CheckTournamentCompleted() {
     if (_tournamentSystem->CheckTournamentCompleted(_tournamentId) &&
         _tournamentSystem->HaveReceivedTournamentRewards(_tournamentId)) {

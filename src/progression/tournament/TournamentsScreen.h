@@ -61,6 +61,7 @@ public:
     bool IsCurrentActiveTournamentPage() const override;
     bool IsProfileThisPageUnlocked() const override;
     void SetProfilePageUnlocked() override;
+    std::string TabCaption() const override;
     void CheckTournamentCompleted();
     const std::string& TournamentId() const { return _tournamentId; }
 

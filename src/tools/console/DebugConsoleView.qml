@@ -7,13 +7,23 @@ Item {
     anchors.fill: parent
     z: 200
 
-    IconButton {
+    // A tab that stands out of the left edge no further than the screens' margin, so that it hides nothing.
+    Button {
         objectName: "consoleButton"
-        x: Theme.smallGap
+        x: Theme.margin - width
         y: parent.height / 3
+        small: true
         style: "sky"
-        icon: "bolt"
         Accessible.name: Theme.text("Console.title")
+
+        Picture {
+            anchors.right: parent.right
+            anchors.rightMargin: (Theme.margin - size) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            source: "icons/bolt"
+            size: 36
+            color: Theme.textOn(Theme.sky)
+        }
     }
 
     ScreenFrame {

@@ -28,6 +28,8 @@ public:
     /// Whether the player has seen the notice that this page is open.
     virtual bool IsProfileThisPageUnlocked() const { return true; }
     virtual void SetProfilePageUnlocked() {}
+    /// Tells this page's tab from the tabs of other pages of its kind; empty keeps the tab's own caption.
+    virtual std::string TabCaption() const { return {}; }
 
 protected:
     Inject<PVGameDatabase> _gameDatabase{this};

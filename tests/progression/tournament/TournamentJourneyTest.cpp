@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
@@ -5,6 +6,7 @@
 #include "foundation/time/DeviceClock.h"
 #include "matches/manager/MatchManager.h"
 #include "menus/bonus/BonusWinData.h"
+#include "progression/tournament/ConfiguredText.h"
 #include "progression/tournament/TournamentActiveView.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/TournamentMatches.h"
@@ -15,6 +17,8 @@
 #include "round/tutorial/FTUEData.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
+
+#include <gmock/gmock.h>
 
 namespace plinkary {
 
@@ -140,10 +144,14 @@ TEST_F(TournamentJourneyTest, AllThreeTiersAreWonAndEachPrizeIsPaidOnce) {
     EXPECT_TRUE(Service<TournamentSystem>().HaveReceivedTournamentRewards(id));
 }
 
-TEST_F(TournamentJourneyTest, AnAnnouncedTournamentSaysWhenItStarts) {
+TEST_F(TournamentJourneyTest, AnAnnouncedTournamentHasATabOfItsOwnAndSaysWhenItStarts) {
     Tournament& next = const_cast<TournamentConfig&>(Config()).items.back();
     next.time.announcementStartTime = TimeSystem::Now().AddHours(-6).ToString("yyyy-MM-ddTHH:mm:ss+00");
     ReopenMenu();
+    const auto name = [this](const Tournament& tournament) {
+        return ConfiguredText(Service<LocalizationSystem>(), tournament.name);
+    };
+    EXPECT_THAT(TextsOf("tabTournament"), testing::ElementsAre(name(*Config().Get(id)), name(next)));
     Tap("tabTournament#1");
     ExpectText("Starts In 17 Hours, 59 Minutes");
     Shot("tournament-announced");
