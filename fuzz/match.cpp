@@ -6,6 +6,7 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "core/saves/SaveLayout.h"
+#include "core/saves/SimpleCrypto.h"
 #include "core/state/Locator.h"
 #include "engine/Engine.h"
 #include "foundation/Log.h"
