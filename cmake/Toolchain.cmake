@@ -20,6 +20,13 @@ if(PLINKARY_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Instruments every library for coverage; only the programs under fuzz/ link the fuzzer's own main().
+option(PLINKARY_FUZZ "Build the fuzz targets, and instrument the libraries for them" OFF)
+if(PLINKARY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Paths relative to the checkout, so that several checkouts share one cache.

@@ -1,0 +1,89 @@
+// One saved record, as it is found on the device: the key of its slot in the save layout, a line break, and the
+// record's text. It is read by the game's save files, written back, and read and written again: the second file must
+// be the first, or something that was read did not survive a save.
+
+#include "app/SavedRecords.h"
+#include "core/saves/SaveFiles.h"
+#include "core/saves/SimpleCrypto.h"
+#include "engine/Engine.h"
+#include "foundation/Log.h"
+#include "foundation/files/Files.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+using namespace plinkary;
+namespace fs = std::filesystem;
+
+const SimpleCrypto cipher("fuzz");
+
+struct Fixture {
+    Engine engine;
+    SaveLayout layout = SavedRecords();
+    fs::path folder = fs::temp_directory_path() / ("plinkary-fuzz-save-" + std::to_string(getpid()));
+
+    Fixture() {
+        Log::SetConsoleThreshold(LogType::Exception);
+        SaveLayout::Current() = layout;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~Fixture() { fs::remove_all(folder); }
+
+    const RecordSlot* Find(std::string_view key) const {
+        for (const auto* records : {&layout.profileRecords, &layout.globalRecords}) {
+            for (const RecordSlot& slot : *records) {
+                if (slot.key == key) {
+                    return &slot;
+                }
+            }
+        }
+        return nullptr;
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Shared();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Fixture& fixture = Shared();
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto end = input.find('\n');
+    const RecordSlot* const slot = end == input.npos ? nullptr : fixture.Find(input.substr(0, end));
+    if (!slot) {
+        return -1;
+    }
+
+    SaveFiles files(std::make_unique<SimpleCrypto>(cipher));
+    const fs::path file = fixture.folder / "record.dat";
+    Files::WriteAtomically(file, cipher.Encrypt(std::string(input.substr(end + 1))));
+    const std::shared_ptr<void> first = files.Read(file, *slot);
+    if (first) {
+        files.Write(file, *slot, first.get());
+        const std::string written = Files::Read(file);
+        const std::shared_ptr<void> second = files.Read(file, *slot);
+        if (!second) {
+            std::abort(); // The game cannot read what it wrote.
+        }
+        files.Write(file, *slot, second.get());
+        if (Files::Read(file) != written) {
+            std::abort(); // A save changed what was read back.
+        }
+    }
+    files.Delete(file);
+    return 0;
+}
