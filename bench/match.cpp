@@ -59,6 +59,12 @@ public:
     /// From the menu to the menu again, after the match is over.
     void PlayMatch(bool fullRounds) {
         _game.Tap("newGame");
+        _game.WaitFor("the opponents", [this] {
+            if (_game.CanTap("claim")) {
+                _game.Tap("claim");
+            }
+            return _game.CanTap("randomOpponent");
+        });
         _game.Tap("randomOpponent");
         for (int round = 0;; ++round) {
             if (round > 0) {
@@ -88,8 +94,11 @@ private:
         });
         _game.Tap("playRound");
         _game.WaitFor("the answer field", [this] {
-            if (_game.CanTap("gotIt")) {
-                _game.Tap("gotIt");
+            // A new power-up is explained, and some rounds are announced, before the clock runs.
+            for (const std::string_view button : {"gotIt", "ok"}) {
+                if (_game.CanTap(button)) {
+                    _game.Tap(button);
+                }
             }
             return _game.GetDriver().CanType() && !_game.SeesUi("Game.PowerUpExplainDialog");
         });
@@ -221,6 +230,7 @@ void ManyMatches(const std::filesystem::path& folder) {
 
 void Run(bool withGrowth) {
     Log::SetConsoleThreshold(LogType::Error);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const TemporaryFolder folder;
     PrepareReturningPlayer(folder.Path());
 

@@ -94,6 +94,7 @@ Start Measure(const std::vector<std::string>& arguments) {
 
 void Run() {
     Log::SetConsoleThreshold(LogType::Error);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const TemporaryFolder folder;
     PrepareReturningPlayer(folder.Path());
 
