@@ -60,10 +60,11 @@ public:
     void PlayMatch(bool fullRounds) {
         _game.Tap("newGame");
         _game.WaitFor("the opponents", [this] {
-            if (_game.CanTap("claim")) {
-                _game.Tap("claim");
+            if (_game.CanTap("randomOpponent")) {
+                return true;
             }
-            return _game.CanTap("randomOpponent");
+            PassOn();
+            return false;
         });
         _game.Tap("randomOpponent");
         for (int round = 0;; ++round) {
@@ -146,28 +147,35 @@ private:
         return words;
     }
 
-    /// Past the revive offer, the experience award and any reward, until one of those screens is up.
+    /// Past the revive offer, the experience award, rewards, ads and what they offer, until one of those screens is up.
     void GoOnUntil(std::string_view ui, std::string_view orUi = {}) {
         _game.WaitFor(ui, [&] {
             if (_game.SeesUi(ui) || (!orUi.empty() && _game.SeesUi(orUi))) {
                 return true;
             }
-            for (const std::string_view button : {"cancel", "next", "claim", "continue"}) {
-                if (_game.CanTap(button)) {
-                    _game.Tap(button);
-                    break;
-                }
-            }
+            PassOn();
             return false;
         });
     }
 
+    /// Taps whatever moves on without buying or giving anything up.
+    void PassOn() {
+        for (const std::string_view button :
+             {"cancel", "next", "claim", "continue", "playForFree", "skipAd", "closeAd"}) {
+            if (_game.CanTap(button)) {
+                _game.Tap(button);
+                return;
+            }
+        }
+    }
+
     void BackToTheMenu() {
         _game.WaitFor("the way back", [this] {
-            if (_game.CanTap("claim")) {
-                _game.Tap("claim");
+            if (_game.CanTap("back") && !_game.SeesUi("Game.RewardDialog")) {
+                return true;
             }
-            return _game.CanTap("back") && !_game.SeesUi("Game.RewardDialog");
+            PassOn();
+            return false;
         });
         _game.Tap("back");
         _game.ExpectMenu();
@@ -181,9 +189,7 @@ private:
                 throw std::runtime_error("the bot has not played");
             }
             _game.Wait(0.5s);
-            if (_game.CanTap("claim")) {
-                _game.Tap("claim");
-            }
+            PassOn();
         }
         _game.Tap("matchRow");
     }
