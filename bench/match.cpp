@@ -227,6 +227,8 @@ void ManyMatches(const std::filesystem::path& folder) {
     double counted = 0;
     for (int match = 1; match <= lastMatch; ++match) {
         MatchPlayer(game).PlayMatch(false);
+        // Standard error, so that a run cut short still shows the trend.
+        fmt::print(stderr, "match {} VmRSS {:.1f} MB\n", match, StatusMegabytes("VmRSS"));
         if (match == firstCountedMatch) {
             counted = StatusMegabytes("VmRSS");
         }
