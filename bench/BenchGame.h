@@ -44,6 +44,7 @@ public:
     using GameTest::StartAsGuest;
     using PlayerTest::CanTap;
     using PlayerTest::Enter;
+    using PlayerTest::ExpectText;
     using PlayerTest::ExpectUi;
     using PlayerTest::RunFrames;
     using PlayerTest::Sees;

@@ -186,7 +186,8 @@ private:
         // Bots look every ten seconds, so twice a second is often enough to look for their turn.
         for (Seconds waited{}; !(_game.Sees("Your turn") && _game.CanTap("matchRow")); waited += 0.5s) {
             if (waited > 120s) {
-                throw std::runtime_error("the bot has not played");
+                _game.ExpectText("Your turn");
+                _game.ExpectUi("matchRow");
             }
             _game.Wait(0.5s);
             PassOn();
