@@ -269,6 +269,8 @@ TEST(Json, RefusesBadTextWithoutRepeatingIt) {
         EXPECT_EQ(error.find("secret"), std::string::npos);
     }
     EXPECT_EQ(DumpJson(ParseJson("\xEF\xBB\xBF{\"b\":1, /* note */ \"a\":[{}],\"b\":2}")), R"({"b":2,"a":[{}]})");
+    EXPECT_EQ(DumpJson(ParseJson(R"({"j":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":1,"i":1,"j":2})")),
+              R"({"j":2,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":1,"i":1})");
     EXPECT_EQ(DumpJson("a\xFF"), "\"a\uFFFD\"");
 }
 

@@ -23,6 +23,11 @@ TEST(Text, CountsUtf16UnitsAndSurvivesMalformedBytes) {
     EXPECT_EQ(Utf16Substring("aé😀b", 1, 2), "é");
     EXPECT_EQ(Utf16Substring("aé😀b", 2), "😀b");
     EXPECT_EQ(ToUtf8(ToUtf16("é😀")), "é😀");
+    for (const char32_t code :
+         {U'a', U'\u07FF', U'\u0800', U'\uD7FF', U'\uE000', U'\uFFFF', U'\U00010000', U'\U0010FFFF'}) {
+        EXPECT_EQ(ToUtf8(code), ToUtf8(std::u32string_view(&code, 1))) << static_cast<int>(code);
+    }
+    EXPECT_EQ(ToUtf8(char32_t{0xD800}), "\uFFFD");
     EXPECT_EQ(ToUtf16("\xE0\x80\x80z\xF0\x9F"), u"\uFFFDz\uFFFD");
     EXPECT_EQ(ToAscii("é😀a"), "???a");
 }

@@ -100,7 +100,7 @@ void Driver::Wait(Seconds time) {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        _window->RunFrame();
+        RunFrame();
     }
 }
 
@@ -109,7 +109,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, Seconds limit) {
         if (waited >= limit) {
             return false;
         }
-        _window->RunFrame();
+        RunFrame();
     }
     return true;
 }
@@ -142,7 +142,7 @@ void Driver::Hold(std::string_view target, Seconds time) {
     _window->SendPointer(QEvent::MouseButtonPress, std::get<QPointF>(place));
     Wait(time);
     _window->SendPointer(QEvent::MouseButtonRelease, std::get<QPointF>(place));
-    _window->RunFrame();
+    RunFrame();
 }
 
 bool Driver::CanTap(std::string_view target) {
@@ -160,11 +160,11 @@ void Driver::Swipe(SwipeDirection direction) {
 
     _window->SendPointer(QEvent::MouseButtonPress, start);
     for (int frame = 1; frame <= SwipeFrames; ++frame) {
-        _window->RunFrame();
+        RunFrame();
         _window->SendPointer(QEvent::MouseMove, start + path * frame / SwipeFrames);
     }
     _window->SendPointer(QEvent::MouseButtonRelease, start + path);
-    _window->RunFrame();
+    RunFrame();
 }
 
 void Driver::Type(std::string_view text) {
@@ -175,7 +175,7 @@ void Driver::Type(std::string_view text) {
     for (const char32_t character : ToQString(text).toUcs4()) {
         _window->SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
     }
-    _window->RunFrame();
+    RunFrame();
 }
 
 bool Driver::CanType() const {
@@ -188,7 +188,11 @@ void Driver::Press(DriverKey key) {
                      : key == DriverKey::Back ? Qt::Key_Escape
                                               : Qt::Key_Backspace,
                      {});
-    _window->RunFrame();
+    RunFrame();
+}
+
+void Driver::RunFrame() {
+    onFrame.Emit(_window->RunFrame());
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

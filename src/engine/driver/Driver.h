@@ -3,6 +3,7 @@
 #include "engine/driver/ScreenItem.h"
 #include "engine/window/SwipeDirection.h"
 #include "engine/window/WindowSize.h"
+#include "foundation/Signal.h"
 #include "foundation/time/Seconds.h"
 
 #include <filesystem>
@@ -48,7 +49,12 @@ public:
 
     void Shot(const std::filesystem::path& file);
 
+    /// After each frame, with the time that it took on the main thread, for benchmarks.
+    Signal<Seconds> onFrame;
+
 private:
+    void RunFrame();
+
     std::unique_ptr<OffscreenWindow> _window;
 };
 

@@ -48,12 +48,14 @@ OffscreenWindow::Surface::Surface(QSize size) {
 OffscreenWindow::OffscreenWindow(WindowSize size)
     : _size(size.width, size.height), _surface(_size), _host(_surface.window, 1) {}
 
-void OffscreenWindow::RunFrame() {
+Seconds OffscreenWindow::RunFrame() {
     AwaitRealWork();
+    const auto start = std::chrono::steady_clock::now();
     QCoreApplication::sendPostedEvents();
     eventTime += FrameTime;
     _host.Step(FrameTime);
     Settle();
+    return std::chrono::steady_clock::now() - start;
 }
 
 void OffscreenWindow::Settle() {

@@ -18,8 +18,9 @@ public:
 
     explicit OffscreenWindow(WindowSize size);
 
-    /// First waits for any real work, so that no virtual time passes during it.
-    void RunFrame();
+    /// First waits for any real work, so that no virtual time passes during it. Returns the time that the frame itself
+    /// took on this thread, without that wait.
+    Seconds RunFrame();
     /// Delivers pending Qt events and brings the layout up to date.
     void Settle();
     QImage Grab();

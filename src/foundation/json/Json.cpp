@@ -30,13 +30,27 @@ public:
 
     bool end_object() override {
         Container container = Close();
+        const std::size_t count = container.keys.size();
         Json::object_t members;
-        members.reserve(container.keys.size());
+        members.reserve(count);
+        // Most objects have a handful of members, which a scan finds sooner than an index that has to be built.
+        const bool indexed = count > 8;
         std::map<std::string_view, Json*> byKey;
-        for (std::size_t i = 0; i < container.keys.size(); ++i) {
-            Json*& slot = byKey[container.keys[i]];
+        for (std::size_t i = 0; i < count; ++i) {
+            Json* slot = nullptr;
+            if (indexed) {
+                const auto found = byKey.find(container.keys[i]);
+                slot = found == byKey.end() ? nullptr : found->second;
+            } else {
+                const auto found = std::ranges::find(members, container.keys[i], &Json::object_t::value_type::first);
+                slot = found == members.end() ? nullptr : &found->second;
+            }
             if (!slot) {
-                slot = &members.emplace_back(container.keys[i], nullptr).second;
+                auto& member = members.emplace_back(std::move(container.keys[i]), nullptr);
+                slot = &member.second;
+                if (indexed) {
+                    byKey.emplace(member.first, slot);
+                }
             }
             *slot = std::move(container.values[i]);
         }

@@ -34,6 +34,21 @@ std::string ToUtf8(std::u32string_view text) {
 }
 
 std::string ToUtf8(char32_t code) {
+    // Folding and case mapping call this for every character of every answer, so scalar values skip ICU.
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (code < 0x80) {
+        return std::string(1, byte(code));
+    }
+    if (code < 0x800) {
+        return {byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F))};
+    }
+    if (code < 0xD800 || (code > 0xDFFF && code < 0x10000)) {
+        return {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+    }
+    if (code >= 0x10000 && code <= 0x10FFFF) {
+        return {byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F)),
+                byte(0x80 | (code & 0x3F))};
+    }
     return ToUtf8(std::u32string_view(&code, 1));
 }
 
