@@ -7,6 +7,7 @@
 #include "core/saves/SaveLayout.h"
 #include "core/saves/SimpleCrypto.h"
 #include "engine/injection/Container.h"
+#include "engine/storage/Folders.h"
 #include "foundation/Settings.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
@@ -59,7 +60,8 @@ Json Ledger(const GameData& data) {
 Json SavedLedger() {
     SaveLayout::Current() = SavedRecords();
     GameData saves(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
-    if (!std::ranges::contains(saves.GetProfileNames(), GameData::PROFILE_DATA_DEFAULT_NAME)) {
+    if (!std::filesystem::is_directory(Folders::PersistentData() / GameData::PROFILE_DATA_FOLDER_NAME /
+                                       GameData::PROFILE_DATA_DEFAULT_NAME)) {
         return nullptr;
     }
     saves.LoadGlobalData();
