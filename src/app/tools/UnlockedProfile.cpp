@@ -36,7 +36,8 @@ void UnlockEverything() {
     GameData* const gameData = services.TryResolve<GameData>();
     IInventory* const inventory = services.TryResolve<IInventory>();
     PVGameDatabase* const database = services.TryResolve<PVGameDatabase>();
-    if (!gameData || !inventory || !database || !gameData->IsProfileDataLoaded()) {
+    if (!gameData || !inventory || !database || !gameData->IsProfileDataLoaded() ||
+        !gameData->GetProfileData<UserProfile>()->Logged()) {
         throw std::runtime_error("no player has signed in yet");
     }
 

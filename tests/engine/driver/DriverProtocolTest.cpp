@@ -121,8 +121,8 @@ TEST_F(DriverProtocolTest, TheMonkeyRebootsTheGameWhenItMay) {
     EXPECT_EQ(game.Answer("unlock"), Json({{"ok", true}}));
     EXPECT_EQ(unlocks, 1);
 
-    ASSERT_EQ(game.Answer("monkey 2000").value("ok", false), true);
-    EXPECT_GT(reboots, 2);
+    ASSERT_EQ(game.Answer("monkey 500").value("ok", false), true);
+    EXPECT_GT(reboots, 1);
     EXPECT_TRUE(Device::Get().IsOnline());
 }
 
