@@ -47,7 +47,8 @@ class Game:
 
     def quit(self):
         self.process.stdin.close()
-        self.process.wait()
+        if code := self.process.wait():
+            raise Failure(f"the game quit with code {code}")
 
 
 def unlock(game):
