@@ -4,6 +4,7 @@ moments and checks that it starts again with nothing lost or doubled."""
 
 import argparse
 import json
+import os
 import random
 import shutil
 import signal
@@ -18,10 +19,17 @@ class Failure(Exception):
     pass
 
 
+# The leaks of system libraries that a sanitizer build reports at exit, as the tests have them.
+LEAKS = Path(__file__).resolve().parent.parent / "cmake/leaks.supp"
+
+
 class Game:
     def __init__(self, drive, data, seed, log):
+        environment = dict(os.environ)
+        environment.setdefault("LSAN_OPTIONS", f"suppressions={LEAKS}:print_suppressions=0")
+        environment.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
         self.process = subprocess.Popen(
-            [drive, "--data-dir", str(data), "--seed", str(seed)],
+            [drive, "--data-dir", str(data), "--seed", str(seed)], env=environment,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
 
     def send(self, line):
