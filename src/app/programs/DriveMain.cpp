@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/DrivenGame.h"
+#include "app/tools/Ledger.h"
+#include "app/tools/UnlockedProfile.h"
+#include "core/startup/Bootstrap.h"
 #include "engine/driver/DriverProtocol.h"
+#include "foundation/json/Json.h"
 
 #include <iostream>
 
@@ -18,14 +22,25 @@ Reads one command per line and answers each with one line of JSON:
   type TEXT
   key enter|back|backspace
   shot FILE                   write a PNG of the window
-  device offline|online|suspend|resume
+  device offline|online|suspend|resume|reboot
   device link URL
-  monkey STEPS                play at random
+  unlock                      give the player every item, rank and level
+  ledger                      what the player holds, as saved and as the game has it; runs no frame
+  monkey STEPS                play at random; it also goes offline, suspends and reboots
 )";
 
 void Drive(const LaunchOptions& options) {
     DrivenGame game(options);
-    DriverProtocol(game.GetDriver(), static_cast<std::uint32_t>(options.seed.value_or(0))).Serve(std::cin, std::cout);
+    const GameActions actions{
+        [] { Bootstrap::Reboot(); },
+        [] { UnlockEverything(); },
+        [](Json& answer) {
+            answer["saved"] = SavedLedger();
+            answer["live"] = LiveLedger();
+        },
+    };
+    DriverProtocol(game.GetDriver(), static_cast<std::uint32_t>(options.seed.value_or(0)), actions)
+        .Serve(std::cin, std::cout);
 }
 
 } // namespace

@@ -42,10 +42,18 @@ Enum ParseChoice(std::string_view text, std::initializer_list<std::string_view> 
     return static_cast<Enum>(found - names.begin());
 }
 
-void SendDeviceEvent(std::string_view argument) {
-    enum class Event { Offline, Online, Suspend, Resume, Link };
+template <class... Args>
+void Require(const Callback<Args...>& action, std::string_view command, Args... args) {
+    if (!action) {
+        throw std::runtime_error(fmt::format("{} is not offered here", command));
+    }
+    action.CallUnguarded(std::forward<Args>(args)...);
+}
+
+void SendDeviceEvent(std::string_view argument, const GameActions& actions) {
+    enum class Event { Offline, Online, Suspend, Resume, Reboot, Link };
     const auto [name, url] = SplitFirstWord(argument);
-    switch (ParseChoice<Event>(name, {"offline", "online", "suspend", "resume", "link"})) {
+    switch (ParseChoice<Event>(name, {"offline", "online", "suspend", "resume", "reboot", "link"})) {
     case Event::Offline:
         return Device::Get().SetOnline(false);
     case Event::Online:
@@ -54,6 +62,8 @@ void SendDeviceEvent(std::string_view argument) {
         return Engine::Get().Suspend();
     case Event::Resume:
         return Engine::Get().Resume();
+    case Event::Reboot:
+        return Require(actions.reboot, "reboot");
     case Event::Link:
         if (url.empty()) {
             throw std::runtime_error("device link needs a URL");
@@ -107,8 +117,13 @@ void DriverProtocol::Run(std::string_view command, std::string_view argument, Js
     } else if (command == "shot") {
         _driver.Shot(argument);
     } else if (command == "device") {
-        SendDeviceEvent(argument);
+        SendDeviceEvent(argument, _actions);
         _driver.RunFrames(1);
+    } else if (command == "unlock") {
+        Require(_actions.unlockEverything, "unlock");
+        _driver.RunFrames(1);
+    } else if (command == "ledger") {
+        Require<Json&>(_actions.ledger, "ledger", answer);
     } else if (command == "monkey") {
         RunMonkey(argument, answer);
     } else {

@@ -7,10 +7,21 @@
 
 namespace plinkary {
 
+/// What the game above the engine lends the protocol. An empty one makes its command fail.
+struct GameActions {
+    /// Restarts the game inside the process, as after a login.
+    Callback<> reboot;
+    /// Gives the player every item, rank and level. Throws when there is no player yet.
+    Callback<> unlockEverything;
+    /// Adds what the player holds, as saved and as the running game has it. Runs no frame.
+    Callback<Json&> ledger;
+};
+
 /// The driver's line protocol: one command in, one line of JSON out.
 class DriverProtocol {
 public:
-    DriverProtocol(Driver& driver, std::uint32_t seed) : _driver(driver), _monkey(driver, seed) {}
+    DriverProtocol(Driver& driver, std::uint32_t seed, GameActions actions = {})
+        : _driver(driver), _actions(std::move(actions)), _monkey(driver, seed, _actions.reboot) {}
 
     /// Answers every line that is not blank, until the input ends.
     void Serve(std::istream& input, std::ostream& output);
@@ -24,6 +35,7 @@ private:
     void RunMonkey(std::string_view steps, Json& answer);
 
     Driver& _driver;
+    GameActions _actions;
     Monkey _monkey;
 };
 

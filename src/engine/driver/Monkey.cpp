@@ -101,9 +101,16 @@ void Monkey::TypeSomething() {
 }
 
 void Monkey::DisturbDevice() {
-    if (!Device::Get().IsOnline() || Roll(3) == 0) {
+    const std::size_t roll = Roll(4);
+    if (!Device::Get().IsOnline() || roll == 0) {
         _lastAction = Device::Get().IsOnline() ? "device offline" : "device online";
         Device::Get().SetOnline(!Device::Get().IsOnline());
+        return;
+    }
+    if (roll == 1 && _reboot) {
+        _lastAction = "reboot";
+        _reboot();
+        _driver.RunFrames(1);
         return;
     }
     _lastAction = "device suspend and resume";

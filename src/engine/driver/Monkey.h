@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/driver/Driver.h"
+#include "foundation/Callback.h"
 
 #include <random>
 #include <set>
@@ -10,7 +11,9 @@ namespace plinkary {
 /// Plays at random, the same way for the same seed, to find crashes and dead ends.
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint32_t seed) : _driver(driver), _random(seed) {}
+    /// Without `reboot` it never restarts the game.
+    Monkey(Driver& driver, std::uint32_t seed, Callback<> reboot = {})
+        : _driver(driver), _random(seed), _reboot(std::move(reboot)) {}
 
     /// Throws when an exception is logged or nothing takes input for a minute. Leaves the device awake and online.
     void Run(int steps);
@@ -29,6 +32,7 @@ private:
 
     Driver& _driver;
     std::mt19937 _random;
+    Callback<> _reboot;
     std::set<std::string> _seen;
     std::string _lastAction = "the start";
 };

@@ -64,10 +64,14 @@ TEST_F(DriverProtocolTest, AnswersEachCommandWithOneLine) {
 
 TEST_F(DriverProtocolTest, SaysWhyACommandCannotBeDone) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "unknown command"},    {"wait soon", "not a number"},  {"wait -1", "not a number"},
-        {"wait nan", "not a number"},    {"tap", "nothing on the"},      {"tap play#1", "nothing on the"},
-        {"tap locked", "switched off"},  {"hold play", "needs a name"},  {"swipe around", "not one of"},
-        {"type hello", "no text field"}, {"device link", "needs a URL"}, {"shot /no/such/folder/a.png", "cannot write"},
+        {"dance", "unknown command"},     {"wait soon", "not a number"},
+        {"wait -1", "not a number"},      {"wait nan", "not a number"},
+        {"tap", "nothing on the"},        {"tap play#1", "nothing on the"},
+        {"tap locked", "switched off"},   {"hold play", "needs a name"},
+        {"swipe around", "not one of"},   {"type hello", "no text field"},
+        {"device link", "needs a URL"},   {"shot /no/such/folder/a.png", "cannot write"},
+        {"device reboot", "not offered"}, {"unlock", "not offered"},
+        {"ledger", "not offered"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_THAT(ErrorOf(line), HasSubstr(error)) << line;
@@ -107,6 +111,19 @@ TEST_F(DriverProtocolTest, TheMonkeyReportsExceptionsAndDeadEnds) {
 
     gallery.SetActive(false);
     EXPECT_THAT(ErrorOf("monkey 1"), HasSubstr("nothing has taken input"));
+}
+
+TEST_F(DriverProtocolTest, TheMonkeyRebootsTheGameWhenItMay) {
+    int reboots = 0;
+    int unlocks = 0;
+    DriverProtocol game{GetDriver(), 7, {{&owner, [&reboots] { ++reboots; }}, {&owner, [&unlocks] { ++unlocks; }}}};
+    EXPECT_EQ(game.Answer("device reboot"), Json({{"ok", true}}));
+    EXPECT_EQ(game.Answer("unlock"), Json({{"ok", true}}));
+    EXPECT_EQ(unlocks, 1);
+
+    ASSERT_EQ(game.Answer("monkey 500").value("ok", false), true);
+    EXPECT_GT(reboots, 1);
+    EXPECT_TRUE(Device::Get().IsOnline());
 }
 
 } // namespace

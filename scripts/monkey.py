@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Plays the game at random through plinkary-drive, from a new profile or an unlocked one, or kills it at random
+moments and checks that it starts again with nothing lost or doubled."""
+
+import argparse
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+
+class Failure(Exception):
+    pass
+
+
+# The leaks of system libraries that a sanitizer build reports at exit, as the tests have them.
+LEAKS = Path(__file__).resolve().parent.parent / "cmake/leaks.supp"
+
+
+class Game:
+    def __init__(self, drive, data, seed, log):
+        environment = dict(os.environ)
+        environment.setdefault("LSAN_OPTIONS", f"suppressions={LEAKS}:print_suppressions=0")
+        environment.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        self.process = subprocess.Popen(
+            [drive, "--data-dir", str(data), "--seed", str(seed)], env=environment,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, bufsize=1)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def receive(self, line):
+        answer = self.process.stdout.readline()
+        if not answer:
+            raise Failure(f'the game ended during "{line}", with code {self.process.wait()}')
+        return json.loads(answer)
+
+    def ask(self, line, must=True):
+        self.send(line)
+        answer = self.receive(line)
+        if must and not answer["ok"]:
+            raise Failure(f'"{line}": {answer["error"]}')
+        return answer
+
+    def kill(self):
+        self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+
+    def quit(self):
+        self.process.stdin.close()
+        if code := self.process.wait():
+            raise Failure(f"the game quit with code {code}")
+
+
+def unlock(game):
+    """Plays until someone has signed in, and unlocks everything."""
+    for _ in range(200):
+        if game.ask("unlock", must=False)["ok"]:
+            return
+        game.ask("monkey 10")
+    raise Failure("no one signed in after 2,000 steps")
+
+
+def play(args):
+    failures = 0
+    for seed in range(args.first_seed, args.first_seed + args.seeds):
+        with tempfile.TemporaryDirectory(prefix="plinkary-monkey-") as data:
+            start = time.monotonic()
+            with open(Path(data) / "stderr.log", "w") as log:
+                game = Game(args.drive, Path(data) / "profile", seed, log)
+                try:
+                    if args.unlocked:
+                        unlock(game)
+                    seen = game.ask(f"monkey {args.steps}")["seen"]
+                    game.quit()
+                    print(f"seed {seed}: {args.steps} steps in {time.monotonic() - start:.0f} s, {len(seen)} screens")
+                except Failure as failure:
+                    failures += 1
+                    game.kill()
+                    print(f"seed {seed}: FAILED: {failure}")
+                    print((Path(data) / "stderr.log").read_text()[-4000:], file=sys.stderr)
+            sys.stdout.flush()
+    return failures
+
+
+def compare(before, after, what):
+    """What `after` lost or doubled of `before`. Turns may only grow, as opponents play on."""
+    faults = []
+    for key in ("items", "purchases", "gifts", "rank", "story"):
+        if before[key] != after[key]:
+            faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
+    for match, rounds in before["turns"].items():
+        now = after["turns"].get(match)
+        if now is None:
+            faults.append(f"{what}: match {match} is gone")
+            continue
+        for index, players in enumerate(rounds):
+            later = now[index] if index < len(now) else []
+            if not set(players) <= set(later) or len(later) != len(set(later)):
+                faults.append(f"{what}: match {match} round {index} had turns {players}, has {later}")
+    return faults
+
+
+def kill(args):
+    rng = random.Random(args.first_seed)
+    folder = Path(tempfile.mkdtemp(prefix="plinkary-kills-"))
+    data = folder / "profile"
+    expected = None
+    faults = []
+    clean = 0
+    for kill_number in range(1, args.kills + 1):
+        with open(folder / "stderr.log", "w") as log:
+            game = Game(args.drive, data, args.first_seed + kill_number, log)
+            try:
+                saved = game.ask("ledger")["saved"]
+                if expected is not None and saved is not None:
+                    faults += compare(expected, saved, f"kill {kill_number - 1}, what was shown and saved")
+                game.ask("wait 20")
+                if not game.ask("look")["uis"]:
+                    raise Failure("nothing is shown 20 s after the start")
+                if saved is not None:
+                    live = game.ask("ledger")["live"]
+                    if live is None:
+                        raise Failure("no profile is loaded 20 s after the start")
+                    faults += compare(saved, live, f"start {kill_number}")
+                if kill_number == 1 and args.unlocked:
+                    unlock(game)
+                # Either between two frames, once the game has answered, or at any moment of a long run.
+                if rng.random() < 0.5:
+                    game.ask(f"monkey {rng.randint(1, 300)}")
+                    expected = game.ask("ledger")["live"]
+                    clean += 1
+                else:
+                    game.send("monkey 100000")
+                    time.sleep(rng.uniform(0.05, args.longest))
+                    if game.process.poll() is not None:
+                        game.receive("monkey")
+                    expected = None
+                game.kill()
+            except Failure as failure:
+                game.kill()
+                faults.append(f"kill {kill_number}: {failure}")
+                print((folder / "stderr.log").read_text()[-4000:], file=sys.stderr)
+                break
+        print(f"kill {kill_number}: {len(faults)} faults so far", flush=True)
+    print(f"{kill_number} kills, {clean} of them between frames, {len(faults)} faults")
+    for fault in faults:
+        print("  " + fault)
+    if faults:
+        print(f"the data stays in {folder}")
+    else:
+        shutil.rmtree(folder)
+    return len(faults)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--drive", default=str(Path(__file__).resolve().parent.parent / "build/release/bin/plinkary-drive"))
+    parser.add_argument("--seeds", type=int, default=1)
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--steps", type=int, default=500)
+    parser.add_argument("--unlocked", action="store_true", help="start from a profile with everything unlocked")
+    parser.add_argument("--kills", type=int, default=0, help="kill the game this many times instead")
+    parser.add_argument("--longest", type=float, default=4, help="the longest real time before a kill, in seconds")
+    args = parser.parse_args()
+    sys.exit(1 if (kill(args) if args.kills else play(args)) else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/json/JsonFwd.h"
+
+namespace plinkary {
+
+class GameData;
+
+/// What a crash must neither lose nor repeat: items, purchases, gifts, rank, story, daily bonus and finished turns.
+Json Ledger(const GameData& data);
+/// The same, read from the profile's files; null when there are none yet.
+Json SavedLedger();
+/// The running game's, or null before a profile is loaded.
+Json LiveLedger();
+
+} // namespace plinkary
