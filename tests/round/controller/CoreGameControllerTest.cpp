@@ -2,8 +2,8 @@
 #include "core/events/GameEventManager.h"
 #include "core/state/MemCached.h"
 #include "round/categories/CategoryDB.h"
-#include "round/modes/handlers/LetterModeHandlers.h"
 #include "round/controller/RoundServices.h"
+#include "round/modes/handlers/LetterModeHandlers.h"
 #include "support/game/RoundRulesTest.h"
 
 namespace plinkary {
