@@ -44,6 +44,7 @@ ScreenFrame {
 
             Label { Layout.topMargin: Theme.gap; key: "Console.testers"; style: "heading" }
             ToggleCellView { objectName: "debugModeCell"; icon: "bolt"; tileColor: Theme.skySoft; translationKey: "Console.debug_mode" }
+            ToggleCellView { objectName: "debugModeSelectCell"; icon: "dice"; translationKey: "Console.mode_select" }
             ToggleCellView { objectName: "debugAutofillFirstLetter"; icon: "edit"; translationKey: "Console.autofill_letter" }
             ToggleCellView { objectName: "botModeCell"; icon: "people"; translationKey: "Console.bot_mode" }
             ToggleCellView { objectName: "debugEnableTimeTrial"; icon: "timer"; translationKey: "Console.time_trial" }

@@ -288,7 +288,28 @@ AnswerViewModel CoreGameController::StoreAndScore(const AnswerViewModel& judged,
     }
     CallActiveHandlers(&IBonusScoreHandler::GetBonusScoreForAnswer, _bonusScores, static_cast<int>(index),
                        _answerViewModels[index], time);
-    return _answerViewModels[index];
+    if (index >= _answerViewModels.size()) {
+        return scored;
+    }
+    const AnswerViewModel rewarded = _answerViewModels[index];
+    NotifyBonuses(rewarded, static_cast<int>(index), rewarded.score != scored.score);
+    return rewarded;
+}
+
+void CoreGameController::NotifyBonuses(const AnswerViewModel& answer, int index, bool scoreChanged) const {
+    // Listeners heard of the answer before its bonuses: without this, a round saved on the way would lack the last
+    // answer's bonus and a letter round's changed score.
+    bool told = false;
+    for (const auto& record : BonusScoresList(_bonusScores)) {
+        if (std::ranges::find(record->answerBonusScores, index, &BonusScoreData::answerIndex) !=
+            record->answerBonusScores.end()) {
+            Notify(&ICoreGameListener::OnScoreBonus, answer, *record);
+            told = true;
+        }
+    }
+    if (!told && scoreChanged) {
+        Notify(&ICoreGameListener::OnScoreBonus, answer, BaseBonusScores{});
+    }
 }
 
 bool CoreGameController::CheckDuplicateAnswer(const AnswerViewModel& answer) const {

@@ -139,6 +139,7 @@ private:
     bool RestartIn(const CategoryPtr& newCategory);
     void LeaveRound();
     AnswerViewModel StoreAndScore(const AnswerViewModel& judged, bool isExtraAnswer, Seconds time);
+    void NotifyBonuses(const AnswerViewModel& answer, int index, bool scoreChanged) const;
     bool IsEveryAnswerFound() const;
     bool HasStoredAnswer(std::string_view stripped) const;
 

@@ -17,7 +17,7 @@ public:
     virtual void OnNewRound(const CategoryPtr& /*category*/) {}
     /// The answer is stored, as the last of the round, and has its score. Its bonuses come afterwards.
     virtual void OnAnswerResult(const AnswerViewModel& /*answer*/, bool /*isExtraAnswer*/) {}
-    /// The controller does not raise this: each mode handler announces its own bonuses.
+    /// The bonus hooks gave the answer this bonus, or changed its score (then with an empty record).
     virtual void OnScoreBonus(const AnswerViewModel& /*answer*/, const BaseBonusScores& /*bonusScores*/) {}
     /// The category's last missing answer was found.
     virtual void OnNoMoreAnswer() {}

@@ -3,6 +3,7 @@
 #include "core/state/MemCached.h"
 #include "round/categories/CategoryDB.h"
 #include "round/controller/RoundServices.h"
+#include "round/modes/handlers/LetterModeHandlers.h"
 #include "support/game/RoundRulesTest.h"
 
 namespace plinkary {
@@ -16,6 +17,9 @@ struct Diary final : Owner, ICoreGameListener, IChallengeProgress {
     void OnNewRound(const CategoryPtr& category) override { lines.push_back("new " + category->id); }
     void OnAnswerResult(const AnswerViewModel& answer, bool isExtraAnswer) override {
         lines.push_back(fmt::format("{}{} {}", isExtraAnswer ? "extra " : "", answer.answer, answer.score));
+    }
+    void OnScoreBonus(const AnswerViewModel& answer, const BaseBonusScores& bonus) override {
+        lines.push_back(fmt::format("bonus {} {} {}", answer.answer, answer.score, bonus.GetTotalScore()));
     }
     void OnDuplicatedAnswer(const AnswerViewModel& answer) override { lines.push_back("again " + answer.answer); }
     void OnNoMoreAnswer() override { lines.emplace_back("all found"); }
@@ -135,6 +139,24 @@ TEST_F(CoreGameControllerTest, BotsDoNotAdvanceThePlayersChallenges) {
     Submit({"cat"}, CoreGameController::noTiming);
     EXPECT_EQ(controller->AnswerViewModels().at(0).score, 10);
     EXPECT_THAT(diary.challenges, IsEmpty());
+}
+
+// The backup of the round in play saves on these, so a round cut short keeps the last answer's bonus.
+TEST_F(CoreGameControllerTest, ListenersHearOfEachBonusAfterTheAnswer) {
+    auto& combo = AddMode<ComboBonusMode>();
+    combo.pointForInitial = 5;
+    combo.pointForSubsequent = 2;
+    Play();
+    Submit({"cat", "dog", "table", "sheep"});
+    EXPECT_THAT(diary.Take(), ElementsAre("Cat 10", "Dog 10", "bonus Dog 10 7", "table 0", "Sheep 10"));
+
+    AddCategory("ID_spices", {"Salt", "Sage"});
+    Config<CategoryDB>().categories[0]->enable = false;
+    match->gameModeData.gameModes.clear();
+    AddMode<FreeStyleLetterRoundMode>().letterRoundIndex = 0;
+    Play("ID_spices");
+    Submit({"salt", "pepper"});
+    EXPECT_THAT(diary.Take(), ElementsAre("Salt 10", "bonus Salt 50 0", "pepper 0"));
 }
 
 TEST_F(CoreGameControllerTest, AListenerThatHasGoneIsNotCalled) {
