@@ -36,10 +36,10 @@ Item {
     }
     Label {
         objectName: "topicName"
-        // Long names shrink rather than run into the next one.
-        x: 4
+        // A name may use a little of the room between two discs.
+        x: -2
         y: 118
-        width: cell.width - 8
+        width: cell.width + 4
         height: 58
         visible: cell.look !== "locked"
         text: cell.text
