@@ -107,6 +107,14 @@ TEST_F(SectionsTest, OneNoticeOpensAllTournaments) {
     EXPECT_EQ(Tabs(), "-NA-");
 }
 
+TEST_F(SectionsTest, ARankReachedWhileTheMenuIsOpenIsAnnouncedAsOpen) {
+    Me().userExperience.currentRank = 5;
+    Tap("cup");
+    Wait(3.6s);
+    ExpectText("Unlocked at rank 5!");
+    ExpectNoText("Reach rank 5 to unlock");
+}
+
 TEST_F(SectionsTest, SwipesTurnThePagesAsFarAsTheyGo) {
     OpenEverything();
     Swipe(SwipeDirection::Right);

@@ -28,7 +28,8 @@ TapArea {
         anchors.margins: 20
         spacing: 8
 
-        Label { id: caption; key: block.key; style: "caption"; color: Theme.inkSoft; centered: true; Layout.fillWidth: true }
+        // Room for two lines in every block, so that the figures of one row stay level when a caption wraps.
+        Label { id: caption; key: block.key; style: "caption"; color: Theme.inkSoft; centered: true; Layout.fillWidth: true; Layout.preferredHeight: 2 * Math.ceil(1.25 * Theme.captionSize) }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

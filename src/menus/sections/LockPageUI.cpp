@@ -50,7 +50,12 @@ void LockPageUI::Open(Page& page, std::string_view clip) {
     _currentPage = &page;
     SetActive(true);
     for (const Handle<LockPageDetailUI>& detail : _details) {
-        detail->SetActive(detail->PageName() == page.pageName());
+        const bool shown = detail->PageName() == page.pageName();
+        detail->SetActive(shown);
+        // The rank may have changed since the menu opened; the notice must not say "locked" while it unlocks.
+        if (shown) {
+            detail->SetUp();
+        }
     }
     _buttonClose->SetActive(true);
     _animator->Play(clip);

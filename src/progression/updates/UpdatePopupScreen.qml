@@ -19,15 +19,16 @@ DialogFrame {
 
             objectName: "pageViewPort"
             anchors.fill: parent
-            anchors.leftMargin: 96
-            anchors.rightMargin: 96
+            // Clear of the arrows, so that no line runs under them.
+            anchors.leftMargin: previous.width + 12
+            anchors.rightMargin: next.width + 12
             anchors.bottomMargin: 60
             clip: true
 
             Row { objectName: "pageHolder"; height: parent.height }
         }
-        IconButton { objectName: "leftIndicator"; anchors.left: parent.left; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-left"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.previous") }
-        IconButton { objectName: "rightIndicator"; anchors.right: parent.right; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-right"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.next") }
+        IconButton { id: previous; objectName: "leftIndicator"; anchors.left: parent.left; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-left"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.previous") }
+        IconButton { id: next; objectName: "rightIndicator"; anchors.right: parent.right; anchors.verticalCenter: viewport.verticalCenter; icon: "chevron-right"; style: "soft"; Accessible.name: Theme.text("UpdatePopup.next") }
         Row { objectName: "pageIndicatorsHolder"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; spacing: 18 }
     }
     ScrollArea {
