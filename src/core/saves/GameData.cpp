@@ -175,11 +175,23 @@ void GameData::DeleteLeftoverFiles() {
     }
 }
 
+// A profile saved record by record is a folder; one saved whole is a file. Both count, once each.
 std::vector<std::string> GameData::GetProfileNames() const {
     std::vector<std::string> names;
-    for (const fs::path& file : Files::List(ProfilesFolder())) {
-        names.push_back(file.stem().string());
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ProfilesFolder(), error)) {
+        const fs::path& path = entry.path();
+        if (path.filename().string().starts_with('.')) {
+            continue;
+        }
+        if (entry.is_directory()) {
+            names.push_back(path.filename().string());
+        } else if (entry.is_regular_file()) {
+            names.push_back(path.stem().string());
+        }
     }
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
 }
 

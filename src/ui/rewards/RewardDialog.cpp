@@ -15,6 +15,7 @@
 
 #include "TranslationKeys/Common.h"
 
+#include <limits>
 #include <set>
 
 namespace plinkary {
@@ -91,9 +92,20 @@ void RewardDialog::SetupBankRoll() {
         }
     }
     if (const auto held = _inventory->GetItemWithId(reward.currencyId); held && held->itemInfo) {
-        _targetBankroll->Initialize(held->itemInfo->image, std::to_string(held->quantity - reward.receives));
+        _targetBankroll->Initialize(held->itemInfo->image, std::to_string(held->quantity - StillToCome(_shownIndex)));
         _targetBankroll->SetActive(true);
     }
+}
+
+int RewardDialog::StillToCome(std::size_t first) const {
+    const std::string& currency = _parameter.rewards.at(_shownIndex).currencyId;
+    std::int64_t sum = 0;
+    for (std::size_t i = first; i < _parameter.rewards.size(); ++i) {
+        if (_parameter.rewards[i].currencyId == currency) {
+            sum += _parameter.rewards[i].receives;
+        }
+    }
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 void RewardDialog::ShowQuantity() {
@@ -140,7 +152,7 @@ Routine RewardDialog::FlyToBank() {
     PlayFlySound();
 
     const int receives = Shown().receives;
-    const int balance = _inventory->GetItemQuantity(Shown().currencyId);
+    const int balance = _inventory->GetItemQuantity(Shown().currencyId) - StillToCome(_shownIndex + 1);
     const auto onLeave = [this, receives](int count, int ordinal) {
         const int left = Remainder(receives, count, ordinal);
         _quantity->SetText(left > 0 ? std::to_string(left) : "");

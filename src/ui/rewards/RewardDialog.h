@@ -42,6 +42,8 @@ private:
 
     RewardUiData& Shown() { return _parameter.rewards.at(_shownIndex); }
     bool IsLast() const { return _shownIndex + 1 >= _parameter.rewards.size(); }
+    /// What the entries from `first` on add to the shown entry's currency: all of it is held already.
+    int StillToCome(std::size_t first) const;
     void SetupReward();
     void SetupBankRoll();
     void ShowQuantity();

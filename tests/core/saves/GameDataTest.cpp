@@ -232,6 +232,10 @@ TEST_F(GameDataTest, ProfilesAreKeptApartAndStartFromPrototypes) {
     Saves().LoadDefaultProfileData();
     EXPECT_EQ(Version(), 7);
 
+    Saves().CreateProfileData("whole");
+    Saves().CreateProfileData("default");
+    EXPECT_EQ(Saves().GetProfileNames(), (std::vector<std::string>{"default", "whole"}));
+
     EXPECT_THROW(Saves().LoadOrCreateProfileData(""), ProfileNameIsNullException);
     EXPECT_THROW(Saves().LoadOrCreateProfileData("../up"), std::invalid_argument);
 }

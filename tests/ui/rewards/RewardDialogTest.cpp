@@ -55,6 +55,21 @@ TEST_F(RewardDialogs, PresentsEachRewardInTurnAndGrantsNothing) {
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before + 250);
 }
 
+TEST_F(RewardDialogs, TwoRewardsOfOneCurrencyCountUpWithoutGoingBack) {
+    const int before = Items().GetItemQuantity(ItemId::Coins);
+    Show(std::vector{Grant(ItemId::Coins, 10), Grant(ItemId::Coins, 30)});
+
+    Wait(0.8s);
+    EXPECT_EQ(TextOf("currencyAmount"), std::to_string(before));
+    Wait(3.2s);
+    EXPECT_EQ(TextOf("currencyAmount"), std::to_string(before + 10));
+    Tap("Next");
+    Wait(1s);
+    EXPECT_EQ(TextOf("currencyAmount"), std::to_string(before + 10));
+    Wait(3s);
+    EXPECT_EQ(TextOf("currencyAmount"), std::to_string(before + 40));
+}
+
 TEST_F(RewardDialogs, ClosesByItselfWithNothingToShow) {
     for (const Param& param : {Param(), Param("coins"), Param(Grant(ItemId::Coins, 0))}) {
         Show(param);

@@ -30,7 +30,8 @@ TapArea {
                     Layout.fillWidth: true
                     spacing: 8
 
-                    Label { id: name; objectName: "eventName"; Layout.fillWidth: true; style: "heading"; size: 46 }
+                    // One line, shrunk when long, so that the rewards under the bar keep their room.
+                    Label { id: name; objectName: "eventName"; Layout.fillWidth: true; style: "heading"; size: 46; wrap: false }
                     Pill { objectName: "eventTime"; icon: "clock"; color: Theme.card }
                 }
                 Picture { objectName: "secondReward"; size: 100; round: true }
