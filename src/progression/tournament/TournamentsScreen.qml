@@ -79,7 +79,8 @@ MenuPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/tournament"; size: 420 }
+            // Smaller on a short phone, so that the start time stays above the tab bar.
+            Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/tournament"; size: Math.max(220, Math.min(420, page.height - 960)) }
             Label { key: "Tournament.announcement_title"; style: "heading"; centered: true }
             Label { key: "Tournament.announcement_body"; centered: true; color: Theme.inkSoft }
             Pill { objectName: "timeAnnouncement"; Layout.alignment: Qt.AlignHCenter; icon: "clock"; color: Theme.skySoft; size: 40 }
