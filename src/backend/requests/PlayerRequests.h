@@ -57,33 +57,23 @@ private:
 };
 
 /// Replaces all of the player's attributes.
-class UpdateAttributes final : public BrainCloudRequest {
+class UpdateAttributes final : public NotifyingRequest {
 public:
     explicit UpdateAttributes(PlayerAttributes attributes) : _attributes(std::move(attributes)) {}
 
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     PlayerAttributes _attributes;
 };
 
 /// Befriends players, by profile id.
-class AddFriends final : public BrainCloudRequest {
+class AddFriends final : public NotifyingRequest {
 public:
     explicit AddFriends(std::vector<std::string> friendIds) : _friendIds(std::move(friendIds)) {}
 
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     std::vector<std::string> _friendIds;
 };
