@@ -15,6 +15,8 @@ namespace {
 
 /// The one size at which the colour font holds its bitmaps.
 constexpr int EmojiPixelSize = 109;
+/// Enough for the pictures of a few screens.
+constexpr std::size_t DrawnPicturesKept = 96;
 constexpr QSize DownloadedSvgSize(1024, 1024);
 
 bool IsEmoji(const std::string& id) {
@@ -106,6 +108,29 @@ bool Pictures::Exists(const std::string& id) const {
 }
 
 QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const {
+    if (_registered.contains(id)) {
+        return Draw(id, box, cover);
+    }
+    DrawnKey key{id, box.width(), box.height(), cover};
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (const auto found = _drawn.find(key); found != _drawn.end()) {
+            return *found->second;
+        }
+    }
+    QImage image = Draw(id, box, cover);
+    const std::scoped_lock lock(_drawnMutex);
+    if (!image.isNull() && _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
+        _drawnOrder.push_back(std::move(key));
+        if (_drawnOrder.size() > DrawnPicturesKept) {
+            _drawn.erase(_drawnOrder.front());
+            _drawnOrder.pop_front();
+        }
+    }
+    return image;
+}
+
+QImage Pictures::Draw(const std::string& id, const QSize& box, bool cover) const {
     const auto mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     QImage image;
     if (const auto found = _registered.find(id); found != _registered.end()) {

@@ -18,6 +18,9 @@
 #include "support/TestLog.h"
 #include "support/engine/ScreenTest.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace plinkary {
 namespace {
 
@@ -200,6 +203,23 @@ TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
     EXPECT_FALSE(pictures.Register("photo", "<svg><image href='/etc/photo.png'/></svg>"));
     gallery.picture->SetSource("photo");
     EXPECT_TRUE(TestLog::Contains("No picture is named \"photo\""));
+}
+
+// Drawn pictures are kept, so a kept one must still follow the size asked for and a picture registered later.
+TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
+    Pictures& pictures = Pictures::Get();
+    EXPECT_EQ(pictures.Load("icons/back", {40, 40}, false).size(), QSize(40, 40));
+    EXPECT_EQ(pictures.Load("icons/back", {80, 80}, false).size(), QSize(80, 80));
+
+    QImage red(8, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    red.save(&buffer, "PNG");
+    ASSERT_TRUE(pictures.Register("icons/back", png.toStdString()));
+    EXPECT_EQ(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
+    pictures.Unregister("icons/back");
+    EXPECT_NE(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
 }
 
 TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {
