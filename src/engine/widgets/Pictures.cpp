@@ -3,11 +3,23 @@
 #include "engine/Engine.h"
 #include "engine/storage/Folders.h"
 
+#include "foundation/Log.h"
+#include "foundation/crypto/Digest.h"
+#include "foundation/files/Files.h"
+#include "foundation/text/Encoding.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QSvgRenderer>
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
 
 namespace plinkary {
 
@@ -17,6 +29,9 @@ namespace {
 constexpr int EmojiPixelSize = 109;
 /// Enough for the pictures of a few screens.
 constexpr std::size_t DrawnPicturesKept = 96;
+/// As large as a picture may be asked for.
+constexpr int LargestKeptSide = 4096;
+constexpr std::string_view KeptMagic = "plinkary picture 1\n";
 constexpr QSize DownloadedSvgSize(1024, 1024);
 
 bool IsEmoji(const std::string& id) {
@@ -77,6 +92,75 @@ QImage Decode(std::string_view bytes) {
     return png.isNull() ? QImage::fromData(data, "JPEG") : png;
 }
 
+/// Drawing an icon or an emoji costs far more than reading it back, and a returning player sees the same ones at the
+/// same sizes at every start, so each drawn picture is also kept in the data folder. The file holds the whole key,
+/// since its name is only a hash of it, and the pixels as they are, because a frame may have to write one.
+std::filesystem::path KeptFile(const std::string& key) {
+    return Folders::PersistentData() / "Cache" / "Pictures" / (ToHex(Sha256(key)).substr(0, 32) + ".picture");
+}
+
+QImage ReadKept(const std::string& key) {
+    const auto bytes = Files::TryRead(KeptFile(key));
+    const std::string header = std::string(KeptMagic) + key + '\n';
+    if (!bytes || !bytes->starts_with(header) || bytes->size() < header.size() + sizeof(std::int32_t[4])) {
+        return {};
+    }
+    std::int32_t numbers[4] = {};
+    std::memcpy(numbers, bytes->data() + header.size(), sizeof numbers);
+    const auto [width, height, format, bytesPerLine] = numbers;
+    if (width <= 0 || height <= 0 || width > LargestKeptSide || height > LargestKeptSide ||
+        format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
+        return {};
+    }
+    const std::size_t start = header.size() + sizeof numbers;
+    const QByteArray pixels = qUncompress(reinterpret_cast<const uchar*>(bytes->data() + start),
+                                          static_cast<qsizetype>(bytes->size() - start));
+    QImage image(width, height, static_cast<QImage::Format>(format));
+    if (image.isNull() || image.bytesPerLine() != bytesPerLine || pixels.size() != image.sizeInBytes()) {
+        return {};
+    }
+    std::memcpy(image.bits(), pixels.constData(), pixels.size());
+    return image;
+}
+
+/// A picture that cannot be kept is only drawn again next time.
+void WriteKept(const std::string& key, const QImage& image) {
+    if (image.width() > LargestKeptSide || image.height() > LargestKeptSide) {
+        return;
+    }
+    try {
+        const std::filesystem::path path = KeptFile(key);
+        std::filesystem::create_directories(path.parent_path());
+        const std::filesystem::path partial = path.string() + ".partial";
+        {
+            std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+            const std::int32_t numbers[4] = {image.width(), image.height(), static_cast<std::int32_t>(image.format()),
+                                             static_cast<std::int32_t>(image.bytesPerLine())};
+            // The fastest level, since a frame may pay for it.
+            const QByteArray pixels = qCompress(image.constBits(), image.sizeInBytes(), 1);
+            file << KeptMagic << key << '\n';
+            file.write(reinterpret_cast<const char*>(numbers), sizeof numbers);
+            file.write(pixels.constData(), pixels.size());
+            if (!file.flush()) {
+                return;
+            }
+        }
+        std::filesystem::rename(partial, path);
+    } catch (const std::exception& error) {
+        Log::Warning("A drawn picture cannot be kept: {}", error.what());
+    }
+}
+
+/// Each new size of the window draws every picture anew, so the folder starts again once it holds this many.
+void LimitKept() {
+    constexpr std::ptrdiff_t mostKept = 400;
+    const std::filesystem::path folder = KeptFile("").parent_path();
+    std::error_code error;
+    if (std::distance(std::filesystem::directory_iterator(folder, error), {}) > mostKept) {
+        std::filesystem::remove_all(folder, error);
+    }
+}
+
 } // namespace
 
 Pictures& Pictures::Get() {
@@ -118,7 +202,19 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
             return *found->second;
         }
     }
-    QImage image = Draw(id, box, cover);
+    const std::string stamp = SourceStamp(id);
+    const std::string kept =
+        fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+    QImage image = stamp.empty() ? QImage() : ReadKept(kept);
+    if (image.isNull()) {
+        image = Draw(id, box, cover);
+        if (!stamp.empty() && !image.isNull()) {
+            if (const std::scoped_lock lock(_drawnMutex); !std::exchange(_keptLimited, true)) {
+                LimitKept();
+            }
+            WriteKept(kept, image);
+        }
+    }
     const std::scoped_lock lock(_drawnMutex);
     if (!image.isNull() && _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
         _drawnOrder.push_back(std::move(key));
@@ -128,6 +224,25 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
         }
     }
     return image;
+}
+
+std::string Pictures::SourceStamp(const std::string& id) const {
+    if (IsEmoji(id)) {
+        const std::scoped_lock lock(_drawnMutex);
+        if (_emojiFontStamp.empty()) {
+            // The font's header holds the checksum of the whole font, which changes with any new version of it.
+            QFont font("Noto Color Emoji");
+            font.setPixelSize(EmojiPixelSize);
+            const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+            _emojiFontStamp = "emoji " + ToHex(std::string_view(head.constData(), head.size()));
+        }
+        return _emojiFontStamp;
+    }
+    const QFileInfo file(FileOf(id));
+    if (!file.exists()) {
+        return {};
+    }
+    return fmt::format("{} {} {}", file.filePath().toStdString(), file.size(), file.lastModified().toMSecsSinceEpoch());
 }
 
 QImage Pictures::Draw(const std::string& id, const QSize& box, bool cover) const {

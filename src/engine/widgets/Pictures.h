@@ -44,6 +44,9 @@ private:
     using DrawnKey = std::tuple<std::string, int, int, bool>;
 
     QImage Draw(const std::string& id, const QSize& box, bool cover) const;
+    /// What the drawing depends on besides the id and the box, such as the file's size and time. Empty when the
+    /// picture is not kept on disk.
+    std::string SourceStamp(const std::string& id) const;
 
     std::map<std::string, Registered> _registered;
     int _lastRevision = 0;
@@ -54,6 +57,8 @@ private:
     mutable std::deque<DrawnKey> _drawnOrder;
     /// Qt may ask for pictures from its loader thread.
     mutable std::mutex _drawnMutex;
+    mutable std::string _emojiFontStamp;
+    mutable bool _keptLimited = false;
 };
 
 } // namespace plinkary

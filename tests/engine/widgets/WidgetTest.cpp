@@ -1,4 +1,5 @@
 #include "engine/scene/Child.h"
+#include "engine/storage/Folders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/Translations.h"
 #include "engine/window/Input.h"
 #include "engine/window/Viewport.h"
+#include "foundation/files/Files.h"
 #include "support/TestLog.h"
 #include "support/engine/ScreenTest.h"
 
@@ -220,6 +222,20 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
     EXPECT_EQ(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
     pictures.Unregister("icons/back");
     EXPECT_NE(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
+}
+
+// Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
+TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
+    const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
+    const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
+    ASSERT_FALSE(Files::List(folder).empty());
+    EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
+
+    for (const std::filesystem::path& file : Files::List(folder)) {
+        const std::string bytes = Files::Read(file);
+        Files::WriteAtomically(file, bytes.substr(0, bytes.size() - 10));
+    }
+    EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 }
 
 TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {
