@@ -113,13 +113,12 @@ QImage ReadKept(const std::string& key) {
         return {};
     }
     const std::size_t start = header.size() + sizeof numbers;
-    const QByteArray pixels = qUncompress(reinterpret_cast<const uchar*>(bytes->data() + start),
-                                          static_cast<qsizetype>(bytes->size() - start));
     QImage image(width, height, static_cast<QImage::Format>(format));
-    if (image.isNull() || image.bytesPerLine() != bytesPerLine || pixels.size() != image.sizeInBytes()) {
+    if (image.isNull() || image.bytesPerLine() != bytesPerLine ||
+        bytes->size() - start != static_cast<std::size_t>(image.sizeInBytes())) {
         return {};
     }
-    std::memcpy(image.bits(), pixels.constData(), pixels.size());
+    std::memcpy(image.bits(), bytes->data() + start, bytes->size() - start);
     return image;
 }
 
@@ -136,11 +135,9 @@ void WriteKept(const std::string& key, const QImage& image) {
             std::ofstream file(partial, std::ios::binary | std::ios::trunc);
             const std::int32_t numbers[4] = {image.width(), image.height(), static_cast<std::int32_t>(image.format()),
                                              static_cast<std::int32_t>(image.bytesPerLine())};
-            // The fastest level, since a frame may pay for it.
-            const QByteArray pixels = qCompress(image.constBits(), image.sizeInBytes(), 1);
             file << KeptMagic << key << '\n';
             file.write(reinterpret_cast<const char*>(numbers), sizeof numbers);
-            file.write(pixels.constData(), pixels.size());
+            file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
             if (!file.flush()) {
                 return;
             }
@@ -153,7 +150,7 @@ void WriteKept(const std::string& key, const QImage& image) {
 
 /// Each new size of the window draws every picture anew, so the folder starts again once it holds this many.
 void LimitKept() {
-    constexpr std::ptrdiff_t mostKept = 400;
+    constexpr std::ptrdiff_t mostKept = 200;
     const std::filesystem::path folder = KeptFile("").parent_path();
     std::error_code error;
     if (std::distance(std::filesystem::directory_iterator(folder, error), {}) > mostKept) {
