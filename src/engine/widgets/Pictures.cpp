@@ -5,7 +5,6 @@
 
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
-#include "foundation/files/Files.h"
 #include "foundation/text/Encoding.h"
 
 #include <QFile>
@@ -18,7 +17,6 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <fstream>
 
 namespace plinkary {
@@ -100,25 +98,26 @@ std::filesystem::path KeptFile(const std::string& key) {
 }
 
 QImage ReadKept(const std::string& key) {
-    const auto bytes = Files::TryRead(KeptFile(key));
-    const std::string header = std::string(KeptMagic) + key + '\n';
-    if (!bytes || !bytes->starts_with(header) || bytes->size() < header.size() + sizeof(std::int32_t[4])) {
+    std::ifstream file(KeptFile(key), std::ios::binary);
+    const std::string expected = std::string(KeptMagic) + key + '\n';
+    std::string header(expected.size(), '\0');
+    std::int32_t numbers[4] = {};
+    if (!file.read(header.data(), std::ssize(header)) || header != expected ||
+        !file.read(reinterpret_cast<char*>(numbers), sizeof numbers)) {
         return {};
     }
-    std::int32_t numbers[4] = {};
-    std::memcpy(numbers, bytes->data() + header.size(), sizeof numbers);
     const auto [width, height, format, bytesPerLine] = numbers;
     if (width <= 0 || height <= 0 || width > LargestKeptSide || height > LargestKeptSide ||
         format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
         return {};
     }
-    const std::size_t start = header.size() + sizeof numbers;
+    // Straight into the picture, and a file longer or shorter than its pixels is refused.
     QImage image(width, height, static_cast<QImage::Format>(format));
     if (image.isNull() || image.bytesPerLine() != bytesPerLine ||
-        bytes->size() - start != static_cast<std::size_t>(image.sizeInBytes())) {
+        !file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) ||
+        file.peek() != std::ifstream::traits_type::eof()) {
         return {};
     }
-    std::memcpy(image.bits(), bytes->data() + start, bytes->size() - start);
     return image;
 }
 
