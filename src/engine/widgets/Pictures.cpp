@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Folders.h"
-
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
 #include "foundation/text/Encoding.h"
