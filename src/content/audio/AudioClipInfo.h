@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "content/audio/AudioAssetBundle.h"
 #include "foundation/json/Record.h"
 
 namespace plinkary {
@@ -14,8 +14,8 @@ struct AudioClipInfo {
     /// The channel, for music.
     AudioClipType type = AudioClipType::SoundEffect;
     std::string clipName;
-    /// Found by `clipName` when the configuration is loaded.
-    AudioClipPtr clip;
+    /// Found by `clipName` when the configuration is loaded, and opened when first asked for.
+    AudioClipSlot clip;
 
     float volume = 1;
     float pitch = 1;

@@ -46,10 +46,11 @@ bool AudioController::CheckConfiguration() const {
 void AudioController::LoadClips() {
     AudioAssetBundle bundle(_assetManager->GetLoadedAssetBundle(bundleName, true));
     for (const AudioClipInfoPtr& info : audioConfiguration->AllClipInfos()) {
-        info->clip = bundle.GetAudioClip(info->clipName);
-        if (!info->clip) {
+        auto clip = bundle.GetPendingAudioClip(info->clipName);
+        if (!clip) {
             Log::Error("{} names the missing clip \"{}\"", assetName, info->clipName);
         }
+        info->clip.SetPending(std::move(clip));
     }
 }
 

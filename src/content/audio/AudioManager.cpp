@@ -181,14 +181,14 @@ void AudioManager::PlaySound(const AudioClipInfoPtr& info, Callback<> finish) {
 
 void AudioManager::PlaySound(AudioClipPtr clip, float pitch, float volume, Callback<> finish) {
     const auto info = std::make_shared<AudioClipInfo>();
-    info->clip = std::move(clip);
+    info->clip.Set(std::move(clip));
     info->pitch = pitch;
     info->volume = volume;
     PlaySound(info, std::move(finish));
 }
 
 Routine AudioManager::PlayEffect(AudioSource* source, AudioClipInfoPtr info) {
-    source->SetClip(info->clip);
+    source->SetClip(info->clip.Get());
     source->SetVolume(info->volume);
     source->SetPitch(info->pitch);
     source->SetPan(info->pan);

@@ -2,12 +2,21 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Folders.h"
+#include "foundation/Log.h"
+#include "foundation/crypto/Digest.h"
+#include "foundation/text/Encoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QSvgRenderer>
+
+#include <fmt/format.h>
+
+#include <fstream>
 
 namespace plinkary {
 
@@ -15,6 +24,11 @@ namespace {
 
 /// The one size at which the colour font holds its bitmaps.
 constexpr int EmojiPixelSize = 109;
+/// Enough for the pictures of a few screens.
+constexpr std::size_t DrawnPicturesKept = 96;
+/// As large as a picture may be asked for.
+constexpr int LargestKeptSide = 4096;
+constexpr std::string_view KeptMagic = "plinkary picture 1\n";
 constexpr QSize DownloadedSvgSize(1024, 1024);
 
 bool IsEmoji(const std::string& id) {
@@ -75,6 +89,73 @@ QImage Decode(std::string_view bytes) {
     return png.isNull() ? QImage::fromData(data, "JPEG") : png;
 }
 
+/// Drawing an icon or an emoji costs far more than reading it back, and a returning player sees the same ones at the
+/// same sizes at every start, so each drawn picture is also kept in the data folder. The file holds the whole key,
+/// since its name is only a hash of it, and the pixels as they are, because a frame may have to write one.
+std::filesystem::path KeptFile(const std::string& key) {
+    return Folders::PersistentData() / "Cache" / "Pictures" / (ToHex(Sha256(key)).substr(0, 32) + ".picture");
+}
+
+QImage ReadKept(const std::string& key) {
+    std::ifstream file(KeptFile(key), std::ios::binary);
+    const std::string expected = std::string(KeptMagic) + key + '\n';
+    std::string header(expected.size(), '\0');
+    std::int32_t numbers[4] = {};
+    if (!file.read(header.data(), std::ssize(header)) || header != expected ||
+        !file.read(reinterpret_cast<char*>(numbers), sizeof numbers)) {
+        return {};
+    }
+    const auto [width, height, format, bytesPerLine] = numbers;
+    if (width <= 0 || height <= 0 || width > LargestKeptSide || height > LargestKeptSide ||
+        format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
+        return {};
+    }
+    // Straight into the picture, and a file longer or shorter than its pixels is refused.
+    QImage image(width, height, static_cast<QImage::Format>(format));
+    if (image.isNull() || image.bytesPerLine() != bytesPerLine ||
+        !file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) ||
+        file.peek() != std::ifstream::traits_type::eof()) {
+        return {};
+    }
+    return image;
+}
+
+/// A picture that cannot be kept is only drawn again next time.
+void WriteKept(const std::string& key, const QImage& image) {
+    if (image.width() > LargestKeptSide || image.height() > LargestKeptSide) {
+        return;
+    }
+    try {
+        const std::filesystem::path path = KeptFile(key);
+        std::filesystem::create_directories(path.parent_path());
+        const std::filesystem::path partial = path.string() + ".partial";
+        {
+            std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+            const std::int32_t numbers[4] = {image.width(), image.height(), static_cast<std::int32_t>(image.format()),
+                                             static_cast<std::int32_t>(image.bytesPerLine())};
+            file << KeptMagic << key << '\n';
+            file.write(reinterpret_cast<const char*>(numbers), sizeof numbers);
+            file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+            if (!file.flush()) {
+                return;
+            }
+        }
+        std::filesystem::rename(partial, path);
+    } catch (const std::exception& error) {
+        Log::Warning("A drawn picture cannot be kept: {}", error.what());
+    }
+}
+
+/// Each new size of the window draws every picture anew, so the folder starts again once it holds this many.
+void LimitKept() {
+    constexpr std::ptrdiff_t mostKept = 200;
+    const std::filesystem::path folder = KeptFile("").parent_path();
+    std::error_code error;
+    if (std::distance(std::filesystem::directory_iterator(folder, error), {}) > mostKept) {
+        std::filesystem::remove_all(folder, error);
+    }
+}
+
 } // namespace
 
 Pictures& Pictures::Get() {
@@ -106,6 +187,60 @@ bool Pictures::Exists(const std::string& id) const {
 }
 
 QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const {
+    if (_registered.contains(id)) {
+        return Draw(id, box, cover);
+    }
+    DrawnKey key{id, box.width(), box.height(), cover};
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (const auto found = _drawn.find(key); found != _drawn.end()) {
+            return *found->second;
+        }
+    }
+    const std::string stamp = SourceStamp(id);
+    const std::string kept =
+        fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+    QImage image = stamp.empty() ? QImage() : ReadKept(kept);
+    if (image.isNull()) {
+        image = Draw(id, box, cover);
+        if (!stamp.empty() && !image.isNull()) {
+            if (const std::scoped_lock lock(_drawnMutex); !std::exchange(_keptLimited, true)) {
+                LimitKept();
+            }
+            WriteKept(kept, image);
+        }
+    }
+    const std::scoped_lock lock(_drawnMutex);
+    if (!image.isNull() && _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
+        _drawnOrder.push_back(std::move(key));
+        if (_drawnOrder.size() > DrawnPicturesKept) {
+            _drawn.erase(_drawnOrder.front());
+            _drawnOrder.pop_front();
+        }
+    }
+    return image;
+}
+
+std::string Pictures::SourceStamp(const std::string& id) const {
+    if (IsEmoji(id)) {
+        const std::scoped_lock lock(_drawnMutex);
+        if (_emojiFontStamp.empty()) {
+            // The font's header holds the checksum of the whole font, which changes with any new version of it.
+            QFont font("Noto Color Emoji");
+            font.setPixelSize(EmojiPixelSize);
+            const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+            _emojiFontStamp = "emoji " + ToHex(std::string_view(head.constData(), head.size()));
+        }
+        return _emojiFontStamp;
+    }
+    const QFileInfo file(FileOf(id));
+    if (!file.exists()) {
+        return {};
+    }
+    return fmt::format("{} {} {}", file.filePath().toStdString(), file.size(), file.lastModified().toMSecsSinceEpoch());
+}
+
+QImage Pictures::Draw(const std::string& id, const QSize& box, bool cover) const {
     const auto mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     QImage image;
     if (const auto found = _registered.find(id); found != _registered.end()) {

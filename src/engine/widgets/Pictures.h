@@ -2,10 +2,13 @@
 
 #include "foundation/Signal.h"
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 class QImage;
 class QSize;
@@ -37,9 +40,25 @@ private:
         std::shared_ptr<const QImage> image;
         int revision = 0;
     };
+    /// The id, the box's width and height, and whether it covers the box.
+    using DrawnKey = std::tuple<std::string, int, int, bool>;
+
+    QImage Draw(const std::string& id, const QSize& box, bool cover) const;
+    /// What the drawing depends on besides the id and the box, such as the file's size and time. Empty when the
+    /// picture is not kept on disk.
+    std::string SourceStamp(const std::string& id) const;
 
     std::map<std::string, Registered> _registered;
     int _lastRevision = 0;
+
+    /// Files and emoji look the same for the whole run, and drawing one is dear: an icon is often shown at one size in
+    /// several tints, each a picture of its own to Qt. The oldest go first.
+    mutable std::map<DrawnKey, std::shared_ptr<const QImage>> _drawn;
+    mutable std::deque<DrawnKey> _drawnOrder;
+    /// Qt may ask for pictures from its loader thread.
+    mutable std::mutex _drawnMutex;
+    mutable std::string _emojiFontStamp;
+    mutable bool _keptLimited = false;
 };
 
 } // namespace plinkary

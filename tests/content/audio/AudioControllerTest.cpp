@@ -54,7 +54,7 @@ TEST_F(AudioControllerTest, TheConfigurationNamesOnlyRealSettingsEventsAndClips)
     std::ranges::for_each(configuration.musicPlayables, check);
     std::ranges::for_each(configuration.soundPlayables, check);
     for (const AudioClipInfoPtr& info : configuration.AllClipInfos()) {
-        EXPECT_TRUE(info->clip) << info->clipName;
+        EXPECT_TRUE(info->clip.Get()) << info->clipName;
     }
 }
 
@@ -77,6 +77,12 @@ TEST_F(AudioControllerTest, EverySoundEventIsHeardWithoutClipping) {
                 << All::NameOf(id) << " " << payload;
         }
     }
+}
+
+// Clips open when they first play, which may be after their bundle has gone.
+TEST_F(AudioControllerTest, AClipFirstPlayedAfterItsBundleIsUnloadedIsHeard) {
+    assets.UnloadAllBuiltinAssetBundles();
+    EXPECT_GT(Hear(SFX::Button, "Back"), 0.02f);
 }
 
 TEST_F(AudioControllerTest, OnlyListedPayloadsAndDialogsMakeASound) {

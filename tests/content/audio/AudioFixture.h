@@ -40,7 +40,7 @@ protected:
     }
 
     AudioClipInfoPtr Info(const std::string& name, AudioClipInfo settings = {}) {
-        settings.clip = Clip(name);
+        settings.clip.Set(Clip(name));
         return std::make_shared<AudioClipInfo>(settings);
     }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Child.h"
+#include "engine/storage/Folders.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
@@ -15,8 +16,12 @@
 #include "engine/widgets/Translations.h"
 #include "engine/window/Input.h"
 #include "engine/window/Viewport.h"
+#include "foundation/files/Files.h"
 #include "support/TestLog.h"
 #include "support/engine/ScreenTest.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace plinkary {
 namespace {
@@ -200,6 +205,37 @@ TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
     EXPECT_FALSE(pictures.Register("photo", "<svg><image href='/etc/photo.png'/></svg>"));
     gallery.picture->SetSource("photo");
     EXPECT_TRUE(TestLog::Contains("No picture is named \"photo\""));
+}
+
+// Drawn pictures are kept, so a kept one must still follow the size asked for and a picture registered later.
+TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
+    Pictures& pictures = Pictures::Get();
+    EXPECT_EQ(pictures.Load("icons/back", {40, 40}, false).size(), QSize(40, 40));
+    EXPECT_EQ(pictures.Load("icons/back", {80, 80}, false).size(), QSize(80, 80));
+
+    QImage red(8, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    red.save(&buffer, "PNG");
+    ASSERT_TRUE(pictures.Register("icons/back", png.toStdString()));
+    EXPECT_EQ(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
+    pictures.Unregister("icons/back");
+    EXPECT_NE(pictures.Load("icons/back", {40, 40}, false).pixelColor(20, 10), QColor(Qt::red));
+}
+
+// Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
+TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
+    const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
+    const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
+    ASSERT_FALSE(Files::List(folder).empty());
+    EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
+
+    for (const std::filesystem::path& file : Files::List(folder)) {
+        const std::string bytes = Files::Read(file);
+        Files::WriteAtomically(file, bytes.substr(0, bytes.size() - 10));
+    }
+    EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 }
 
 TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {

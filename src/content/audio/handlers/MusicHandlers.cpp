@@ -35,7 +35,7 @@ bool CheckContext(PlayHandleType handleType, const Param& data, const std::strin
 
 void StartMusic(AudioManager& audio, const AudioClipInfo& info) {
     audio.SetMusicVolume(info.volume);
-    audio.PlayMusic(info.type, info.clip, info.isLoop);
+    audio.PlayMusic(info.type, info.clip.Get(), info.isLoop);
     if (info.isStartFade) {
         audio.FadeIn(info.type, info.startFadeTime);
     }
@@ -48,7 +48,7 @@ void FadeAndStopMusic(AudioManager& audio, AudioClipType channel, Seconds time) 
 void StartPlayList(AudioManager& audio, const AudioClipInfos& infos) {
     std::vector<AudioClipPtr> clips;
     for (const AudioClipInfoPtr& info : infos) {
-        clips.push_back(info->clip);
+        clips.push_back(info->clip.Get());
     }
     audio.PlayMusic(AudioClipType::MusicBackground, std::move(clips));
 }
@@ -69,7 +69,7 @@ void MusicBackgroundPlayHandler::HandlePlay(const IAudioPlayable& playable, Audi
         return;
     }
     const AudioClipInfoPtr& info = playable.audioClipInfos.front();
-    if (audio.GetCurrentMusicClip(info->type) == info->clip) {
+    if (audio.GetCurrentMusicClip(info->type) == info->clip.Get()) {
         return;
     }
     if (!info->isEndFade) {

@@ -55,7 +55,8 @@ AudioClipInfoPtr SoundEffectPlayHandler::GetLongestClip(const IAudioPlayable& pl
     AudioClipInfoPtr longest;
     Seconds latestEnd{};
     for (const AudioClipInfoPtr& info : playable.audioClipInfos) {
-        if (const Seconds end = info->delay + (info->clip ? info->clip->Length() : Seconds()); end > latestEnd) {
+        if (const Seconds end = info->delay + (info->clip.Get() ? info->clip.Get()->Length() : Seconds());
+            end > latestEnd) {
             latestEnd = end;
             longest = info;
         }
@@ -65,7 +66,7 @@ AudioClipInfoPtr SoundEffectPlayHandler::GetLongestClip(const IAudioPlayable& pl
 
 void SoundEffectRandomPlayHandler::HandlePlay(const IAudioPlayable& playable, AudioManager& audio, const Param&) const {
     if (const AudioClipInfoPtr info = ChooseClip(playable.audioClipInfos)) {
-        audio.PlaySound(info->clip, info->pitch, info->volume);
+        audio.PlaySound(info->clip.Get(), info->pitch, info->volume);
     }
 }
 
