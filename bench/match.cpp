@@ -18,12 +18,14 @@ constexpr int quickAnswers = 6;
 constexpr int firstCountedMatch = 5;
 constexpr int lastMatch = 50;
 
-/// The main thread's time on each frame, but for those in which the scenes change and the one after, when the new
-/// scene starts.
+/// The main thread's time on each frame, but for those in which a scene is loaded or unloaded and the one after, when
+/// the new scene starts. Names alone would miss a scene that is loaded again.
 class FrameRecorder final : public Owner {
 public:
     explicit FrameRecorder(Driver& driver) {
         driver.onFrame.Connect(this, [this](Seconds time) { Record(time); });
+        SceneManager::Get().onSceneLoaded.Connect(this, [this](Scene&, LoadSceneMode) { _changing = true; });
+        SceneManager::Get().onSceneUnloaded.Connect(this, [this](const std::string&) { _changing = true; });
     }
 
     bool recording = false;
@@ -32,12 +34,7 @@ public:
 
 private:
     void Record(Seconds time) {
-        std::vector<std::string> scenes;
-        for (const Scene* scene : SceneManager::Get().Loaded()) {
-            scenes.push_back(scene->Name());
-        }
-        const bool changed = scenes != _scenes;
-        _scenes = std::move(scenes);
+        const bool changed = std::exchange(_changing, false);
         if (recording) {
             if (changed || _justChanged) {
                 ++sceneFrames;
@@ -48,7 +45,7 @@ private:
         _justChanged = changed;
     }
 
-    std::vector<std::string> _scenes;
+    bool _changing = false;
     bool _justChanged = false;
 };
 
