@@ -40,7 +40,7 @@ namespace {
 constexpr char adPlacement[] = "match_result";
 constexpr Seconds moveTime = 0.5s;
 /// The part of a frame that the rows of answers may take.
-constexpr auto answersPerFrame = std::chrono::milliseconds(2);
+constexpr auto answersPerFrame = std::chrono::milliseconds(1);
 
 void PutLocalPlayerFirst(MatchData& match) {
     for (const RoundPtr& round : match.rounds) {
