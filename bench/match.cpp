@@ -7,6 +7,7 @@
 #include "core/saves/GameData.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "matches/bots/BotAIConfig.h"
+#include "matches/manager/MatchManager.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
 
@@ -65,8 +66,9 @@ public:
         });
         _game.Tap("randomOpponent");
         for (int round = 0;; ++round) {
-            if (round > 0) {
-                WaitForTheBot();
+            if (round > 0 && !WaitForTheBot()) {
+                // The bot played the last turn, so the match went to the finished ones while nobody looked.
+                return;
             }
             if (PlayRound(fullRounds)) {
                 break;
@@ -130,6 +132,7 @@ private:
         const auto categories = _game.Get<PVGameDatabase>().Get<CategoryDB>();
         for (const MatchPtr& match : _game.Get<GameData>().GetProfileData<UserMatch>()->matches) {
             if (match->LastRoundIsPlaying()) {
+                _matchId = match->id;
                 if (const CategoryPtr category = categories->GetCategoryById(match->LastRound()->categoryId)) {
                     for (const Answer& answer : category->answers) {
                         words.push_back(answer.answer);
@@ -178,10 +181,18 @@ private:
         _game.ExpectMenu();
     }
 
-    void WaitForTheBot() {
+    /// False when the bot's turn ended the match.
+    bool WaitForTheBot() {
         BackToTheMenu();
+        const auto over = [this] {
+            const MatchPtr match = _game.Get<MatchManager>().FindMatch(_matchId);
+            return !match || match->isOver();
+        };
         // Bots look every ten seconds, so twice a second is often enough to look for their turn.
         for (Seconds waited{}; !(_game.Sees("Your turn") && _game.CanTap("matchRow")); waited += 0.5s) {
+            if (over()) {
+                return false;
+            }
             if (waited > 120s) {
                 _game.ExpectText("Your turn");
                 _game.ExpectUi("matchRow");
@@ -190,9 +201,12 @@ private:
             PassOn();
         }
         _game.Tap("matchRow");
+        return true;
     }
 
     BenchGame& _game;
+    /// Of the match in play, as of its last round.
+    std::string _matchId;
 };
 
 /// The returning player at the menu, with bots that answer at their next check rather than minutes later.
