@@ -7,6 +7,7 @@
 #include "core/saves/GameData.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "matches/bots/BotAIConfig.h"
+#include "matches/bots/BotConfig.h"
 #include "matches/manager/MatchManager.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
@@ -215,6 +216,10 @@ void StartAtTheMenu(BenchGame& game) {
     game.Launch();
     game.ExpectMenu();
     game.Get<PVGameDatabase>().Get<BotAIConfig>()->botResponseImmediately = true;
+    // The fixed bots wait minutes on the device's clock, which the virtual frames hardly move.
+    for (const auto& bot : game.Get<PVGameDatabase>().Get<BotConfig>()->bots) {
+        bot->responseMinute = 0;
+    }
 }
 
 void OneMatch(const std::filesystem::path& folder) {
