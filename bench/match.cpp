@@ -10,6 +10,7 @@
 #include "matches/bots/BotConfig.h"
 #include "matches/manager/MatchManager.h"
 #include "round/categories/CategoryDB.h"
+#include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
 
 namespace plinkary::bench {
@@ -193,6 +194,11 @@ private:
         for (Seconds waited{}; !(_game.Sees("Your turn") && _game.CanTap("matchRow")); waited += 0.5s) {
             if (over()) {
                 return false;
+            }
+            // A longer list may have scrolled the turn's heading out of view.
+            if (_game.Get<MatchManager>().FindMatch(_matchId)->GetCurrentTurnPlayer() == LocalPlayerId() &&
+                !_game.Sees("Your turn")) {
+                _game.GetDriver().Swipe(SwipeDirection::Down);
             }
             if (waited > 120s) {
                 _game.ExpectText("Your turn");
