@@ -7,7 +7,10 @@
 #include "core/saves/GameData.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "matches/bots/BotAIConfig.h"
+#include "matches/bots/BotConfig.h"
+#include "matches/manager/MatchManager.h"
 #include "round/categories/CategoryDB.h"
+#include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
 
 namespace plinkary::bench {
@@ -18,12 +21,14 @@ constexpr int quickAnswers = 6;
 constexpr int firstCountedMatch = 5;
 constexpr int lastMatch = 50;
 
-/// The main thread's time on each frame, but for those in which the scenes change and the one after, when the new
-/// scene starts.
+/// The main thread's time on each frame, but for those in which a scene is loaded or unloaded and the one after, when
+/// the new scene starts. Names alone would miss a scene that is loaded again.
 class FrameRecorder final : public Owner {
 public:
     explicit FrameRecorder(Driver& driver) {
         driver.onFrame.Connect(this, [this](Seconds time) { Record(time); });
+        SceneManager::Get().onSceneLoaded.Connect(this, [this](Scene&, LoadSceneMode) { _changing = true; });
+        SceneManager::Get().onSceneUnloaded.Connect(this, [this](const std::string&) { _changing = true; });
     }
 
     bool recording = false;
@@ -32,12 +37,7 @@ public:
 
 private:
     void Record(Seconds time) {
-        std::vector<std::string> scenes;
-        for (const Scene* scene : SceneManager::Get().Loaded()) {
-            scenes.push_back(scene->Name());
-        }
-        const bool changed = scenes != _scenes;
-        _scenes = std::move(scenes);
+        const bool changed = std::exchange(_changing, false);
         if (recording) {
             if (changed || _justChanged) {
                 ++sceneFrames;
@@ -48,7 +48,7 @@ private:
         _justChanged = changed;
     }
 
-    std::vector<std::string> _scenes;
+    bool _changing = false;
     bool _justChanged = false;
 };
 
@@ -68,8 +68,9 @@ public:
         });
         _game.Tap("randomOpponent");
         for (int round = 0;; ++round) {
-            if (round > 0) {
-                WaitForTheBot();
+            if (round > 0 && !WaitForTheBot()) {
+                // The bot played the last turn, so the match went to the finished ones while nobody looked.
+                return;
             }
             if (PlayRound(fullRounds)) {
                 break;
@@ -133,6 +134,7 @@ private:
         const auto categories = _game.Get<PVGameDatabase>().Get<CategoryDB>();
         for (const MatchPtr& match : _game.Get<GameData>().GetProfileData<UserMatch>()->matches) {
             if (match->LastRoundIsPlaying()) {
+                _matchId = match->id;
                 if (const CategoryPtr category = categories->GetCategoryById(match->LastRound()->categoryId)) {
                     for (const Answer& answer : category->answers) {
                         words.push_back(answer.answer);
@@ -181,10 +183,23 @@ private:
         _game.ExpectMenu();
     }
 
-    void WaitForTheBot() {
+    /// False when the bot's turn ended the match.
+    bool WaitForTheBot() {
         BackToTheMenu();
+        const auto over = [this] {
+            const MatchPtr match = _game.Get<MatchManager>().FindMatch(_matchId);
+            return !match || match->isOver();
+        };
         // Bots look every ten seconds, so twice a second is often enough to look for their turn.
         for (Seconds waited{}; !(_game.Sees("Your turn") && _game.CanTap("matchRow")); waited += 0.5s) {
+            if (over()) {
+                return false;
+            }
+            // A longer list may have scrolled the turn's heading out of view.
+            if (_game.Get<MatchManager>().FindMatch(_matchId)->GetCurrentTurnPlayer() == LocalPlayerId() &&
+                !_game.Sees("Your turn")) {
+                _game.GetDriver().Swipe(SwipeDirection::Down);
+            }
             if (waited > 120s) {
                 _game.ExpectText("Your turn");
                 _game.ExpectUi("matchRow");
@@ -193,9 +208,12 @@ private:
             PassOn();
         }
         _game.Tap("matchRow");
+        return true;
     }
 
     BenchGame& _game;
+    /// Of the match in play, as of its last round.
+    std::string _matchId;
 };
 
 /// The returning player at the menu, with bots that answer at their next check rather than minutes later.
@@ -204,6 +222,10 @@ void StartAtTheMenu(BenchGame& game) {
     game.Launch();
     game.ExpectMenu();
     game.Get<PVGameDatabase>().Get<BotAIConfig>()->botResponseImmediately = true;
+    // The fixed bots wait minutes on the device's clock, which the virtual frames hardly move.
+    for (const auto& bot : game.Get<PVGameDatabase>().Get<BotConfig>()->bots) {
+        bot->responseMinute = 0;
+    }
 }
 
 void OneMatch(const std::filesystem::path& folder) {

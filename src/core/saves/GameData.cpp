@@ -59,16 +59,31 @@ GameData::GameData(std::unique_ptr<ICryptoPlugin> cryptoPlugin)
 GameData::~GameData() = default;
 
 void GameData::SaveProfileData(const IProfileData* data) {
+    if (const RecordSlot* slot = SlotToSave(data)) {
+        _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+    }
+}
+
+void GameData::SaveProfileDataInBackground(const IProfileData* data) {
+    if (const RecordSlot* slot = SlotToSave(data)) {
+        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+    }
+}
+
+void GameData::FlushSaves() {
+    _files->Flush();
+}
+
+const RecordSlot* GameData::SlotToSave(const IProfileData* data) const {
     if (!data || !_profileData) {
-        return;
+        return nullptr;
     }
     const RecordSlots& records = _profileData->Records();
     const auto index = records.IndexOf(typeid(*data));
     if (!index) {
         throw std::logic_error(fmt::format("{} is not listed as a saved record", typeid(*data).name()));
     }
-    const RecordSlot& slot = records.Slot(*index);
-    _files->Write(RecordFile(_profileData->name, slot), slot, dynamic_cast<const void*>(data));
+    return &records.Slot(*index);
 }
 
 void GameData::SaveProfileData() {

@@ -60,6 +60,11 @@ public:
     }
     /// Does nothing for null, or while no profile is loaded.
     void SaveProfileData(const IProfileData* data);
+    /// The same, for a record saved so often that the caller should not wait for the disk. Each file is still
+    /// replaced whole, and a later save of the record, in either way, wins.
+    void SaveProfileDataInBackground(const IProfileData* data);
+    /// Waits until the saves in the background are on the disk.
+    void FlushSaves();
     /// Writes every record that exists.
     void SaveProfileData();
     /// Unless forced, the requests of a few frames share one write.
@@ -115,6 +120,8 @@ private:
     }
     [[noreturn]] static void ThrowNotListed(TypeKey type);
 
+    /// Null for null, or while no profile is loaded.
+    const RecordSlot* SlotToSave(const IProfileData* data) const;
     ProfileData& RequireProfile() const;
     GlobalData& RequireGlobal() const;
     std::shared_ptr<ProfileData> NewProfile(const std::string& name) const;

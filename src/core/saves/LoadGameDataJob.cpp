@@ -9,6 +9,10 @@ namespace plinkary {
 
 void LoadGameDataJob::Execute() {
     SaveLayout::Current() = _layout;
+    // The store of an earlier start may live on for a while; what it still writes must not be read stale.
+    if (GameData* earlier = Locator<GameData>::Instance()) {
+        earlier->FlushSaves();
+    }
     const auto gameData = std::make_shared<GameData>(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
     gameData->SetMinimumFramePerSave(1);
     Locator<GameData>::Set(gameData);

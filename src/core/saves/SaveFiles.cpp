@@ -37,7 +37,12 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
 
 } // namespace
 
+SaveFiles::~SaveFiles() {
+    Flush();
+}
+
 std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& slot) {
+    Flush();
     _damaged.erase(path);
     ForgetUnknownMembers(path);
     try {
@@ -62,19 +67,85 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
 }
 
 void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    ReportBackgroundFailure();
+    const std::string bytes = Encode(path, slot, record);
+    Supersede(path);
+    Files::WriteAtomically(path, bytes);
+}
+
+void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
+    ReportBackgroundFailure();
+    std::string bytes = Encode(path, slot, record);
+    const std::lock_guard lock(_mutex);
+    _waiting.insert_or_assign(path, std::move(bytes));
+    if (!_writer.joinable()) {
+        _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
+    }
+    _changed.notify_all();
+}
+
+void SaveFiles::Flush() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
+    lock.unlock();
+    ReportBackgroundFailure();
+}
+
+void SaveFiles::Supersede(const fs::path& path) {
+    std::unique_lock lock(_mutex);
+    _waiting.erase(path);
+    _changed.wait(lock, [&] { return _writing != path; });
+}
+
+void SaveFiles::ReportBackgroundFailure() {
+    std::unique_lock lock(_mutex);
+    const std::exception_ptr failure = std::exchange(_failure, nullptr);
+    lock.unlock();
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+}
+
+void SaveFiles::WriteWaiting(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); })) {
+        auto next = _waiting.extract(_waiting.begin());
+        _writing = next.key();
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            Files::WriteAtomically(next.key(), next.mapped());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure) {
+            _failure = failure;
+        }
+        _writing.reset();
+        _changed.notify_all();
+    }
+}
+
+std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, const void* record) {
     const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
     Json document;
     JsonSource{&unowned, slot.member.write}.ToValue(document, {});
     if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
         document.update(ParseJson(unknown->second));
     }
-    const std::string text = DumpJson(document);
+    std::string text = DumpJson(document);
 
     SetAsideIfDamaged(path);
-    Files::WriteAtomically(path, _cryptoPlugin ? _cryptoPlugin->Encrypt(text) : text);
+    return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 
 void SaveFiles::Delete(const fs::path& path) {
+    Supersede(path);
     Files::Remove(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);

@@ -3,9 +3,14 @@
 #include "core/saves/SimpleCrypto.h"
 #include "foundation/json/RecordSlots.h"
 
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 
 namespace plinkary {
 
@@ -15,11 +20,19 @@ class SaveFiles {
 public:
     /// Without a cipher the files are plain text.
     explicit SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+    /// Finishes the writes that are still waiting.
+    ~SaveFiles();
 
     /// Null when the file is missing or unreadable; the latter is logged.
     std::shared_ptr<void> Read(const std::filesystem::path& path, const RecordSlot& slot);
     /// `record` points at the slot's own type. Throws when the file cannot be written.
     void Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// The same, but the file is written on a thread of its own, so that the caller does not wait for the disk. The
+    /// record is copied as it is now; a later write of the same file replaces one that has not started. A failure is
+    /// logged at the next call on the caller's thread, or when the store closes.
+    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// Waits until the writes in the background are on the disk.
+    void Flush();
     /// A missing file is no error.
     void Delete(const std::filesystem::path& path);
 
@@ -27,12 +40,26 @@ public:
     void ForgetUnknownMembers(const std::filesystem::path& path) { _unknownMembers.erase(path); }
 
 private:
+    std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     void SetAsideIfDamaged(const std::filesystem::path& path);
+    /// Drops a waiting write of the file, and waits for one that has started.
+    void Supersede(const std::filesystem::path& path);
+    void ReportBackgroundFailure();
+    void WriteWaiting(const std::stop_token& stop);
 
     std::unique_ptr<ICryptoPlugin> _cryptoPlugin;
     std::set<std::filesystem::path> _damaged;
     /// As JSON objects.
     std::map<std::filesystem::path, std::string> _unknownMembers;
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    /// The bytes of each file that waits, in the order of the paths.
+    std::map<std::filesystem::path, std::string> _waiting;
+    std::optional<std::filesystem::path> _writing;
+    std::exception_ptr _failure;
+    /// Started at the first write in the background; last, so that it stops before the rest goes.
+    std::jthread _writer;
 };
 
 } // namespace plinkary

@@ -54,7 +54,8 @@ void BackupMatchPlaying::Write() const {
     backup->answerViewModels = _controller->AnswerViewModels();
     backup->bonusScores = _controller->BonusScores();
     backup->playTime = screen ? screen->GetPlayTime() : 0;
-    backup->Save();
+    // At every answer: the turn itself is saved at once when it ends.
+    _gameData->SaveProfileDataInBackground(backup.get());
 }
 
 void BackupMatchPlaying::Clear() const {

@@ -24,6 +24,8 @@
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace plinkary {
 
@@ -37,6 +39,8 @@ namespace {
 
 constexpr char adPlacement[] = "match_result";
 constexpr Seconds moveTime = 0.5s;
+/// The part of a frame that the rows of answers may take.
+constexpr auto answersPerFrame = std::chrono::milliseconds(1);
 
 void PutLocalPlayerFirst(MatchData& match) {
     for (const RoundPtr& round : match.rounds) {
@@ -91,6 +95,7 @@ void ResultScreen::ProcessFirstRoundReward() {
 }
 
 void ResultScreen::InitUI() {
+    _buildAnswers.Stop();
     _roundPanelRoot->DestroyChildren();
     _roundPanels.clear();
     if (!_matchData) {
@@ -118,6 +123,31 @@ void ResultScreen::InitUI() {
     _resign->SetActive(!_matchData->isOver());
     if (!_roundPanels.empty()) {
         MoveToStartRound();
+        _buildAnswers = StartCoroutine(BuildAnswers());
+    }
+}
+
+// The page in view first, then the others from the left.
+Routine ResultScreen::BuildAnswers() {
+    std::vector<bool> built(_roundPanels.size());
+    for (;;) {
+        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
+        const auto next = [&]() -> std::optional<std::size_t> {
+            const auto current = static_cast<std::size_t>(_currentRound);
+            if (current < built.size() && !built[current]) {
+                return current;
+            }
+            const auto left = std::ranges::find(built, false);
+            return left == built.end() ? std::nullopt : std::optional(left - built.begin());
+        };
+        for (auto page = next(); page && std::chrono::steady_clock::now() < deadline; page = next()) {
+            const Handle<RoundPanel>& panel = _roundPanels[*page];
+            built[*page] = !panel || panel->BuildAnswers(deadline);
+        }
+        if (!next()) {
+            co_return;
+        }
+        co_await NextFrame();
     }
 }
 

@@ -27,6 +27,7 @@ private:
     void ProcessFirstRoundReward();
     void InitUI();
     void MoveToStartRound();
+    Routine BuildAnswers();
     void MoveBy(int addIndex, bool immediately);
     void SetPagesInteractable(bool interactable);
     int PageCount() const { return static_cast<int>(_roundPanels.size()); }
@@ -63,6 +64,7 @@ private:
     std::vector<Handle<RoundPanel>> _roundPanels;
     int _currentRound = 0;
     Tween _move;
+    RoutineHandle _buildAnswers;
     bool _transitionFinish = false;
     bool _willShowBannerAfterClose = false;
 };

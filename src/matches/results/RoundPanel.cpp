@@ -99,18 +99,29 @@ void RoundPanel::ShowRoundTotals() {
 }
 
 void RoundPanel::ShowAnswers() {
-    for (const AnswerRow& row : BuildAnswerRows(Round(), *_database->Get<InGameConfig>(), *_loc)) {
+    _rows = BuildAnswerRows(Round(), *_database->Get<InGameConfig>(), *_loc);
+    _noAnswers->SetActive(_rows.empty());
+}
+
+bool RoundPanel::BuildAnswers(std::chrono::steady_clock::time_point deadline) {
+    while (_answerViews.size() < _rows.size()) {
         AnswerPair& view = Instantiate<AnswerPair>(*_answersRoot);
-        view.Init(row);
+        view.Init(_rows[_answerViews.size()]);
         _answerViews.emplace_back(&view);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
     }
-    _noAnswers->SetActive(_answerViews.empty());
+    return _answerViews.size() == _rows.size();
 }
 
 Routine RoundPanel::PlayAppearAnswerViewAnim() {
-    for (const Handle<AnswerPair>& view : _answerViews) {
+    for (std::size_t shown = 0; shown < _rows.size(); ++shown) {
         co_await WaitForSeconds(0.1s);
-        view->PlayAppearAnim();
+        co_await WaitUntil([this, shown] { return shown < _answerViews.size(); });
+        if (const Handle<AnswerPair>& view = _answerViews[shown]) {
+            view->PlayAppearAnim();
+        }
     }
 }
 

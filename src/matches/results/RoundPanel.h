@@ -9,6 +9,8 @@
 #include "matches/results/RoundActions.h"
 #include "ui/ads/FloatBannerSlot.h"
 
+#include <chrono>
+
 namespace plinkary {
 
 class LocalizationSystem;
@@ -26,6 +28,9 @@ public:
     void SetInteractable(bool interactable) { _canvasGroup->SetInteractable(interactable); }
     void PlayAppearAnim() { _animator->SetTrigger("appear"); }
     void PlayDisappearAnim() { _animator->SetTrigger("disappear"); }
+
+    /// Adds rows of answers until `deadline`, at least one while any is left. True once all are there.
+    bool BuildAnswers(std::chrono::steady_clock::time_point deadline);
 
     Signal<const RoundData&> onUIRevealAnswer;
     Signal<> onUIPlay;
@@ -75,6 +80,8 @@ private:
     int _roundIndex = 0;
     ScoreByPlayer _roundWinScores;
     bool _hideAds = false;
+    /// Built a few a frame, as a long round's rows would hold up a frame.
+    std::vector<AnswerRow> _rows;
     std::vector<Handle<AnswerPair>> _answerViews;
     bool _answerShown = false;
 };

@@ -135,17 +135,23 @@ TEST_F(GameDataTest, AFailedSaveThrowsAndLeavesTheLastGoodOne) {
 
 TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
     const auto tokenOf = [](int version) { return std::string(50'000, static_cast<char>('a' + version % 26)); };
-    const auto saveNext = [&] {
+    const auto saveNext = [&](bool inBackground) {
         Record<UserBrainCloud>().pushToken = tokenOf(Version() + 1);
-        SaveVersion(Version() + 1);
+        if (inBackground) {
+            ++Version();
+            Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        } else {
+            SaveVersion(Version() + 1);
+        }
     };
-    saveNext();
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    saveNext(false);
+    for (int attempt = 0; attempt < 40; ++attempt) {
         const int before = Version();
+        // Only the writer ever saves in the background, so that its thread is its own.
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         while (writer == 0) {
-            saveNext();
+            saveNext(attempt % 2 == 1);
         }
         usleep(static_cast<useconds_t>(Random::Range(0, 15'000)));
         kill(writer, SIGKILL);
@@ -155,6 +161,29 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
         ASSERT_GE(Version(), before);
         ASSERT_TRUE(Record<UserBrainCloud>().pushToken == tokenOf(Version()));
     }
+}
+
+TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
+    Version() = 1;
+    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    Reload();
+    EXPECT_EQ(Version(), 1);
+
+    for (int version = 2; version < 50; ++version) {
+        Version() = version;
+        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    }
+    SaveVersion(100);
+    Reload();
+    EXPECT_EQ(Version(), 100);
+
+    {
+        const auto fault = Failing(Operation::Write);
+        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        Reload();
+    }
+    EXPECT_TRUE(TestLog::TakeException("Injected fault"));
+    EXPECT_EQ(Version(), 100);
 }
 
 TEST_F(GameDataTest, GlobalSavesOfOneFrameShareAWrite) {
