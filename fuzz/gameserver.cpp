@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "foundation/Log.h"
 #include "foundation/files/Files.h"
+#include "foundation/net/Url.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/text/Strings.h"
 #include "gameserver/Nightloom.h"
@@ -43,9 +44,13 @@ struct Fixture {
 
     Fixture() {
         Log::SetConsoleThreshold(LogType::Exception);
-        // A deployment named by a manifest may lie anywhere; nothing may leave this machine.
+        // Whatever is not answered here goes nowhere.
         HttpClient::Get().SetProxy("http://127.0.0.1:9");
-        HttpClient::Get().Mount(std::string(host), [this](const HttpRequest&) {
+        Answer(std::string(host));
+    }
+
+    void Answer(const std::string& name) {
+        HttpClient::Get().Mount(name, [this](const HttpRequest&) {
             if (replies.empty()) {
                 return HttpResponse{.status = 404, .body = "{}"};
             }
@@ -53,6 +58,23 @@ struct Fixture {
             replies.pop_front();
             return reply;
         });
+    }
+
+    /// A manifest may move the game to another deployment, which is answered here too: nothing leaves this machine.
+    void AnswerForDeployments() {
+        for (const HttpResponse& reply : replies) {
+            const std::optional<Json> body = TryParseJson(reply.body);
+            const Json& configurations =
+                body ? JsonMember(JsonMember(JsonMember(*body, "manifest"), "gameService"), "configurations") : Json();
+            if (!configurations.is_object()) {
+                continue;
+            }
+            for (const auto& [key, configuration] : configurations.items()) {
+                if (const auto url = Url::Parse(JsonString(configuration, "url")); url && !url->host.empty()) {
+                    Answer(url->host);
+                }
+            }
+        }
     }
 };
 
@@ -125,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fixture& fixture = Shared();
     fixture.replies = ReadReplies({reinterpret_cast<const char*>(data), size});
     const std::size_t replies = fixture.replies.size();
+    fixture.AnswerForDeployments();
     Restart();
 
     Nightloom::Instance().PreInitialize();
