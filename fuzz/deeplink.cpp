@@ -105,8 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string invite = DeepLinkReceiver::GenerateLink(plain, "pv://redirect?");
-    const std::string longLink = fixture.links.GetLongLink(
-        {.link = invite, .domain = "link.example", .iosBundleId = "app", .appStoreId = "1", .androidPackageName = "app"});
+    const std::string longLink = fixture.links.GetLongLink({.link = invite,
+                                                            .domain = "link.example",
+                                                            .iosBundleId = "app",
+                                                            .appStoreId = "1",
+                                                            .androidPackageName = "app"});
     if (fixture.Receive(longLink) != plain) {
         std::abort(); // A value did not survive a long link that the game made.
     }

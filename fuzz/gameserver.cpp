@@ -126,7 +126,8 @@ template <class T>
 void Settle(const Promise<T>& promise, std::size_t replies) {
     bool settled = false;
     const Owner waiting;
-    promise.Done({&waiting, [&](const T&) { settled = true; }}, {&waiting, [&](const std::exception&) { settled = true; }});
+    promise.Done({&waiting, [&](const T&) { settled = true; }},
+                 {&waiting, [&](const std::exception&) { settled = true; }});
     const std::size_t frames = 400 + 40 * replies;
     for (std::size_t frame = 0; !settled && frame < frames; ++frame) {
         Shared().engine.Step(0.25s);
