@@ -81,5 +81,15 @@ TEST_F(ManifestTest, AHashIsNeverPairedWithAnotherDocument) {
     EXPECT_EQ(Relaunch().Hash(), "");
 }
 
+TEST_F(ManifestTest, ADocumentSentWithAnEmptyHashComesBackWithIt) {
+    Relaunch().SaveServerManifest({{"v", 1}}, "", "");
+    EXPECT_EQ(Relaunch().GetValue(0, {"v"}), 1);
+
+    Manifest::Instance().SaveServerManifest({{"v", 2}}, "first", "");
+    Manifest::Instance().SaveServerManifest({{"v", 3}}, "", "");
+    EXPECT_EQ(Relaunch().GetValue(0, {"v"}), 3);
+    EXPECT_EQ(Manifest::Instance().Hash(), "");
+}
+
 } // namespace
 } // namespace plinkary

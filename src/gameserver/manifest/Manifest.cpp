@@ -289,9 +289,8 @@ void Manifest::SaveServerManifest(Json document, std::string hash, std::string r
     if (_lastServerTimestamp) {
         WriteTime(ServerTimeStamp, *_lastServerTimestamp);
     }
-    if (!_localManifestHash.empty()) {
-        Preferences::Get().SetString(HashStamp, _localManifestHash);
-    }
+    // Even an empty hash is stored, so that the cached document comes back with its own and not an older one.
+    Preferences::Get().SetString(HashStamp, _localManifestHash);
     if (!_revisionID.empty()) {
         Preferences::Get().SetString(RevisionStamp, _revisionID);
     }
