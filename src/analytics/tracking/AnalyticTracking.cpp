@@ -10,8 +10,10 @@
 #include "core/saves/GameData.h"
 #include "engine/device/Device.h"
 #include "foundation/Log.h"
+#include "foundation/text/Strings.h"
 #include "gameserver/Nightloom.h"
 #include "monetisation/ads/IAdAnalytics.h"
+#include "progression/rating/RateMeData.h"
 #include "round/match/MatchData.h"
 #include "round/statistics/UserStatistic.h"
 #include "ui/avatars/AvatarCatalogue.h"
@@ -147,6 +149,8 @@ void AnalyticTracking::TrackInterface(int eventId, const Param& data) {
         } else {
             _analytic->LogCustomEvent("Name_Changed", params);
         }
+    } else if (eventId == UI::RateMe_Action && data.As<RateMeInteraction>()) {
+        OnRateMe(*data.As<RateMeInteraction>());
     } else if (eventId == UI::MainMenu_Open) {
         if (std::exchange(_isFirstTimeMainMenuOpen, false)) {
             StartSession();
@@ -192,6 +196,19 @@ void AnalyticTracking::OnDispute(const Param& data) {
     params.insert_or_assign("Country Code", Device::Get().countryCode);
     params.insert_or_assign("Disputes Sent", statistics->statistic->disputesSent);
     _analytic->LogCustomEvent("Dispute", params);
+}
+
+void AnalyticTracking::OnRateMe(RateMeInteraction interaction) {
+    const Statistic& stat = Stat();
+    AnalyticParams params;
+    AddBaseSet(params);
+    AddCompletedCounts(params);
+    AddStartedCounts(params);
+    params.insert_or_assign("interaction", ToLower(EnumName(interaction)));
+    AddTimeTrialCounts(params);
+    params.insert_or_assign("Disputes Sent", stat.disputesSent);
+    params.insert_or_assign("Sessions Today", stat.userDailyTracking.sessionStarted);
+    _analytic->LogCustomEvent("User_Review", params);
 }
 
 void AnalyticTracking::OnAssign(std::string_view eventName, std::string_view kind, const Param& data,

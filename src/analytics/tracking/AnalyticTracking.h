@@ -18,6 +18,7 @@ class GameEventManager;
 class GeneralAnalyticData;
 class MatchData;
 class PVGameDatabase;
+enum class RateMeInteraction;
 class Statistic;
 class UserInfoManager;
 class UserStatistic;
@@ -45,6 +46,7 @@ private:
     void TrackAds(int eventId, const Param& data);
     void TrackTopics(int eventId, const Param& data);
     void OnDispute(const Param& data);
+    void OnRateMe(RateMeInteraction interaction);
     void OnAssign(std::string_view eventName, std::string_view kind, const Param& data, bool withCompletedCounts);
     void OnAdWatched(int eventId, const Param& data);
     void OnStory(bool completed);

@@ -13,7 +13,6 @@ ScreenFrame {
         style: "body"
         key: "DailyLoginBonus.subtitle"
         color: Theme.card
-        centered: true
     }
 
     Card {

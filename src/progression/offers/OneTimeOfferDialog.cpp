@@ -26,7 +26,8 @@ void OneTimeOfferItemView::SetupView(const OneTimeOfferItemData& data, const Gam
     if (name != nameOverrides.end()) {
         _name->SetText(name->name);
     } else {
-        _name->SetText(item.displayNameSingular ? item.displayNameSingular->Get() : item.id);
+        _name->SetText(item.displayNameSingular ? item.displayNameSingular->Get(_localization->GetTextLanguage())
+                                                : item.id);
     }
     _quantity->SetText("x" + std::to_string(data.quantity));
 }

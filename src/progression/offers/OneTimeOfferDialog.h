@@ -11,6 +11,7 @@ namespace plinkary {
 
 struct GameItem;
 class IInventory;
+class LocalizationSystem;
 class OneTimeOfferSystem;
 class PurchaseManager;
 class PVGameDatabase;
@@ -39,6 +40,7 @@ private:
     Child<Label> _quantity{this, "quantity"};
     Child<Label> _name{this, "name"};
     Child<Image> _image{this, "image"};
+    Inject<LocalizationSystem> _localization{this};
 };
 
 /// The offer of the player's play day: a bundle for a price, or a gift. Buying or taking it grants the bundle once;

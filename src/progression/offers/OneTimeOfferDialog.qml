@@ -25,12 +25,15 @@ DialogFrame {
 
         RowLayout {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 24)
             spacing: 12
 
             OneTimeOfferItem { objectName: "offerItem" }
-            Label { objectName: "plus"; text: "+"; style: "title"; size: 72; color: Theme.brand }
+            Label { id: plus; objectName: "plus"; text: "+"; style: "title"; size: 72; color: Theme.brand }
             OneTimeOfferItem { objectName: "offerItem" }
-            OneTimeOfferItem { objectName: "offerItem" }
+            // Every further item gets its own sign.
+            Label { visible: plus.visible && third.visible; text: "+"; style: "title"; size: 72; color: Theme.brand }
+            OneTimeOfferItem { id: third; objectName: "offerItem" }
         }
     }
     Label { objectName: "info"; style: "caption"; centered: true; color: Theme.inkSoft }

@@ -5,6 +5,7 @@ import Plinkary
 // One item of an offer: its picture, how many, and its name.
 ColumnLayout {
     Layout.preferredWidth: 240
+    Layout.fillWidth: true
     spacing: 6
 
     Picture { objectName: "image"; Layout.alignment: Qt.AlignHCenter; size: 160 }

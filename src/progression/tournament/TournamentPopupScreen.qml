@@ -10,7 +10,8 @@ DialogFrame {
     Label { objectName: "title"; style: "heading"; centered: true }
     Panel {
         Layout.fillWidth: true
-        implicitHeight: 300
+        // Grows with a long name or description rather than cutting it.
+        implicitHeight: Math.max(300, naming.implicitHeight + 56)
         color: Theme.brand
 
         RowLayout {
@@ -20,6 +21,8 @@ DialogFrame {
 
             Picture { objectName: "leftFrame"; size: 150 }
             ColumnLayout {
+                id: naming
+
                 Layout.fillWidth: true
                 spacing: 8
 

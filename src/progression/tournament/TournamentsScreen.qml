@@ -79,7 +79,8 @@ MenuPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/tournament"; size: 420 }
+            // Smaller on a short phone, so that the start time stays above the tab bar.
+            Picture { Layout.alignment: Qt.AlignHCenter; source: "scenes/tournament"; size: Math.max(220, Math.min(420, page.height - 960)) }
             Label { key: "Tournament.announcement_title"; style: "heading"; centered: true }
             Label { key: "Tournament.announcement_body"; centered: true; color: Theme.inkSoft }
             Pill { objectName: "timeAnnouncement"; Layout.alignment: Qt.AlignHCenter; icon: "clock"; color: Theme.skySoft; size: 40 }
@@ -105,43 +106,49 @@ MenuPage {
             Layout.fillHeight: true
             spacing: 20
 
-            RowLayout {
-                Label { Layout.fillWidth: true; key: "Tournament.tier_rule"; style: "caption"; color: Theme.inkSoft }
-                Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft; Layout.minimumWidth: implicitWidth }
-            }
-            ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: 30 }
-            Panel {
-                id: prize
-
-                property string status: "Uncomplete"
-                property bool isFrame: false
-
-                objectName: "prizeItem"
+            // The tier scrolls on a short phone; its button stays in reach.
+            ScrollArea {
                 Layout.fillWidth: true
-                implicitHeight: 150
-                color: status === "Complete" ? Theme.goldSoft : status === "Fail" ? Theme.coralSoft : Theme.card
+                Layout.fillHeight: true
+                spacing: 20
 
                 RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 28
-                    anchors.rightMargin: 32
-                    spacing: Theme.gap
+                    Label { Layout.fillWidth: true; key: "Tournament.tier_rule"; style: "caption"; color: Theme.inkSoft }
+                    Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft; Layout.minimumWidth: implicitWidth }
+                }
+                ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: 30 }
+                Panel {
+                    id: prize
 
-                    IconTile { objectName: "prizeIcon"; size: 108; color: prize.isFrame ? Theme.brandSoft : Theme.goldSoft; opacity: prize.status === "Fail" ? 0.55 : 1 }
-                    Label {
-                        objectName: "prizeText"
-                        Layout.fillWidth: true
-                        style: "strong"
-                        color: prize.status === "Complete" ? Theme.ink : prize.status === "Fail" ? Theme.danger : Theme.ink
-                    }
-                    Icon {
-                        size: 64
-                        source: prize.status === "Complete" ? "icons/check" : prize.status === "Fail" ? "icons/close" : "icons/gift"
-                        color: prize.status === "Complete" ? Theme.success : prize.status === "Fail" ? Theme.danger : Theme.inkSoft
+                    property string status: "Uncomplete"
+                    property bool isFrame: false
+
+                    objectName: "prizeItem"
+                    Layout.fillWidth: true
+                    implicitHeight: 150
+                    color: status === "Complete" ? Theme.goldSoft : status === "Fail" ? Theme.coralSoft : Theme.card
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 28
+                        anchors.rightMargin: 32
+                        spacing: Theme.gap
+
+                        IconTile { objectName: "prizeIcon"; size: 108; color: prize.isFrame ? Theme.brandSoft : Theme.goldSoft; opacity: prize.status === "Fail" ? 0.55 : 1 }
+                        Label {
+                            objectName: "prizeText"
+                            Layout.fillWidth: true
+                            style: "strong"
+                            color: prize.status === "Complete" ? Theme.ink : prize.status === "Fail" ? Theme.danger : Theme.ink
+                        }
+                        Icon {
+                            size: 64
+                            source: prize.status === "Complete" ? "icons/check" : prize.status === "Fail" ? "icons/close" : "icons/gift"
+                            color: prize.status === "Complete" ? Theme.success : prize.status === "Fail" ? Theme.danger : Theme.inkSoft
+                        }
                     }
                 }
             }
-            Item { Layout.fillHeight: true }
             Button { objectName: "startRound"; key: "Tournament.play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 156 }
             Button { objectName: "waiting"; key: "Tournament.waiting"; icon: "clock"; style: "secondary"; implicitHeight: 156 }
             Button { objectName: "reset"; key: "Tournament.reset"; icon: "refresh"; style: "danger"; implicitHeight: 156 }

@@ -9,6 +9,7 @@
 #include "core/player/Profile.h"
 #include "core/saves/GameData.h"
 #include "monetisation/ads/IAdAnalytics.h"
+#include "progression/rating/RateMeData.h"
 #include "round/match/LocalPlayer.h"
 #include "round/match/MatchData.h"
 #include "round/statistics/UserStatistic.h"
@@ -209,6 +210,11 @@ TEST_F(AnalyticTrackingTest, AWatchedAdAndALastEventAreReportedWithTheirDetails)
     Raise(GameEvent::Game::Category_Purchased);
     Raise(GameEvent::Game::Category_Purchased, std::string("animals"));
     EXPECT_THAT(Take("category_purchased"), ElementsAre("category_purchased"));
+
+    Stat().disputesSent = 2;
+    Raise(GameEvent::UI::RateMe_Action, RateMeInteraction::Never);
+    EXPECT_THAT(Call("User_Review"), testing::HasSubstr(" interaction=never "));
+    EXPECT_THAT(Call("User_Review"), testing::HasSubstr(" Disputes Sent=2 Sessions Today="));
 
     Raise(GameEvent::UI::Help_Open);
     Quit();

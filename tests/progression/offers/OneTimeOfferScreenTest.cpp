@@ -1,5 +1,6 @@
 #include "analytics/RecordingAnalytic.h"
 #include "analytics/tracking/AnalyticRecords.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/DayCountData.h"
 #include "core/saves/GameData.h"
@@ -26,8 +27,9 @@ protected:
     int Quantity(const std::string& id) { return Service<IInventory>().GetItemQuantity(id); }
 
     /// A guest who has played a round and entered the menu often enough, on that play day.
-    void StartDueOn(int daysPlayed) {
+    void StartDueOn(int daysPlayed, SystemLanguage language = SystemLanguage::English) {
         StartAsGuest();
+        Service<LocalizationSystem>().currentLanguage = language;
         WaitFor("the store connection", [this] { return Service<PurchaseManager>().IsInitialized(); });
         Record<FTUE_AnalyticData>().roundCompleted = 1;
         Record<OneTimeOfferUserData>().firstLaunchTriggeredCount = 3;
@@ -61,6 +63,12 @@ TEST_F(OneTimeOfferScreenTest, TheGiftIsPaidOnceWhenTaken) {
     EXPECT_EQ(Quantity("extra_time"), extraTime + 2);
     ExpectNoOfferAfterRelaunch();
     EXPECT_EQ(Quantity("currency"), coins + 100) << "killed during the reward dialog, and still paid once";
+}
+
+TEST_F(OneTimeOfferScreenTest, TheItemsAreNamedInTheLanguageThePlayerChoseOverTheDevicesOwn) {
+    StartDueOn(0, SystemLanguage::French);
+    ExpectText("Un cadeau pour toi");
+    ExpectText("Pièce");
 }
 
 TEST_F(OneTimeOfferScreenTest, AGiftClosedIsStillGivenAndNeverComesBack) {

@@ -7,7 +7,8 @@ TapArea {
     id: cell
 
     objectName: "challengeAnnouncement"
-    implicitHeight: 250
+    // Grows with a name that wraps.
+    implicitHeight: Math.max(250, row.implicitHeight + 72)
     Accessible.name: name.text
 
     Panel {
@@ -19,6 +20,8 @@ TapArea {
         Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
         RowLayout {
+            id: row
+
             anchors.fill: parent
             anchors.margins: 36
             spacing: Theme.gap

@@ -7,7 +7,8 @@ TapArea {
     id: cell
 
     objectName: "challengeEvent"
-    implicitHeight: 400
+    // Grows with a name that wraps, so the goals under the bar stay whole.
+    implicitHeight: Math.max(400, head.implicitHeight + Theme.smallGap + 200 + 72)
     Accessible.name: name.text
 
     Panel {
@@ -23,6 +24,8 @@ TapArea {
             spacing: Theme.smallGap
 
             RowLayout {
+                id: head
+
                 spacing: Theme.gap
 
                 IconTile { icon: "trophy"; size: 120; color: Theme.gold }
