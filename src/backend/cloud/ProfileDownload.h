@@ -60,16 +60,10 @@ private:
 };
 
 /// Reads "inventory_delta" and applies each version of it once.
-class GetSingletonInventoryDelta final : public BrainCloudRequest {
-public:
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
-private:
+class GetSingletonInventoryDelta final : public NotifyingRequest {
     void Request(IBackendClient& client) override;
     bool Read(const std::string& jsonResponse) override;
     void Success(const std::string& jsonResponse) override;
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     Inject<GameData> _gameData{this};
     std::shared_ptr<BC_Response_Update_Inventory_Delta_Entity> _response;

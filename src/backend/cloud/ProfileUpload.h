@@ -11,14 +11,8 @@ class PVGameDatabase;
 RequestList ProfileUpload();
 
 /// Writes one of the player's singletons whole, over whichever version is there.
-class SingletonWrite : public BrainCloudRequest {
-public:
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
+class SingletonWrite : public NotifyingRequest {
 protected:
-    void Failure(const BackendFailure&) final { OnFailure.Emit(); }
-
     Inject<GameData> _gameData{this};
 };
 
@@ -31,7 +25,6 @@ class UpdateSingleton final : public SingletonWrite {
 /// Writes "summary": the records that other players may read.
 class UpdateSingletonSummary final : public SingletonWrite {
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
 };
 
 /// Creates "inventory_delta", with no change to any item. It skips itself once that is done.

@@ -31,15 +31,8 @@ private:
 };
 
 /// Authenticates with the stored identity: the social one, else Apple's, else the anonymous one.
-class Reconnect final : public BrainCloudRequest {
-public:
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
-private:
+class Reconnect final : public NotifyingRequest {
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     Inject<GameData> _gameData{this};
 };

@@ -8,35 +8,21 @@
 #include "platform/backend/IBackendClient.h"
 
 namespace plinkary {
-namespace {
 
-constexpr char nameSentKey[] = "UpdateName_HasSent";
-constexpr char pictureSentKey[] = "UpdateUserPictureUrl_HasSent";
+bool SentOnceRequest::HasSent(std::string_view sentKey) {
+    return Preferences::Get().GetInt(sentKey) == 1;
+}
 
-} // namespace
-
-bool UpdateName::HasSent() {
-    return Preferences::Get().GetInt(nameSentKey) == 1;
+void SentOnceRequest::Success(const std::string&) {
+    Preferences::Get().SetInt(_sentKey, 1);
 }
 
 void UpdateName::Request(IBackendClient& client) {
     client.UpdateName(_playerName, Reply());
 }
 
-void UpdateName::Success(const std::string&) {
-    Preferences::Get().SetInt(nameSentKey, 1);
-}
-
-bool UpdateUserPictureUrl::HasSent() {
-    return Preferences::Get().GetInt(pictureSentKey) == 1;
-}
-
 void UpdateUserPictureUrl::Request(IBackendClient& client) {
     client.UpdatePictureUrl(_pictureUrl, Reply());
-}
-
-void UpdateUserPictureUrl::Success(const std::string&) {
-    Preferences::Get().SetInt(pictureSentKey, 1);
 }
 
 RequestList UnsentNameAndPicture(const Profile& profile) {

@@ -8,32 +8,47 @@ namespace plinkary {
 enum class SystemLanguage;
 struct Profile;
 
+/// A request that need not go again once it has succeeded, until the next log-out: a flag under its key says so.
+class SentOnceRequest : public BrainCloudRequest {
+protected:
+    explicit SentOnceRequest(std::string_view sentKey) : _sentKey(sentKey) {}
+    static bool HasSent(std::string_view sentKey);
+
+private:
+    void Success(const std::string& jsonResponse) final;
+
+    std::string_view _sentKey;
+};
+
 /// Tells the backend the player's name.
-class UpdateName final : public BrainCloudRequest {
+class UpdateName final : public SentOnceRequest {
 public:
-    explicit UpdateName(std::string playerName) : _playerName(std::move(playerName)) {}
+    static constexpr std::string_view sentKey = "UpdateName_HasSent";
+
+    explicit UpdateName(std::string playerName) : SentOnceRequest(sentKey), _playerName(std::move(playerName)) {}
 
     /// Whether one has succeeded since the last log-out.
-    static bool HasSent();
+    static bool HasSent() { return SentOnceRequest::HasSent(sentKey); }
 
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string& jsonResponse) override;
 
     std::string _playerName;
 };
 
 /// Tells the backend the address of the player's picture.
-class UpdateUserPictureUrl final : public BrainCloudRequest {
+class UpdateUserPictureUrl final : public SentOnceRequest {
 public:
-    explicit UpdateUserPictureUrl(std::string pictureUrl) : _pictureUrl(std::move(pictureUrl)) {}
+    static constexpr std::string_view sentKey = "UpdateUserPictureUrl_HasSent";
+
+    explicit UpdateUserPictureUrl(std::string pictureUrl)
+        : SentOnceRequest(sentKey), _pictureUrl(std::move(pictureUrl)) {}
 
     /// Whether one has succeeded since the last log-out.
-    static bool HasSent();
+    static bool HasSent() { return SentOnceRequest::HasSent(sentKey); }
 
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string& jsonResponse) override;
 
     std::string _pictureUrl;
 };
@@ -57,33 +72,23 @@ private:
 };
 
 /// Replaces all of the player's attributes.
-class UpdateAttributes final : public BrainCloudRequest {
+class UpdateAttributes final : public NotifyingRequest {
 public:
     explicit UpdateAttributes(PlayerAttributes attributes) : _attributes(std::move(attributes)) {}
 
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     PlayerAttributes _attributes;
 };
 
 /// Befriends players, by profile id.
-class AddFriends final : public BrainCloudRequest {
+class AddFriends final : public NotifyingRequest {
 public:
     explicit AddFriends(std::vector<std::string> friendIds) : _friendIds(std::move(friendIds)) {}
 
-    Signal<> OnSuccess;
-    Signal<> OnFailure;
-
 private:
     void Request(IBackendClient& client) override;
-    void Success(const std::string&) override { OnSuccess.Emit(); }
-    void Failure(const BackendFailure&) override { OnFailure.Emit(); }
 
     std::vector<std::string> _friendIds;
 };

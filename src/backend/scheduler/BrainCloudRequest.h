@@ -68,6 +68,17 @@ private:
     Handle<BrainCloudSystem> _system;
 };
 
+/// A request whose listeners only hear whether it went through.
+class NotifyingRequest : public BrainCloudRequest {
+public:
+    Signal<> OnSuccess;
+    Signal<> OnFailure;
+
+protected:
+    void Success(const std::string& /*jsonResponse*/) override { OnSuccess.Emit(); }
+    void Failure(const BackendFailure& /*failure*/) override { OnFailure.Emit(); }
+};
+
 using RequestPtr = std::shared_ptr<BrainCloudRequest>;
 using RequestList = std::vector<RequestPtr>;
 

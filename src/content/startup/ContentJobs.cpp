@@ -2,9 +2,8 @@
 
 #include "content/bundles/AssetManager.h"
 #include "content/startup/DownloadContent.h"
+#include "core/startup/BootstrapLoaderState.h"
 #include "core/state/MemCached.h"
-#include "engine/device/Device.h"
-#include "engine/storage/Preferences.h"
 #include "foundation/files/Files.h"
 #include "gameserver/manifest/Manifest.h"
 
@@ -15,11 +14,7 @@ bool ProcessUpdateApp::IsSessionNewVersion() {
 }
 
 void ProcessUpdateApp::Execute() {
-    const std::string lastVersion = Preferences::Get().GetString(KEY_VERSION);
-    const std::string& version = Device::Get().appVersion;
-    Log::Info("Check Asset Version {} -- Current Version {}", lastVersion, version);
-
-    const bool isNewVersion = lastVersion != version;
+    const bool isNewVersion = BootstrapLoaderState::IsNewVersionSince(KEY_VERSION);
     if (isNewVersion) {
         Files::Remove(AssetManager::GetBundleDirectoryPath());
         Manifest::Instance().InvalidateManifest();
@@ -27,8 +22,7 @@ void ProcessUpdateApp::Execute() {
         Files::Remove(Manifest::LocalPath());
     }
     MemCached::Set(KEY_SESSION_NEW_VERSION, isNewVersion);
-    Preferences::Get().SetString(KEY_VERSION, version);
-    Preferences::Get().Save();
+    BootstrapLoaderState::RecordVersion(KEY_VERSION);
 }
 
 Routine LoadBuiltInAssetBundlesJob::ExecuteCoroutine() {

@@ -6,13 +6,21 @@
 namespace plinkary {
 
 bool BootstrapLoaderState::IsFirstLaunchNewVersion() {
-    const std::string last = Preferences::Get().GetString(KEY_LAST_LAUNCH_VERSION);
-    Log::Info("Check First Launch Last Version {} -- Current Version {}", last, Device::Get().appVersion);
-    return last != Device::Get().appVersion;
+    return IsNewVersionSince(KEY_LAST_LAUNCH_VERSION);
 }
 
 void BootstrapLoaderState::OverrideFirstLaunch() {
-    Preferences::Get().SetString(KEY_LAST_LAUNCH_VERSION, Device::Get().appVersion);
+    RecordVersion(KEY_LAST_LAUNCH_VERSION);
+}
+
+bool BootstrapLoaderState::IsNewVersionSince(std::string_view key) {
+    const std::string last = Preferences::Get().GetString(key);
+    Log::Info("Check {} {} -- Current Version {}", key, last, Device::Get().appVersion);
+    return last != Device::Get().appVersion;
+}
+
+void BootstrapLoaderState::RecordVersion(std::string_view key) {
+    Preferences::Get().SetString(key, Device::Get().appVersion);
     Preferences::Get().Save();
 }
 

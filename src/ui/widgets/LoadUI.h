@@ -7,29 +7,31 @@ namespace plinkary {
 
 class UIManager;
 
-/// Makes a button show the UI that its template names in `uiName`. It may also set `param` (a text, number or bool),
-/// `enterAnim` and `exitAnim`.
-class LoadUI final : public Component {
+/// A button that asks the UI manager for what its template names.
+class UIManagerButton : public Component {
 public:
-    void Call();
+    virtual void Call() = 0;
+
+protected:
+    Inject<UIManager> _uiManager{this};
 
 private:
-    void Awake() override { _button->onClick.Connect(this, &LoadUI::Call); }
+    void Awake() override { _button->onClick.Connect(this, &UIManagerButton::Call); }
 
-    Inject<UIManager> _uiManager{this};
     Child<Button> _button{this, "."};
 };
 
-/// Makes a button change to the scene that its template names in `sceneName`.
-class LoadScene final : public Component {
+/// Makes a button show the UI that its template names in `uiName`. It may also set `param` (a text, number or bool),
+/// `enterAnim` and `exitAnim`.
+class LoadUI final : public UIManagerButton {
 public:
-    void Call();
+    void Call() override;
+};
 
-private:
-    void Awake() override { _button->onClick.Connect(this, &LoadScene::Call); }
-
-    Inject<UIManager> _uiManager{this};
-    Child<Button> _button{this, "."};
+/// Makes a button change to the scene that its template names in `sceneName`.
+class LoadScene final : public UIManagerButton {
+public:
+    void Call() override;
 };
 
 } // namespace plinkary

@@ -25,6 +25,13 @@ protected:
         return text;
     }
 
+    static Category Named(std::string id, std::string name = {}) {
+        Category category;
+        category.id = std::move(id);
+        category.name = std::move(name);
+        return category;
+    }
+
     LanguageTable table;
 };
 
@@ -35,24 +42,18 @@ TEST_F(QaCategoryContentTest, TitlesComeFromTheAssetNameWithCapitalsKept) {
 }
 
 TEST_F(QaCategoryContentTest, TheNameCheckFindsAddsOrCorrectsTheEnglishName) {
-    Category byId;
-    byId.id = "ID_1";
-    byId.name = "wild_animals";
+    Category byId = Named("ID_1", "wild_animals");
     const auto idText = Text("Category.ID_1", "Wild beasts");
     CheckAndFixLocalization(table, byId);
     EXPECT_EQ(byId.publicName, idText);
     EXPECT_EQ(idText->en, "Wild Animals");
 
-    Category byName;
-    byName.id = "ID_2";
-    byName.name = "fruit";
+    Category byName = Named("ID_2", "fruit");
     const auto nameText = Text("Category.fruit", "Fruit");
     CheckAndFixLocalization(table, byName);
     EXPECT_EQ(byName.publicName, nameText);
 
-    Category unnamed;
-    unnamed.id = "ID_3";
-    unnamed.name = "sea_life";
+    Category unnamed = Named("ID_3", "sea_life");
     CheckAndFixLocalization(table, unnamed);
     ASSERT_TRUE(unnamed.publicName);
     EXPECT_EQ(table.GetTextByKey("Category.ID_3"), unnamed.publicName);
@@ -60,8 +61,7 @@ TEST_F(QaCategoryContentTest, TheNameCheckFindsAddsOrCorrectsTheEnglishName) {
 }
 
 TEST_F(QaCategoryContentTest, ACategoryWithoutAnAssetNameKeepsItsName) {
-    Category fromFile;
-    fromFile.id = "ID_1";
+    Category fromFile = Named("ID_1");
     const auto text = Text("Category.ID_1", "Wild animals of Africa");
     CheckAndFixLocalization(table, fromFile);
     EXPECT_EQ(fromFile.publicName, text);

@@ -53,19 +53,26 @@ ArcadeComboBonusMode* FindArcade(const std::vector<GameModePtr>& modes) {
 
 } // namespace
 
-ShowAllCategoryPlayedViewBuilder::ShowAllCategoryPlayedViewBuilder(std::shared_ptr<UserCategory> record)
-    : ConsoleViewBuilder("Played Categories"), userCategory(std::move(record)) {}
+ModeFilteredViewBuilder::ModeFilteredViewBuilder(std::string title, std::shared_ptr<UserCategory> record)
+    : ConsoleViewBuilder(std::move(title)), userCategory(std::move(record)) {}
 
-void ShowAllCategoryPlayedViewBuilder::OnFilterTypeChanged(int index) {
+void ModeFilteredViewBuilder::OnFilterTypeChanged(int index) {
     selectedIndex = index;
     OnPrepareToShow();
 }
 
-void ShowAllCategoryPlayedViewBuilder::OnPrepareToShow() {
+void ModeFilteredViewBuilder::OnPrepareToShow() {
     RemoveAllNodes();
-    AddDropdown("Game Mode", selectedIndex, ModeNames(),
-                {this, &ShowAllCategoryPlayedViewBuilder::OnFilterTypeChanged});
-    const UserCategory::PlayCounts& played = userCategory->GetDictByGameMode(ModeOf(selectedIndex));
+    AddDropdown("Game Mode", selectedIndex, ModeNames(), {this, &ModeFilteredViewBuilder::OnFilterTypeChanged});
+    AddRows(ModeOf(selectedIndex));
+    Rebuild();
+}
+
+ShowAllCategoryPlayedViewBuilder::ShowAllCategoryPlayedViewBuilder(std::shared_ptr<UserCategory> record)
+    : ModeFilteredViewBuilder("Played Categories", std::move(record)) {}
+
+void ShowAllCategoryPlayedViewBuilder::AddRows(GameMode mode) {
+    const UserCategory::PlayCounts& played = userCategory->GetDictByGameMode(mode);
     std::vector<std::string> ids;
     for (const auto& [id, count] : played) {
         ids.push_back(id);
@@ -76,29 +83,19 @@ void ShowAllCategoryPlayedViewBuilder::OnPrepareToShow() {
             AddText(fmt::format("{} - {}", id, count));
         }
     }
-    Rebuild();
 }
 
 ShowAllCategoryPlayableViewBuilder::ShowAllCategoryPlayableViewBuilder(std::shared_ptr<UserCategory> record,
                                                                        std::vector<std::shared_ptr<Category>> list)
-    : ConsoleViewBuilder("Playable Categories"), userCategory(std::move(record)), categories(std::move(list)) {}
+    : ModeFilteredViewBuilder("Playable Categories", std::move(record)), categories(std::move(list)) {}
 
-void ShowAllCategoryPlayableViewBuilder::OnFilterTypeChanged(int index) {
-    selectedIndex = index;
-    OnPrepareToShow();
-}
-
-void ShowAllCategoryPlayableViewBuilder::OnPrepareToShow() {
-    RemoveAllNodes();
-    AddDropdown("Game Mode", selectedIndex, ModeNames(),
-                {this, &ShowAllCategoryPlayableViewBuilder::OnFilterTypeChanged});
-    const std::vector<std::string> excluded = userCategory->GetLastListPlayedCategory(ModeOf(selectedIndex));
+void ShowAllCategoryPlayableViewBuilder::AddRows(GameMode mode) {
+    const std::vector<std::string> excluded = userCategory->GetLastListPlayedCategory(mode);
     for (const auto& category : categories) {
         if (category && IsPlainEnabled(*category) && std::ranges::find(excluded, category->id) == excluded.end()) {
             AddText(category->id + " : " + category->name);
         }
     }
-    Rebuild();
 }
 
 void ShowAllCategoryPlayedCommand::Execute() {

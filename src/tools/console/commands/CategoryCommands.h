@@ -17,28 +17,40 @@ class MatchManager;
 class PVGameDatabase;
 class UserInfoManager;
 
-/// The played categories of one mode, with their counts.
-class ShowAllCategoryPlayedViewBuilder final : public ConsoleViewBuilder {
+/// A list for one mode, which a choice at its top switches.
+class ModeFilteredViewBuilder : public ConsoleViewBuilder {
 public:
-    explicit ShowAllCategoryPlayedViewBuilder(std::shared_ptr<UserCategory> userCategory);
-    void OnPrepareToShow() override;
+    ModeFilteredViewBuilder(std::string title, std::shared_ptr<UserCategory> userCategory);
+    void OnPrepareToShow() final;
     void OnFilterTypeChanged(int index);
 
     std::shared_ptr<UserCategory> userCategory;
     int selectedIndex = 0;
+
+protected:
+    /// Adds the rows under the choice.
+    virtual void AddRows(UserCategory::GameMode mode) = 0;
+};
+
+/// The played categories of one mode, with their counts.
+class ShowAllCategoryPlayedViewBuilder final : public ModeFilteredViewBuilder {
+public:
+    explicit ShowAllCategoryPlayedViewBuilder(std::shared_ptr<UserCategory> userCategory);
+
+private:
+    void AddRows(UserCategory::GameMode mode) override;
 };
 
 /// The categories that a mode may offer next: enabled, without a letter and not played lately.
-class ShowAllCategoryPlayableViewBuilder final : public ConsoleViewBuilder {
+class ShowAllCategoryPlayableViewBuilder final : public ModeFilteredViewBuilder {
 public:
     ShowAllCategoryPlayableViewBuilder(std::shared_ptr<UserCategory> userCategory,
                                        std::vector<std::shared_ptr<Category>> categories);
-    void OnPrepareToShow() override;
-    void OnFilterTypeChanged(int index);
 
-    std::shared_ptr<UserCategory> userCategory;
     std::vector<std::shared_ptr<Category>> categories;
-    int selectedIndex = 0;
+
+private:
+    void AddRows(UserCategory::GameMode mode) override;
 };
 
 class ShowAllCategoryPlayedCommand final : public DebugCommand {

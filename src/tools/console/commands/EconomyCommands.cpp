@@ -195,7 +195,7 @@ void ChooseStoryModeLevelCommand::Execute() {
     record->Save();
 }
 
-void SetBonusWinCommand::Execute() {
+void WinBonusCommand::Execute() {
     if (!HasServices(_gameData, _database)) {
         return;
     }
@@ -204,22 +204,17 @@ void SetBonusWinCommand::Execute() {
         return;
     }
     const auto record = _gameData->GetProfileData<BonusWinData>();
-    record->winCount = std::clamp(number, 0, entry->winNumber);
+    Change(*record, *entry);
     record->Save();
 }
 
-void SetBonusTimeCommand::Execute() {
-    if (!HasServices(_gameData, _database)) {
-        return;
-    }
-    const auto entry = TodaysWinBonus(Path(), *_gameData, *_database);
-    if (!entry) {
-        return;
-    }
-    const auto record = _gameData->GetProfileData<BonusWinData>();
-    record->lastReceiveTime = TimeSystem::Now().Ticks();
-    entry->time = DurationText(_timeInSecond);
-    record->Save();
+void SetBonusWinCommand::Change(BonusWinData& record, BonusCoins& entry) {
+    record.winCount = std::clamp(number, 0, entry.winNumber);
+}
+
+void SetBonusTimeCommand::Change(BonusWinData& record, BonusCoins& entry) {
+    record.lastReceiveTime = TimeSystem::Now().Ticks();
+    entry.time = DurationText(_timeInSecond);
 }
 
 void SetFreeTimeCommand::Execute() {

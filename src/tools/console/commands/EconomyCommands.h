@@ -5,6 +5,8 @@
 namespace plinkary {
 
 class AdvertisementManager;
+struct BonusCoins;
+struct BonusWinData;
 class GameData;
 class IBannerSystem;
 class IInventory;
@@ -166,26 +168,36 @@ private:
     Inject<GameData> _gameData{this};
 };
 
-class SetBonusWinCommand final : public DebugCommand {
+/// Changes the player's progress on today's win bonus, when one is configured.
+class WinBonusCommand : public DebugCommand {
 public:
-    SetBonusWinCommand() : DebugCommand("Data/Set Win Bonus") { Variable("number", number).range = {{0, 5}}; }
-    void Execute() override;
-    int number = 0;
+    using DebugCommand::DebugCommand;
+    void Execute() final;
+
+protected:
+    virtual void Change(BonusWinData& record, BonusCoins& entry) = 0;
 
 private:
     Inject<GameData> _gameData{this};
     Inject<PVGameDatabase> _database{this};
 };
 
-class SetBonusTimeCommand final : public DebugCommand {
+class SetBonusWinCommand final : public WinBonusCommand {
 public:
-    SetBonusTimeCommand() : DebugCommand("Data/Set Bonus Time") { Variable("_timeInSecond", _timeInSecond); }
-    void Execute() override;
+    SetBonusWinCommand() : WinBonusCommand("Data/Set Win Bonus") { Variable("number", number).range = {{0, 5}}; }
+    int number = 0;
+
+private:
+    void Change(BonusWinData& record, BonusCoins& entry) override;
+};
+
+class SetBonusTimeCommand final : public WinBonusCommand {
+public:
+    SetBonusTimeCommand() : WinBonusCommand("Data/Set Bonus Time") { Variable("_timeInSecond", _timeInSecond); }
     int _timeInSecond = 5;
 
 private:
-    Inject<GameData> _gameData{this};
-    Inject<PVGameDatabase> _database{this};
+    void Change(BonusWinData& record, BonusCoins& entry) override;
 };
 
 class SetFreeTimeCommand final : public DebugCommand {

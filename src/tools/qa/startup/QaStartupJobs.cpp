@@ -4,9 +4,9 @@
 #include "content/startup/DatabaseJobs.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/AssetConfig.h"
+#include "core/startup/BootstrapLoaderState.h"
 #include "core/time/TimeSystem.h"
 #include "engine/device/Device.h"
-#include "engine/storage/Preferences.h"
 #include "foundation/Log.h"
 #include "gameserver/gameservice/GameService.h"
 #include "gameserver/manifest/Manifest.h"
@@ -19,14 +19,11 @@
 namespace plinkary {
 
 bool LoadManifestFromServerJob::IsFirstLaunchNewVersion() {
-    const std::string stored = Preferences::Get().GetString(KEY_VERSION);
-    Log::Info("Check Manifest Version {} -- Current Version {}", stored, Device::Get().appVersion);
-    return stored != Device::Get().appVersion;
+    return BootstrapLoaderState::IsNewVersionSince(KEY_VERSION);
 }
 
 void LoadManifestFromServerJob::OverrideFirstLaunch() {
-    Preferences::Get().SetString(KEY_VERSION, Device::Get().appVersion);
-    Preferences::Get().Save();
+    BootstrapLoaderState::RecordVersion(KEY_VERSION);
     Log::Info("Save Manifest Version {}", Device::Get().appVersion);
 }
 
