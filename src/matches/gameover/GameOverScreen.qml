@@ -79,7 +79,7 @@ ScreenFrame {
     Item {
         id: players
         Layout.fillWidth: true
-        implicitHeight: 520
+        implicitHeight: Math.max(local.implicitHeight, opponent.implicitHeight) + 178
 
         WinnerAura { objectName: "playerAura"; view: local }
         WinnerAura { objectName: "opponentAura"; view: opponent }

@@ -12,7 +12,7 @@ TapArea {
     readonly property real scoreWidth: scoreSize * 1.1
     readonly property alias avatar: avatarView
 
-    implicitHeight: avatarSize + nameGap + 56
+    implicitHeight: avatarSize + nameGap + name.height
     Accessible.name: name.text
 
     AvatarView {
@@ -27,12 +27,13 @@ TapArea {
         x: view.mirrored ? view.scoreWidth : 0
         y: view.avatarSize + view.nameGap
         width: view.width - view.scoreWidth
-        height: 56
+        // A long name takes a second line rather than shrinking out of reach.
+        height: Math.max(56, Math.min(implicitHeight, 100))
         style: "strong"
         size: 40
         color: Theme.card
         centered: true
-        wrap: false
+        breakWords: true
     }
     Label {
         objectName: "playerScore"

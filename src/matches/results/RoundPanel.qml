@@ -44,12 +44,12 @@ Item {
         }
         Panel {
             id: versus
-            implicitHeight: 272
+            implicitHeight: Math.max(localView.implicitHeight, opponentView.implicitHeight) + 48
             color: Theme.brand
 
-            PlayerView { objectName: "localPlayer"; x: 24; y: 28; width: versus.width / 2 - 48 }
+            PlayerView { id: localView; objectName: "localPlayer"; x: 24; y: 28; width: versus.width / 2 - 48 }
             Rectangle { x: (versus.width - width) / 2; y: 104; width: 36; height: 12; radius: 6; color: Theme.gold }
-            PlayerView { objectName: "opponentPlayer"; x: versus.width / 2 + 24; y: 28; width: versus.width / 2 - 48; mirrored: true }
+            PlayerView { id: opponentView; objectName: "opponentPlayer"; x: versus.width / 2 + 24; y: 28; width: versus.width / 2 - 48; mirrored: true }
         }
         ColumnLayout {
             id: played

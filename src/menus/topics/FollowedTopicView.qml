@@ -11,7 +11,8 @@ Item {
     // followed, unfollowed or locked
     property string look: "followed"
 
-    implicitWidth: 140
+    // Five to a strip, so that a long two-line name stays whole and clear of its neighbours.
+    implicitWidth: 170
     implicitHeight: 176
 
     Rectangle {
@@ -36,10 +37,9 @@ Item {
     }
     Label {
         objectName: "topicName"
-        // A name may use a little of the room between two discs.
-        x: -2
+        x: 4
         y: 118
-        width: cell.width + 4
+        width: cell.width - 8
         height: 58
         visible: cell.look !== "locked"
         text: cell.text

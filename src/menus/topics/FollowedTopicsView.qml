@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// The player's topics in a row, with the button that opens the list of all of them. Six topics fit beside the button,
-// so that none of the first six is cut at its edge.
+// The player's topics in a row, with the button that opens the list of all of them. Five topics fit beside the button,
+// so that none of the first five is cut at its edge; the rest scroll in.
 Item {
     id: strip
 

@@ -23,7 +23,7 @@ Item {
     readonly property var inks: [Theme.ink, Theme.ink, "#3D3F66", "#4A4C73", "#55577D"]
 
     Layout.fillWidth: true
-    implicitHeight: rowHeight
+    implicitHeight: rowHeight * (parent?.stretch ?? 1)
     clip: true
 
     Panel {

@@ -33,6 +33,9 @@ RoundFrame {
             property int shades: 5
 
             ColumnLayout {
+                // Rows grow on a tall phone, so that the ladder fills its room rather than leaving it empty above.
+                readonly property real stretch: Math.max(1, Math.min(1.6, parent.height / (9 * parent.minRowHeight + parent.maxRowHeight)))
+
                 objectName: "ladderRows"
                 anchors.left: parent.left
                 anchors.right: parent.right

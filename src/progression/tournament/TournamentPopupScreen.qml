@@ -19,7 +19,7 @@ DialogFrame {
             anchors.margins: 28
             spacing: 20
 
-            Picture { objectName: "leftFrame"; size: 150 }
+            FramePreview { frameName: "leftFrame" }
             ColumnLayout {
                 id: naming
 
@@ -29,10 +29,21 @@ DialogFrame {
                 Label { objectName: "tourName"; style: "title"; size: 56; color: Theme.card; centered: true; uppercase: true }
                 Label { objectName: "tourDescription"; style: "caption"; color: Theme.brandSoft; centered: true }
             }
-            Picture { objectName: "rightFrame"; size: 150 }
+            FramePreview { frameName: "rightFrame" }
         }
     }
     Label { objectName: "body"; centered: true; color: Theme.inkSoft }
     Label { objectName: "action"; style: "strong"; centered: true }
     Pill { objectName: "time"; Layout.alignment: Qt.AlignHCenter; icon: "timer"; color: Theme.coralSoft; size: 40 }
+
+    // The prize frame, around a face, so that it reads as a frame.
+    component FramePreview: Item {
+        property alias frameName: frame.objectName
+
+        implicitWidth: 150
+        implicitHeight: 150
+
+        Picture { anchors.fill: parent; anchors.margins: 14; source: "avatars/default"; round: true; visible: frame.source !== "" }
+        Picture { id: frame; anchors.fill: parent }
+    }
 }

@@ -28,7 +28,14 @@ MenuPage {
                 anchors.margins: 32
                 spacing: Theme.gap
 
-                Picture { objectName: "frameReward"; size: 180; source: "frames/laurel" }
+                // The prize frame, around a face, so that it reads as a frame.
+                Item {
+                    implicitWidth: 180
+                    implicitHeight: 180
+
+                    Picture { anchors.fill: parent; anchors.margins: 16; source: "avatars/default"; round: true }
+                    Picture { objectName: "frameReward"; anchors.fill: parent; source: "frames/laurel" }
+                }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
@@ -62,11 +69,17 @@ MenuPage {
                         Layout.fillWidth: true
 
                         Item { Layout.fillWidth: true }
+                        // A won tier's prize stands out on the brand colour; the ones ahead wait in grey.
                         IconTile {
+                            readonly property bool won: progressBarCard.progress >= (index + 1) * 3
+
                             objectName: "tierIcon"
-                            size: 84
-                            color: progressBarCard.progress >= (index + 1) * 3 ? Theme.goldSoft : Theme.well
-                            opacity: progressBarCard.progress >= (index + 1) * 3 ? 1 : 0.55
+                            size: 96
+                            round: true
+                            color: won ? Theme.brand : Theme.well
+                            border.width: won ? 6 : 0
+                            border.color: Theme.gold
+                            opacity: won ? 1 : 0.8
                         }
                     }
                 }

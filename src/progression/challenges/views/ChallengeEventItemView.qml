@@ -41,6 +41,7 @@ TapArea {
                 Picture { objectName: "thirdReward"; size: 120 }
             }
             Item {
+                id: track
                 objectName: "eventProgress"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -62,6 +63,7 @@ TapArea {
 
                     // Stands under the bar at its objective's share.
                     Item {
+                        id: indicator
                         objectName: "rewardIndicator"
                         property real position: 0
 
@@ -71,12 +73,14 @@ TapArea {
                         height: 120
 
                         Picture { objectName: "indicatorIcon"; anchors.horizontalCenter: parent.horizontalCenter; size: 64 }
+                        // Wider than its mark, but kept inside the card at either end of the bar.
                         Label {
                             objectName: "indicatorName"
+                            x: Math.max(-indicator.x, Math.min((indicator.width - width) / 2, track.width - indicator.x - width))
                             anchors.bottom: parent.bottom
-                            width: parent.width
+                            width: Math.min(implicitWidth, 260)
                             style: "caption"
-                            size: 24
+                            size: 34
                             wrap: false
                             centered: true
                         }
