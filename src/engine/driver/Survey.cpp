@@ -14,13 +14,12 @@ QString WidgetOf(const QQuickItem& item) {
     return item.property("widget").toString();
 }
 
-bool IsControl(const QQuickItem& item) {
-    const QString widget = WidgetOf(item);
+bool IsControlWidget(const QString& widget) {
     return widget == "TapArea" || widget == "TextField" || widget == "Slider";
 }
 
-bool IsLabel(const QQuickItem& item) {
-    return WidgetOf(item) == "Label";
+bool IsControl(const QQuickItem& item) {
+    return IsControlWidget(WidgetOf(item));
 }
 
 bool IsOpaqueSurface(const QQuickItem& item) {
@@ -97,7 +96,7 @@ private:
         if (around.opacity == 1 && IsOpaqueSurface(item)) {
             Cover(rect & around.clip);
         }
-        if (IsControl(item) || IsLabel(item)) {
+        if (const QString widget = WidgetOf(item); IsControlWidget(widget) || widget == "Label") {
             Record(item, rect, around);
         }
         if (item.clip()) {
