@@ -90,6 +90,10 @@ def play(args):
     return failures
 
 
+# The game keeps this many finished matches, and drops older ones when it fetches.
+FINISHED_KEPT = 15
+
+
 def compare(before, after, what):
     """What `after` lost or doubled of `before`. Turns may only grow, as opponents play on."""
     faults = []
@@ -99,7 +103,8 @@ def compare(before, after, what):
     for match, rounds in before["turns"].items():
         now = after["turns"].get(match)
         if now is None:
-            faults.append(f"{what}: match {match} is gone")
+            if match not in before["finished"] or len(after["finished"]) < FINISHED_KEPT:
+                faults.append(f"{what}: match {match} is gone")
             continue
         for index, players in enumerate(rounds):
             later = now[index] if index < len(now) else []
@@ -129,7 +134,11 @@ def kill(args):
                     live = game.ask("ledger")["live"]
                     if live is None:
                         raise Failure("no profile is loaded 20 s after the start")
-                    faults += compare(saved, live, f"start {kill_number}")
+                    if lost := compare(saved, live, f"start {kill_number}"):
+                        faults += lost
+                        # The game's own account of that start, for whoever looks into it.
+                        log.flush()
+                        shutil.copy(folder / "stderr.log", folder / f"start-{kill_number}.log")
                 if kill_number == 1 and args.unlocked:
                     unlock(game)
                 # Either between two frames, once the game has answered, or at any moment of a long run.

@@ -103,13 +103,6 @@ protected:
 };
 
 TEST_F(BotMatchJourneyTest, AGuestBeatsTheFirstBotInFiveRoundsAndARelaunchPaysNothingTwice) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // Five whole rounds on the real screens outlast the suite's time limit under the sanitizers; the release suite
-    // plays them, and the sanitizers see the same screens in the shorter journeys.
-    GTEST_SKIP() << "too slow under the sanitizers";
-#endif
-#endif
     Launch();
     ExpectUi("Game.GDPRScreen");
     Tap("agree");

@@ -40,6 +40,17 @@ Json FinishedTurns(const UserMatch& record) {
     return matches;
 }
 
+/// Matches that are over, which the game may drop once it holds more than it keeps.
+Json FinishedMatches(const UserMatch& record) {
+    Json finished = Json::array();
+    for (const MatchPtr& match : record.matches) {
+        if (match->isOver()) {
+            finished.push_back(match->id);
+        }
+    }
+    return finished;
+}
+
 } // namespace
 
 Json Ledger(const GameData& data) {
@@ -54,6 +65,7 @@ Json Ledger(const GameData& data) {
         {"story", {story->CurrentLevelIndex(), story->CollectedMilestoneLevelMarks}},
         {"dailyBonus", ToJsonValue(*data.GetProfileData<DailyLoginBonusUserData>())},
         {"turns", FinishedTurns(*data.GetProfileData<UserMatch>())},
+        {"finished", FinishedMatches(*data.GetProfileData<UserMatch>())},
     };
 }
 

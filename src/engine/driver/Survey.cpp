@@ -14,13 +14,12 @@ QString WidgetOf(const QQuickItem& item) {
     return item.property("widget").toString();
 }
 
-bool IsControl(const QQuickItem& item) {
-    const QString widget = WidgetOf(item);
+bool IsControlWidget(const QString& widget) {
     return widget == "TapArea" || widget == "TextField" || widget == "Slider";
 }
 
-bool IsLabel(const QQuickItem& item) {
-    return WidgetOf(item) == "Label";
+bool IsControl(const QQuickItem& item) {
+    return IsControlWidget(WidgetOf(item));
 }
 
 bool IsOpaqueSurface(const QQuickItem& item) {
@@ -70,15 +69,25 @@ public:
 
     std::vector<Sighting> Run() {
         Visit(_canvas, {.clip = _screen});
-        for (Sighting& sighting : _found) {
-            if (sighting.inView) {
-                Aim(sighting);
+        std::vector<Sighting> sightings;
+        sightings.reserve(_found.size());
+        for (Found& found : _found) {
+            if (found.sighting.inView) {
+                Aim(found);
             }
+            sightings.push_back(std::move(found.sighting));
         }
-        return std::move(_found);
+        return sightings;
     }
 
 private:
+    /// A sighting, and the part of the window where it shows, or its list's window when it is scrolled away.
+    struct Found {
+        Sighting sighting;
+        const QQuickItem* item;
+        QRectF shown;
+    };
+
     /// What an item inherits from those around it.
     struct Surroundings {
         QRectF clip;
@@ -97,7 +106,7 @@ private:
         if (around.opacity == 1 && IsOpaqueSurface(item)) {
             Cover(rect & around.clip);
         }
-        if (IsControl(item) || IsLabel(item)) {
+        if (const QString widget = WidgetOf(item); IsControlWidget(widget) || widget == "Label") {
             Record(item, rect, around);
         }
         if (item.clip()) {
@@ -114,7 +123,7 @@ private:
 
     void Cover(const QRectF& surface) {
         const QRectF covered = surface.adjusted(-1, -1, 1, 1);
-        std::erase_if(_found, [&](const Sighting& sighting) { return covered.contains(_shown.at(sighting.item)); });
+        std::erase_if(_found, [&](const Found& found) { return covered.contains(found.shown); });
     }
 
     void Record(QQuickItem& item, const QRectF& rect, const Surroundings& around) {
@@ -132,28 +141,34 @@ private:
                 return;
             }
         }
-        _shown[&item] = inView ? shown : around.list;
-        _found.push_back(std::move(sighting));
+        _found.push_back({std::move(sighting), &item, inView ? shown : around.list});
     }
 
     /// A button and its caption are one thing to a person.
     bool MergeIntoControl(const Sighting& label) {
         const QQuickItem* control = ControlAround(label.item);
-        const auto found = std::ranges::find(_found, control, [](const Sighting& s) { return s.item.data(); });
-        if (found == _found.end()) {
+        if (!control) {
             return false;
         }
-        if (found->text.empty()) {
-            found->text = label.text;
+        // The control was recorded just before what it holds, so it is near the end.
+        const auto found =
+            std::find_if(_found.rbegin(), _found.rend(), [&](const Found& f) { return f.item == control; });
+        if (found == _found.rend()) {
+            return false;
         }
-        const bool isCaption = label.name.empty() && found->text == label.text;
-        found->cut |= isCaption && label.cut;
+        Sighting& held = found->sighting;
+        if (held.text.empty()) {
+            held.text = label.text;
+        }
+        const bool isCaption = label.name.empty() && held.text == label.text;
+        held.cut |= isCaption && label.cut;
         return isCaption;
     }
 
     /// The middle of a control may lie under another one, as a row's does under its button.
-    void Aim(Sighting& sighting) const {
-        const QRectF shown = _shown.at(sighting.item);
+    void Aim(Found& found) const {
+        Sighting& sighting = found.sighting;
+        const QRectF shown = found.shown;
         for (const QPointF share : {QPointF(0.5, 0.5), {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.1}, {0.5, 0.9}}) {
             const QPointF point = shown.topLeft() + QPointF(shown.width() * share.x(), shown.height() * share.y());
             const QQuickItem* hit = ControlAround(HitTest(_canvas, point));
@@ -176,8 +191,7 @@ private:
 
     QQuickItem& _canvas;
     QRectF _screen;
-    std::vector<Sighting> _found;
-    std::map<const QQuickItem*, QRectF> _shown;
+    std::vector<Found> _found;
 };
 
 void CenterOn(QQuickItem& list, const char* offset, const char* extent, double view, double position) {

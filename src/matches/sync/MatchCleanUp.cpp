@@ -45,12 +45,12 @@ void MatchCleanUp::CheckInactiveMatchForRemove() const {
         if (match->isOver()) {
             const bool isSurplus = ++finished > limits.finishedMatches;
             if (isSurplus || days > limits.days || (isShown && days >= limits.daysOnceShown)) {
-                Remove(*match);
+                Remove(*match, isSurplus ? "finished, beyond the newest kept" : "finished long ago");
             }
         } else if (days > limits.days && match->TotalRoundComplete() > 0) {
             DeclareAbandoned(*match);
         } else if (days > limits.days) {
-            Remove(*match);
+            Remove(*match, "no round completed");
         }
     }
 }
@@ -61,12 +61,12 @@ void MatchCleanUp::DeclareAbandoned(MatchData& match) const {
     _manager.SaveUserMatch();
 }
 
-void MatchCleanUp::Remove(const MatchData& match) const {
+void MatchCleanUp::Remove(const MatchData& match, std::string_view reason) const {
     const auto stored = _manager.userMatch();
     if (const auto header = stored->FindCloudMatch(match.id)) {
         _brainCloud->Request(std::make_shared<CompleteMatch>(header->ownerId, header->matchId));
     }
-    Log::Error("DELETE MATCH: {}", match.id);
+    Log::Error("DELETE MATCH: {} ({}, last changed {})", match.id, reason, match.updatedTime.ToString());
     stored->DeleteMatch(match.id);
     stored->Save();
 }

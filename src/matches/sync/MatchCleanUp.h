@@ -22,7 +22,7 @@ public:
 
 private:
     void DeclareAbandoned(MatchData& match) const;
-    void Remove(const MatchData& match) const;
+    void Remove(const MatchData& match, std::string_view reason) const;
 
     Inject<BrainCloudSystem> _brainCloud{this};
     MatchManager& _manager;

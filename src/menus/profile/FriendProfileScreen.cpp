@@ -21,7 +21,6 @@ void FriendProfileScreen::OnSetup(const Param& param) {
     BaseScreen::OnSetup(param);
     _parameter = Require<Parameter>(param);
     _userInfo = nullptr;
-    _failed = false;
     const int opening = ++_openings;
     if (UserInfoPtr known = _userInfoManager->FindUserInfo(_parameter.userId)) {
         ShowProfile(known);
@@ -45,7 +44,6 @@ void FriendProfileScreen::OnSetup(const Param& param) {
             ui->HideLoading();
         }
         if (screen && screen->_openings == opening) {
-            screen->_failed = true;
             screen->ShowError(error, true, -1s);
         }
     };
@@ -121,11 +119,14 @@ Routine FriendProfileScreen::TransitionEnter(Param param) {
     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
     co_await BaseScreen::TransitionEnter(param);
     Log::Info("Friend Enter Wait");
-    // A failed lookup ends the entrance too, so that the back key can close the empty screen.
-    co_await WaitUntil([this] { return _userInfo != nullptr || _failed; });
-    if (!_userInfo) {
-        co_return;
-    }
+    // The entrance does not wait for the lookup: input stays locked until it ends, and the lookup may wait on a
+    // dialog, such as the one that retries a lost connection, which has to take taps. The back key works meanwhile.
+    _entering.Stop();
+    _entering = StartCoroutine(EnterOnceKnown());
+}
+
+Routine FriendProfileScreen::EnterOnceKnown() {
+    co_await WaitUntil([this] { return _userInfo != nullptr; });
     Log::Info("Friend Load UserInforOK ");
     co_await _profileView->Enter();
     Log::Info("Friend Enter Finsih ");

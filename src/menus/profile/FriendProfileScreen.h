@@ -32,6 +32,8 @@ private:
     bool HasRejectedOrResignedMatch(const UserInfo& userInfo) const;
     void GoToMatch(const MatchData& match);
     void ShowError(const std::string& message, bool displayIcon, Seconds timeAppear);
+    /// Opens the profile view once the player is known.
+    Routine EnterOnceKnown();
 
     Inject<UserInfoManager> _userInfoManager{this};
     Inject<MatchManager> _matchManager{this};
@@ -46,7 +48,7 @@ private:
     UserInfoPtr _userInfo;
     /// Counts the openings, so that a late answer for an earlier one is dropped.
     int _openings = 0;
-    bool _failed = false;
+    RoutineHandle _entering;
 };
 
 } // namespace plinkary

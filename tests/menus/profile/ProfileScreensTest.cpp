@@ -166,5 +166,19 @@ TEST_F(ProfileScreensTest, AnAnswerForAClosedProfileOnlyTakesTheCoverAway) {
     ExpectNoUi("Game.FriendProfileScreen");
 }
 
+TEST_F(ProfileScreensTest, ALostConnectionWhileAProfileLoadsOffersARetryThatTakesTaps) {
+    PickUpPhone("Grace");
+    PickUpPhone("Ada");
+    Faults().Drop("singleton.readShared");
+    Ui().Show<FriendProfileScreen>(FriendProfileParameter{.userId = Player("Grace").id});
+    ExpectText("Please check your internet connection and try again");
+    Tap("OK");
+    ExpectText("Grace's profile");
+    EXPECT_FALSE(Ui().LoadingShowing());
+    Wait(1s);
+    PressBack();
+    ExpectNoUi("Game.FriendProfileScreen");
+}
+
 } // namespace
 } // namespace plinkary
