@@ -24,8 +24,9 @@ namespace {
 
 /// The one size at which the colour font holds its bitmaps.
 constexpr int EmojiPixelSize = 109;
-/// Enough for the pictures of a few screens.
+/// Enough for the pictures of a few screens, in count and in memory: a few large ones stay a few.
 constexpr std::size_t DrawnPicturesKept = 96;
+constexpr std::int64_t DrawnBytesKept = 8 << 20;
 /// As large as a picture may be asked for.
 constexpr int LargestKeptSide = 4096;
 constexpr std::string_view KeptMagic = "plinkary picture 1\n";
@@ -213,8 +214,11 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
     const std::scoped_lock lock(_drawnMutex);
     if (!image.isNull() && _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
         _drawnOrder.push_back(std::move(key));
-        if (_drawnOrder.size() > DrawnPicturesKept) {
-            _drawn.erase(_drawnOrder.front());
+        _drawnBytes += image.sizeInBytes();
+        while (_drawnOrder.size() > 1 && (_drawnOrder.size() > DrawnPicturesKept || _drawnBytes > DrawnBytesKept)) {
+            const auto oldest = _drawn.find(_drawnOrder.front());
+            _drawnBytes -= oldest->second->sizeInBytes();
+            _drawn.erase(oldest);
             _drawnOrder.pop_front();
         }
     }

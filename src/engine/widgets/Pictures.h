@@ -2,6 +2,7 @@
 
 #include "foundation/Signal.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -55,6 +56,7 @@ private:
     /// several tints, each a picture of its own to Qt. The oldest go first.
     mutable std::map<DrawnKey, std::shared_ptr<const QImage>> _drawn;
     mutable std::deque<DrawnKey> _drawnOrder;
+    mutable std::int64_t _drawnBytes = 0;
     /// Qt may ask for pictures from its loader thread.
     mutable std::mutex _drawnMutex;
     mutable std::string _emojiFontStamp;
