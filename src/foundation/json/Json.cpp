@@ -1,6 +1,7 @@
 #include "foundation/json/Json.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace plinkary {
 namespace {
@@ -22,14 +23,20 @@ public:
     bool start_array(std::size_t) override { return Open(); }
 
     bool key(string_t& name) override {
-        _open.back().keys.push_back(std::move(name));
+        _open[_depth - 1].keys.push_back(std::move(name));
         return true;
     }
 
-    bool end_array() override { return Add(Close().values); }
+    bool end_array() override {
+        Container& container = Close();
+        Json::array_t values(std::make_move_iterator(container.values.begin()),
+                             std::make_move_iterator(container.values.end()));
+        container.values.clear();
+        return Add(std::move(values));
+    }
 
     bool end_object() override {
-        Container container = Close();
+        Container& container = Close();
         const std::size_t count = container.keys.size();
         Json::object_t members;
         members.reserve(count);
@@ -54,6 +61,8 @@ public:
             }
             *slot = std::move(container.values[i]);
         }
+        container.keys.clear();
+        container.values.clear();
         return Add(std::move(members));
     }
 
@@ -68,25 +77,28 @@ private:
     };
 
     bool Open() {
-        if (std::ssize(_open) >= MaxJsonDepth) {
+        if (_depth >= static_cast<std::size_t>(MaxJsonDepth)) {
             throw JsonError("JSON is nested too deeply");
         }
-        _open.emplace_back();
+        if (_depth == _open.size()) {
+            _open.emplace_back();
+        }
+        ++_depth;
         return true;
     }
 
-    Container Close() {
-        Container container = std::move(_open.back());
-        _open.pop_back();
-        return container;
-    }
+    /// The innermost container, emptied by the caller once its values are taken.
+    Container& Close() { return _open[--_depth]; }
 
-    bool Add(Json value) {
-        (_open.empty() ? _result : _open.back().values.emplace_back()) = std::move(value);
+    template <class Value>
+    bool Add(Value&& value) {
+        (_depth == 0 ? _result : _open[_depth - 1].values.emplace_back()) = std::forward<Value>(value);
         return true;
     }
 
+    /// The open containers, and those above them kept for their capacity: most objects are alike in size.
     std::vector<Container> _open;
+    std::size_t _depth = 0;
     Json _result;
 };
 

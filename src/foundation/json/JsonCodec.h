@@ -185,7 +185,11 @@ struct JsonCodec<List> {
     }
     static void Read(List& list, const JsonReader& reader) {
         List fresh;
-        for (std::size_t index = 0, count = reader.ElementCount(); index < count; ++index) {
+        const std::size_t count = reader.ElementCount();
+        if constexpr (requires { fresh.reserve(count); }) {
+            fresh.reserve(count);
+        }
+        for (std::size_t index = 0; index < count; ++index) {
             fresh.insert(fresh.end(), ReadJson<Element>(reader.Element(index)));
         }
         list = std::move(fresh);

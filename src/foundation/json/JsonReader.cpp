@@ -182,7 +182,8 @@ void JsonReader::Record(const RecordType& type, void* object) const {
     for (std::size_t index = 0, count = MemberCount(); index < count; ++index) {
         const JsonReader member = Member(index);
         const std::string_view key = member.Key();
-        if (key == "$type" || key == "$id" || key == "$ref" || member.ReadInto(type, object, type.traits, false)) {
+        const bool marker = key.starts_with('$') && (key == "$type" || key == "$id" || key == "$ref");
+        if (marker || member.ReadInto(type, object, type.traits, false)) {
             continue;
         }
         if (!Options().strict) {

@@ -12,8 +12,28 @@ namespace {
 
 constexpr std::string_view specialChars = R"(,./`~!@#$%^&*'";_():|[])";
 
+/// Printable ASCII and spaces only: then no word has white space to trim, which spares splitting into copies.
+bool IsPlainAscii(std::string_view text) {
+    return std::ranges::all_of(
+        text, [](char character) { return character == ' ' || (character > ' ' && character < 0x7f); });
+}
+
 std::string CollapseSpaces(std::string_view text) {
     std::string collapsed;
+    if (IsPlainAscii(text)) {
+        collapsed.reserve(text.size());
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            if (end > start) {
+                if (!collapsed.empty()) {
+                    collapsed += ' ';
+                }
+                collapsed.append(text.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+        return collapsed;
+    }
     for (const auto& part : Split(text, ' ')) {
         const std::string word = plinkary::Trim(part);
         if (!word.empty() && !collapsed.empty()) {

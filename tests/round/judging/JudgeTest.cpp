@@ -38,6 +38,7 @@ TEST_F(JudgeTest, NormalisesAccentsPunctuationCaseAndSpaces) {
                                                          {"Ðð Straße", "do strase"},
                                                          {"C++?", "c++?"},
                                                          {"a \tb", "a b"},
+                                                         {"  Sea   Lion  ", "sea lion"},
                                                          {"МИР", "мир"},
                                                          {R"(,./`~!@#$%^&*'";_():|[])", ""}};
     for (const auto& [text, stripped] : cases) {
