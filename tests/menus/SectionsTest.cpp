@@ -3,6 +3,7 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
 #include "foundation/json/Json.h"
+#include "menus/main/MainMenuScreen.h"
 #include "menus/sections/MenuPages.h"
 #include "menus/sections/SectionBProfile.h"
 #include "menus/sections/SectionBUI.h"
@@ -17,28 +18,25 @@ class SectionHolder;
 
 namespace {
 
-/// Pages of no content that are locked like the real ones.
-class SampleTimeTrial final : public Page {
-    void Awake() override { GetNode().Set("pageName", "TimeTrial"); }
-    bool IsProfileThisPageUnlocked() const override { return Player().IsUnlockPageTimeTrial; }
-    void SetProfilePageUnlocked() override { Player().IsUnlockPageTimeTrial = true; }
-    Profile& Player() const { return *_gameData->GetProfileData<UserProfile>()->profile; }
-};
+/// Pages of no content; their kinds lock them like the real ones.
+class SamplePage final : public Page {};
 
 class SampleTournament final : public Page, public ITournamentPage {
-    void Awake() override { GetNode().Set("pageName", "Tournament"); }
-    bool IsProfileThisPageUnlocked() const override { return Player().IsUnlockPageTournament; }
-    void SetProfilePageUnlocked() override { Player().IsUnlockPageTournament = true; }
     bool IsContainMatchId(const std::string& id) const override {
         return id == "on page " + std::to_string(GetNode().Get<int>("pageIndex"));
     }
     bool IsCurrentActiveTournamentPage() const override { return true; }
-    Profile& Player() const { return *_gameData->GetProfileData<UserProfile>()->profile; }
 };
 
 template <class T>
-std::vector<Page*> Sample(Node& strip) {
-    return {&Instantiate<T>(strip, "MenuPage")};
+std::vector<PlannedPage> Sample() {
+    return {{{}, [](Node& strip) -> Page& { return Instantiate<T>(strip, "MenuPage"); }}};
+}
+
+/// How many pages of each kind have been built.
+template <class T>
+std::size_t Built() {
+    return FindObjectsOfType<T>().size();
 }
 
 /// The main page, a page that opens at rank 2, and two tournaments that open at rank 5.
@@ -48,8 +46,14 @@ protected:
         Boot();
         auto& pages = Service<MenuPages>().pageTemplates;
         pages.resize(1);
-        pages.push_back({{"trial", "items/hourglass", "Menu.main_menu_time_trial"}, Sample<SampleTimeTrial>});
-        pages.resize(4, {{"cup", "items/trophy_gold", "MenuFrame.tournament"}, Sample<SampleTournament>});
+        pages.push_back({{"trial", "items/hourglass", "Menu.main_menu_time_trial"},
+                         "TimeTrial",
+                         &Profile::IsUnlockPageTimeTrial,
+                         Sample<SamplePage>});
+        pages.resize(4, {{"cup", "items/trophy_gold", "MenuFrame.tournament"},
+                         "Tournament",
+                         &Profile::IsUnlockPageTournament,
+                         Sample<SampleTournament>});
         StartAsGuest();
     }
 
@@ -105,6 +109,27 @@ TEST_F(SectionsTest, OneNoticeOpensAllTournaments) {
     EXPECT_EQ(Tabs(), "-N-A");
     Tap("cup#0");
     EXPECT_EQ(Tabs(), "-NA-");
+}
+
+TEST_F(SectionsTest, APageIsBuiltWhenItIsFirstNeededAndTheMainPageAlways) {
+    Me().userExperience.currentRank = 5;
+    ReopenMenu();
+    EXPECT_EQ(Tabs(), "ANNN");
+    EXPECT_EQ(Built<SamplePage>() + Built<SampleTournament>(), 0u);
+
+    Tap("cup#1");
+    EXPECT_EQ(Built<SampleTournament>(), 1u);
+    Wait(3.6s);
+    Tap("closeLock");
+    Swipe(SwipeDirection::Right);
+    EXPECT_EQ(Tabs(), "-NA-");
+    EXPECT_EQ(Built<SampleTournament>(), 2u);
+    EXPECT_EQ(Built<SamplePage>(), 0u);
+
+    ReopenMenu();
+    EXPECT_EQ(Tabs(), "-NA-");
+    EXPECT_EQ(Built<SampleTournament>(), 1u);
+    EXPECT_EQ(Built<MainMenuScreen>(), 1u) << "the main page has the menu's popups";
 }
 
 TEST_F(SectionsTest, ARankReachedWhileTheMenuIsOpenIsAnnouncedAsOpen) {

@@ -7,7 +7,6 @@ MenuPage {
 
     property bool hasMatch: false
 
-    pageName: "Main"
 
     ColumnLayout {
         anchors.fill: parent

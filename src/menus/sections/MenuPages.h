@@ -6,10 +6,14 @@
 
 namespace plinkary {
 
-/// One kind of page. `create` makes as many as the player gets just now, which may be none, and each gets a tab.
+/// One kind of page. `plan` lists as many as the player gets just now, which may be none, and each gets a tab. What the
+/// tabs and the lock panel need is told here, so that a page is built only when it is first needed.
 struct TabTemplatePage {
     TabLook tab;
-    std::vector<Page*> (*create)(Node& strip) = nullptr;
+    /// As the rank table calls the pages of this kind.
+    std::string pageName;
+    PageNotice notice = nullptr;
+    std::vector<PlannedPage> (*plan)() = nullptr;
 };
 
 /// The menu's pages, from left to right.
@@ -17,10 +21,10 @@ struct MenuPages {
     std::vector<TabTemplatePage> pageTemplates;
 };
 
-/// The `create` of a page that is always there once.
+/// The `plan` of a page that is always there once.
 template <class T>
-std::vector<Page*> OnePage(Node& strip) {
-    return {&Instantiate<T>(strip)};
+std::vector<PlannedPage> OnePage() {
+    return {{{}, [](Node& strip) -> Page& { return Instantiate<T>(strip); }}};
 }
 
 } // namespace plinkary

@@ -44,9 +44,9 @@ void SectionBUI::OnShow(const Param&) {
     _tabGroup->Init();
     _lockpage->SetUp();
     for (int index = 0; index < std::ssize(_pages); ++index) {
-        if (!IsPageUnlocked(*_pages[index])) {
+        if (!IsPageUnlocked(index)) {
             _tabGroup->SetLockButton(index, true);
-        } else if (!_pages[index]->IsProfileThisPageUnlocked()) {
+        } else if (!HasSeenNotice(index)) {
             _tabGroup->SetNotificationButton(index, true);
         }
     }
@@ -55,24 +55,37 @@ void SectionBUI::OnShow(const Param&) {
     SetIsVisible(true);
 }
 
+// The first page is the menu's own (its popups, the fetch of the matches), so it is built whichever page is shown.
 void SectionBUI::InitPages() {
-    for (const TabTemplatePage& entry : _menuPages->pageTemplates) {
-        for (Page* const page : entry.create(*_strip)) {
-            page->GetNode().Set("pageIndex", _pages.size());
-            _pages.emplace_back(page);
-            TabLook tab = entry.tab;
-            tab.caption = page->TabCaption();
+    for (const TabTemplatePage& kind : _menuPages->pageTemplates) {
+        for (PlannedPage& plan : kind.plan()) {
+            TabLook tab = kind.tab;
+            tab.caption = plan.caption;
             _tabGroup->AddTabButton(tab);
-            page->InitPage();
+            _pages.push_back({kind.pageName, kind.notice, std::move(plan), {}});
         }
     }
+    if (!_pages.empty()) {
+        PageAt(0);
+    }
+}
+
+Page& SectionBUI::PageAt(int index) {
+    Slot& slot = _pages[index];
+    if (!slot.page) {
+        Page& page = slot.plan.build(*_strip);
+        page.GetNode().Set("pageIndex", index);
+        page.SetKind(slot.pageName, slot.notice);
+        slot.page = &page;
+        page.InitPage();
+    }
+    return *slot.page;
 }
 
 // Tournaments come and go, so the saved place may be another page's by now, or nobody's.
 int SectionBUI::FirstPageIndex() const {
     const int saved = _gameData->GetProfileData<SectionBProfile>()->LastShowPageIndex;
-    const bool isOpen = saved >= 0 && saved < std::ssize(_pages) && IsPageUnlocked(*_pages[saved]) &&
-                        _pages[saved]->IsProfileThisPageUnlocked();
+    const bool isOpen = saved >= 0 && saved < std::ssize(_pages) && IsPageUnlocked(saved) && HasSeenNotice(saved);
     return isOpen ? saved : 0;
 }
 
@@ -82,20 +95,20 @@ void SectionBUI::SetIsVisible(bool visible) {
 }
 
 bool SectionBUI::MoveToPageIndex(int indexPage, Seconds moveDuration) {
-    if (indexPage < 0 || indexPage >= std::ssize(_pages) || !_lockpage->CheckCanGoToPage(*_pages[indexPage]) ||
+    if (indexPage < 0 || indexPage >= std::ssize(_pages) || !_lockpage->CheckCanGoToPage(PageAt(indexPage)) ||
         indexPage == _currentIndex) {
         return false;
     }
     SlideTo(indexPage, moveDuration);
-    StartCoroutine(_pages[indexPage]->OnPageSelected());
+    StartCoroutine(PageAt(indexPage).OnPageSelected());
     return true;
 }
 
 void SectionBUI::MoveBy(int addIndex) {
     const int target = std::max(0, std::min(_currentIndex + addIndex, static_cast<int>(_pages.size()) - 1));
-    if (target != _currentIndex && _lockpage->CheckCanGoToPage(*_pages[target])) {
+    if (target != _currentIndex && _lockpage->CheckCanGoToPage(PageAt(target))) {
         SlideTo(target, moveTime);
-        _pages[target]->OnPageSwipedTo();
+        PageAt(target).OnPageSwipedTo();
     }
 }
 
@@ -121,39 +134,56 @@ void SectionBUI::SlideTo(int index, Seconds duration) {
     saved->Save();
 }
 
-// One notice opens all tournaments.
+// One notice opens all the pages that share its flag, as it does all tournaments.
 void SectionBUI::OnPageUnlocked(const Page& page) {
+    const int unlocked = IndexOf(&page);
+    if (unlocked == std::ssize(_pages)) {
+        return;
+    }
     for (int index = 0; index < std::ssize(_pages); ++index) {
-        if (_pages[index].Get() == &page || (AsTournament(&page) && AsTournament(_pages[index].Get()))) {
+        if (index == unlocked || (_pages[index].notice && _pages[index].notice == _pages[unlocked].notice)) {
             _tabGroup->SetNotificationButton(index, false);
         }
     }
-    MoveToPageIndex(IndexOf(&page), 0s);
+    MoveToPageIndex(unlocked, 0s);
 }
 
-bool SectionBUI::IsPageUnlocked(const Page& page) const {
-    return PageRanks::IsUnlocked(page.pageName());
+bool SectionBUI::IsPageUnlocked(int index) const {
+    return PageRanks::IsUnlocked(_pages[index].pageName);
+}
+
+bool SectionBUI::HasSeenNotice(int index) const {
+    return HasSeenPageNotice(*_gameData, _pages[index].notice);
 }
 
 int SectionBUI::IndexOf(const Page* page) const {
-    return static_cast<int>(std::ranges::find(_pages, page, &Handle<Page>::Get) - _pages.begin());
+    return static_cast<int>(std::ranges::find(_pages, page, [](const Slot& slot) { return slot.page.Get(); }) -
+                            _pages.begin());
 }
 
-Page* SectionBUI::GetPageTournament() const {
-    const auto first = std::ranges::find_if(_pages, AsTournament, &Handle<Page>::Get);
-    return first == _pages.end() ? nullptr : first->Get();
+Page* SectionBUI::GetPageTournament() {
+    for (int index = 0; index < std::ssize(_pages); ++index) {
+        if (Page& page = PageAt(index); AsTournament(&page)) {
+            return &page;
+        }
+    }
+    return nullptr;
 }
 
 bool SectionBUI::IsMatchInCurrentTournamentPage(const MatchData& matchData) const {
-    return !_pages.empty() && Holds(_pages[_currentIndex].Get(), matchData);
+    return !_pages.empty() && Holds(_pages[_currentIndex].page.Get(), matchData);
 }
 
 void SectionBUI::MoveToTournamentPageWitchContains(const MatchData& matchData) {
-    const auto page = std::ranges::find_if(_pages, [&](const Handle<Page>& p) { return Holds(p.Get(), matchData); });
-    if (matchData.IsTournamentMatch && page != _pages.end()) {
-        const int index = IndexOf(page->Get());
-        Log::Info(" Go To Tournament Page {} - MatchId {}", index, matchData.id);
-        MoveToPageIndex(index, 1s);
+    if (!matchData.IsTournamentMatch) {
+        return;
+    }
+    for (int index = 0; index < std::ssize(_pages); ++index) {
+        if (Holds(&PageAt(index), matchData)) {
+            Log::Info(" Go To Tournament Page {} - MatchId {}", index, matchData.id);
+            MoveToPageIndex(index, 1s);
+            return;
+        }
     }
 }
 
@@ -166,8 +196,11 @@ Routine SectionBUI::MoveToCurrentActiveTournament(Seconds moveDuration) {
 
 bool SectionBUI::MoveToTournamentPage() {
     const auto match = MemCached::Get<MatchPtr>(MatchData::CacheKey);
+    if (!match || !match->IsTournamentMatch) {
+        return false;
+    }
     const Page* const page = GetPageTournament();
-    if (!match || !match->IsTournamentMatch || (page && !IsPageUnlocked(*page))) {
+    if (page && !IsPageUnlocked(IndexOf(page))) {
         return false;
     }
     if (Holds(page, *match)) {

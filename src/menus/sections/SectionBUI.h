@@ -10,7 +10,8 @@ namespace plinkary {
 
 struct MenuPages;
 
-/// The menu's pages on one strip, with the tab bar beneath. They are made anew each time the menu opens.
+/// The menu's pages on one strip, with the tab bar beneath. They are planned anew each time the menu opens; the first
+/// page is built at once, each other one when it is first needed.
 class SectionBUI final : public BaseScreen, public ITournamentSection {
 public:
     static constexpr Seconds moveTime = 0.5s;
@@ -30,21 +31,31 @@ public:
     Routine MoveToCurrentActiveTournament(Seconds moveDuration) override;
     /// Goes to the page of the match last played. False when that was no tournament match, or the page is locked.
     bool MoveToTournamentPage();
-    /// The first one, or null.
-    Page* GetPageTournament() const;
+    /// The first one, or null. Builds the pages before it.
+    Page* GetPageTournament();
 
     bool IsVisible() const { return _isVisible; }
     void SetIsVisible(bool visible);
     Signal<bool> OnVisibleChange;
 
 private:
+    struct Slot {
+        std::string pageName;
+        PageNotice notice = nullptr;
+        PlannedPage plan;
+        Handle<Page> page;
+    };
+
     void Awake() override;
 
     void InitPages();
+    /// The page at that index, built now if it was not yet.
+    Page& PageAt(int index);
     int FirstPageIndex() const;
     void OnPageUnlocked(const Page& page);
     void SlideTo(int index, Seconds duration);
-    bool IsPageUnlocked(const Page& page) const;
+    bool IsPageUnlocked(int index) const;
+    bool HasSeenNotice(int index) const;
     int IndexOf(const Page* page) const;
 
     Inject<MenuPages> _menuPages{this};
@@ -54,7 +65,7 @@ private:
     Child<UITabButtons> _tabGroup{this, "tabs"};
     Child<LockPageUI> _lockpage{this, "lockPanel"};
 
-    std::vector<Handle<Page>> _pages;
+    std::vector<Slot> _pages;
     int _currentIndex = 0;
     Tween _swipeTweener;
     bool _isVisible = false;

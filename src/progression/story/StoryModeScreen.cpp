@@ -5,8 +5,6 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
-#include "core/player/UserProfile.h"
-#include "core/saves/GameData.h"
 #include "foundation/Random.h"
 #include "foundation/text/Format.h"
 #include "progression/story/StoryModeSystem.h"
@@ -32,16 +30,6 @@ constexpr std::size_t reelCells = 2;
 void StoryModeScreen::Awake() {
     rerollBtn->onClick.Connect(this, &StoryModeScreen::OnRerollClicked);
     startOrResumeBtn->onClick.Connect(this, &StoryModeScreen::OnStartClicked);
-}
-
-bool StoryModeScreen::IsProfileThisPageUnlocked() const {
-    return _gameData->GetProfileData<UserProfile>()->profile->IsUnlockPageStoryMode;
-}
-
-void StoryModeScreen::SetProfilePageUnlocked() {
-    const auto profile = _gameData->GetProfileData<UserProfile>();
-    profile->profile->IsUnlockPageStoryMode = true;
-    profile->Save();
 }
 
 // Set-up

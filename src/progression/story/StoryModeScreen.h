@@ -22,8 +22,6 @@ public:
     void OnPageSwipedTo() override;
     void OnSetup(const Param& param) override;
     Routine TransitionEnter() override;
-    bool IsProfileThisPageUnlocked() const override;
-    void SetProfilePageUnlocked() override;
 
     void OnRerollClicked();
     void OnStartClicked();

@@ -13,7 +13,6 @@ MenuPage {
     // Set while the reel spins.
     property bool leverPulled: false
 
-    pageName: "StoryMode"
 
     ColumnLayout {
         anchors.fill: parent

@@ -9,14 +9,14 @@
 
 namespace plinkary {
 
-std::vector<Page*> StoryPages(Node& strip) {
+std::vector<PlannedPage> StoryPages() {
     const Container& services = Container::Global();
     const auto* const localization = services.TryResolve<LocalizationSystem>();
     const auto* const database = services.TryResolve<PVGameDatabase>();
     if (!localization || !database || !database->Get<StoryModeConfig>()->IsUserLanguageSystemAvailable(*localization)) {
         return {};
     }
-    return {&Instantiate<StoryModeScreen>(strip)};
+    return {{{}, [](Node& strip) -> Page& { return Instantiate<StoryModeScreen>(strip); }}};
 }
 
 } // namespace plinkary

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "ui/pages/Page.h"
 
 #include <vector>
 
 namespace plinkary {
 
-class Page;
-
 /// The story page, in the languages that the story is written in.
-std::vector<Page*> StoryPages(Node& strip);
+std::vector<PlannedPage> StoryPages();
 
 } // namespace plinkary

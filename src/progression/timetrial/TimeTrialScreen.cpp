@@ -1,6 +1,5 @@
 #include "progression/timetrial/TimeTrialScreen.h"
 
-#include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "core/state/MemCached.h"
 #include "matches/manager/MatchManager.h"
@@ -19,16 +18,6 @@ void StartTimeTrial(MatchManager& matches, UIManager& ui) {
 void TimeTrialScreen::Awake() {
     _play->onClick.Connect(this, &TimeTrialScreen::OnNewGame);
     _leaderboard->onClick.Connect(this, &TimeTrialScreen::OnTapLeaderBoard);
-}
-
-bool TimeTrialScreen::IsProfileThisPageUnlocked() const {
-    return _gameData->GetProfileData<UserProfile>()->profile->IsUnlockPageTimeTrial;
-}
-
-void TimeTrialScreen::SetProfilePageUnlocked() {
-    const auto profile = _gameData->GetProfileData<UserProfile>();
-    profile->profile->IsUnlockPageTimeTrial = true;
-    profile->Save();
 }
 
 void TimeTrialScreen::OnNewGame() {

@@ -14,8 +14,6 @@ class UIManager;
 class TimeTrialScreen final : public Page {
 public:
     Routine TransitionEnter() override;
-    bool IsProfileThisPageUnlocked() const override;
-    void SetProfilePageUnlocked() override;
 
     void OnNewGame();
     void OnTapLeaderBoard();

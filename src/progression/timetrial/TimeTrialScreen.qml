@@ -5,7 +5,6 @@ import Plinkary
 MenuPage {
     id: page
 
-    pageName: "TimeTrial"
 
     component ResultsPanel: Card {
         property alias titleKey: heading.key

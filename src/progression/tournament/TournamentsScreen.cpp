@@ -3,8 +3,6 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/inventory/ItemTables.h"
-#include "core/player/UserProfile.h"
-#include "core/saves/GameData.h"
 #include "engine/scene/Templates.h"
 #include "foundation/Log.h"
 #include "foundation/text/Strings.h"
@@ -139,22 +137,6 @@ bool TournamentsScreen::IsCurrentActiveTournamentPage() const {
     return active && active->id == _tournamentId;
 }
 
-bool TournamentsScreen::IsProfileThisPageUnlocked() const {
-    return _gameData->GetProfileData<UserProfile>()->profile->IsUnlockPageTournament;
-}
-
-void TournamentsScreen::SetProfilePageUnlocked() {
-    const auto profile = _gameData->GetProfileData<UserProfile>();
-    profile->profile->IsUnlockPageTournament = true;
-    profile->Save();
-}
-
-// Several tournaments can be open at once, and each tab must say which one it leads to.
-std::string TournamentsScreen::TabCaption() const {
-    const Tournament* const config = _tournamentSystem->Config().Get(_tournamentId);
-    return config ? ConfiguredText(*_localizationSystem, config->name) : "";
-}
-
 void TournamentsScreen::CheckTournamentCompleted() {
     if (_tournamentSystem->CheckTournamentCompleted(_tournamentId) &&
         _tournamentSystem->HaveReceivedTournamentRewards(_tournamentId)) {
@@ -165,17 +147,21 @@ void TournamentsScreen::CheckTournamentCompleted() {
     }
 }
 
-std::vector<Page*> TournamentPages(Node& strip) {
+std::vector<PlannedPage> TournamentPages() {
     TournamentSystem* const system = Container::Global().TryResolve<TournamentSystem>();
-    if (!system) {
+    const auto* const localization = Container::Global().TryResolve<LocalizationSystem>();
+    if (!system || !localization) {
         return {};
     }
     system->UpdateUserTournamentModel();
-    std::vector<Page*> pages;
+    std::vector<PlannedPage> pages;
     for (const TournamentModel& model : system->GetAvailableTournamentModel()) {
-        TournamentsScreen& page = Instantiate<TournamentsScreen>(strip);
-        page.Initialize(model);
-        pages.push_back(&page);
+        const Tournament* const config = system->Config().Get(model.id);
+        pages.push_back({config ? ConfiguredText(*localization, config->name) : "", [model](Node& strip) -> Page& {
+                             TournamentsScreen& page = Instantiate<TournamentsScreen>(strip);
+                             page.Initialize(model);
+                             return page;
+                         }});
     }
     return pages;
 }

@@ -59,9 +59,6 @@ public:
 
     bool IsContainMatchId(const std::string& matchId) const override;
     bool IsCurrentActiveTournamentPage() const override;
-    bool IsProfileThisPageUnlocked() const override;
-    void SetProfilePageUnlocked() override;
-    std::string TabCaption() const override;
     void CheckTournamentCompleted();
     const std::string& TournamentId() const { return _tournamentId; }
 
@@ -80,7 +77,8 @@ private:
     std::string _tournamentId;
 };
 
-/// One page for each of the player's tournaments, after bringing them in line with the schedule.
-std::vector<Page*> TournamentPages(Node& strip);
+/// One page for each of the player's tournaments, after bringing them in line with the schedule. Several can be open at
+/// once, so each tab says which one it leads to.
+std::vector<PlannedPage> TournamentPages();
 
 } // namespace plinkary

@@ -8,7 +8,6 @@ MenuPage {
     // "announced", "active" or "completed", which the page sets.
     property string phase: "active"
 
-    pageName: "Tournament"
 
     ColumnLayout {
         anchors.fill: parent

@@ -3,17 +3,28 @@
 #include "core/Param.h"
 #include "engine/scene/Child.h"
 
+#include <functional>
+
 namespace plinkary {
 
 class GameData;
 class LocalizationSystem;
 class PVGameDatabase;
+struct Profile;
+
+/// The profile's flag that says the player has seen the notice that a kind of page is open; none for a kind without.
+using PageNotice = bool Profile::*;
+
+/// Whether the player has seen that notice; true when there is none.
+bool HasSeenPageNotice(const GameData& gameData, PageNotice notice);
 
 /// One of the pages that lie side by side in the menu. Its template is a `MenuPage`.
 class Page : public Component {
 public:
     /// As the rank table calls it.
     std::string pageName() const { return GetNode().Get<std::string>("pageName"); }
+    /// The menu gives these as it builds the page, from the page's kind.
+    void SetKind(const std::string& pageName, PageNotice notice);
 
     /// Runs `OnSetup` and then `TransitionEnter`, whether or not the page is the one in view.
     Routine Init(Param param);
@@ -26,15 +37,23 @@ public:
     virtual void OnSetup(const Param& /*param*/) {}
     virtual Routine TransitionEnter();
     /// Whether the player has seen the notice that this page is open.
-    virtual bool IsProfileThisPageUnlocked() const { return true; }
-    virtual void SetProfilePageUnlocked() {}
-    /// Tells this page's tab from the tabs of other pages of its kind; empty keeps the tab's own caption.
-    virtual std::string TabCaption() const { return {}; }
+    bool IsProfileThisPageUnlocked() const;
+    void SetProfilePageUnlocked();
 
 protected:
     Inject<PVGameDatabase> _gameDatabase{this};
     Inject<GameData> _gameData{this};
     Inject<LocalizationSystem> _localizationSystem{this};
+
+private:
+    PageNotice _notice = nullptr;
+};
+
+/// A page that the player gets just now, told before it is built: the menu builds each page when it is first needed.
+struct PlannedPage {
+    /// Tells this page's tab from the tabs of other pages of its kind; empty keeps the tab's own caption.
+    std::string caption;
+    std::function<Page&(Node& strip)> build;
 };
 
 } // namespace plinkary
