@@ -65,25 +65,32 @@ bool TournamentSystem::IsLanguageAvailable() const {
 void TournamentSystem::UpdateUserTournamentModel() {
     const auto record = Record();
     auto& models = record->AvailableTournamentModels;
+    // Each menu that opens asks, and mostly nothing has changed.
     if (!IsLanguageAvailable()) {
-        models.clear();
-        record->Save();
+        if (!models.empty()) {
+            models.clear();
+            record->Save();
+        }
         return;
     }
     const TournamentConfig& config = Config();
     // A player who was away for a whole wait comes back to a new cycle, which starts at tier 1.
-    std::erase_if(models, [&](const TournamentModel& model) {
+    const auto stale = [&](const TournamentModel& model) {
         const Tournament* const tournament = config.Get(model.tournamentConfigId);
         return !tournament || !tournament->IsTournamentAvailable() ||
                tournament->time.GetTournamentCycle() != model.cycle || model.tierModels.empty();
-    });
+    };
+    bool changed = std::erase_if(models, stale) > 0;
     for (const Tournament* const tournament : config.GetAvailableTournaments()) {
         if (std::ranges::find(models, tournament->id, &TournamentModel::tournamentConfigId) == models.end()) {
             models.push_back(TournamentModel::Create(tournament->id, tournament->time.GetTournamentCycle(),
                                                      config.NumOfTierPerTournament));
+            changed = true;
         }
     }
-    record->Save();
+    if (changed) {
+        record->Save();
+    }
 }
 
 const std::vector<TournamentModel>& TournamentSystem::GetAvailableTournamentModel() const {
