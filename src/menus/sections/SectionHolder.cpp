@@ -13,12 +13,22 @@ void SectionHolder::OnSetup(const Param&) {
         }
     }
     _sections.clear();
-    for (const std::string& name : GetNode().Get<Json>("uiNames").get<std::vector<std::string>>()) {
+    StartCoroutine(ShowSections(GetNode().Get<Json>("uiNames").get<std::vector<std::string>>()));
+}
+
+// A frame apart: each section is a large template, and together they would hold up one frame twice as long.
+Routine SectionHolder::ShowSections(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        if (_isHidden) {
+            co_return;
+        }
         _sections.push_back(_uiManager->Show(name));
+        co_await NextFrame();
     }
 }
 
 void SectionHolder::OnHide(const Param&) {
+    _isHidden = true;
     for (const UIBuilderPtr& section : _sections) {
         if (_uiManager->FindUI(section)) {
             _uiManager->Hide(section);

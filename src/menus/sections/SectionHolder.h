@@ -12,9 +12,12 @@ public:
     void OnBack() override {}
 
 private:
+    Routine ShowSections(std::vector<std::string> names);
+
     Inject<UIManager> _uiManager{this};
 
     std::vector<UIBuilderPtr> _sections;
+    bool _isHidden = false;
 };
 
 } // namespace plinkary
