@@ -2,6 +2,7 @@
 // that a friend's challenge reads from what was received: its age and the version that it names.
 // The game's own invitations take the same way, so a challenge made from what was read must arrive as it was.
 
+#include "FuzzTarget.h"
 #include "backend/links/DeepLinkReceiver.h"
 #include "backend/versions/Version.h"
 #include "engine/Engine.h"
@@ -12,8 +13,6 @@
 #include "menus/links/FriendChallengeLinks.h"
 #include "platform/links/DeviceDynamicLinks.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -23,6 +22,7 @@
 namespace {
 
 using namespace plinkary;
+using namespace plinkary::fuzz;
 
 struct Fixture {
     Engine engine;
@@ -44,16 +44,6 @@ struct Fixture {
         return std::exchange(DeepLinkReceiver::DeepLinks(), {});
     }
 };
-
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
-}
-
-/// Keys go into a link as they are, so only plain ones can come back.
-bool IsPlainKey(std::string_view key) {
-    return !key.empty() && std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-}
 
 void CheckAge(const std::string& time) {
     constexpr auto least = std::numeric_limits<std::int64_t>::min();
@@ -84,12 +74,12 @@ void CheckVersion(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Shared();
+    Shared<Fixture>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fixture& fixture = Shared();
+    Fixture& fixture = Shared<Fixture>();
     const LinkParams params = fixture.Receive({reinterpret_cast<const char*>(data), size});
     if (const auto time = params.find("time"); time != params.end()) {
         CheckAge(time->second);
@@ -98,12 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckVersion(version->second);
     }
 
-    LinkParams plain;
-    for (const auto& [key, value] : params) {
-        if (IsPlainKey(key)) {
-            plain[key] = value;
-        }
-    }
+    const LinkParams plain = PlainParams(params);
     const std::string invite = DeepLinkReceiver::GenerateLink(plain, "pv://redirect?");
     const std::string longLink = fixture.links.GetLongLink({.link = invite,
                                                             .domain = "link.example",

@@ -8,6 +8,7 @@
 // and every request after the last is refused. A manifest that was taken must come back the same from its cache, and
 // every start must end.
 
+#include "FuzzTarget.h"
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace plinkary;
+using namespace plinkary::fuzz;
 
 constexpr std::string_view host = "plinkary.invalid";
 
@@ -78,18 +80,6 @@ struct Fixture {
     }
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
-}
-
-std::string_view NextLine(std::string_view& text) {
-    const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    return line;
-}
-
 std::deque<HttpResponse> ReadReplies(std::string_view text) {
     std::deque<HttpResponse> replies;
     while (!text.empty()) {
@@ -130,7 +120,7 @@ void Settle(const Promise<T>& promise, std::size_t replies) {
                  {&waiting, [&](const std::exception&) { settled = true; }});
     const std::size_t frames = 400 + 40 * replies;
     for (std::size_t frame = 0; !settled && frame < frames; ++frame) {
-        Shared().engine.Step(0.25s);
+        Shared<Fixture>().engine.Step(0.25s);
     }
     if (!settled) {
         std::abort(); // A start that never ends.
@@ -140,12 +130,12 @@ void Settle(const Promise<T>& promise, std::size_t replies) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Shared();
+    Shared<Fixture>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fixture& fixture = Shared();
+    Fixture& fixture = Shared<Fixture>();
     fixture.replies = ReadReplies({reinterpret_cast<const char*>(data), size});
     const std::size_t replies = fixture.replies.size();
     fixture.AnswerForDeployments();

@@ -2,22 +2,24 @@
 // record's text. It is read by the game's save files, written back, and read and written again: the second file must
 // be the first, or something that was read did not survive a save.
 
+#include "FuzzTarget.h"
 #include "app/SavedRecords.h"
 #include "core/saves/SaveFiles.h"
 #include "core/saves/SimpleCrypto.h"
 #include "engine/Engine.h"
 #include "foundation/Log.h"
 #include "foundation/files/Files.h"
+#include "foundation/files/TemporaryFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 using namespace plinkary;
+using namespace plinkary::fuzz;
 namespace fs = std::filesystem;
 
 const SimpleCrypto cipher("fuzz");
@@ -25,15 +27,12 @@ const SimpleCrypto cipher("fuzz");
 struct Fixture {
     Engine engine;
     SaveLayout layout = SavedRecords();
-    fs::path folder = fs::temp_directory_path() / ("plinkary-fuzz-save-" + std::to_string(getpid()));
+    TemporaryFolder folder;
 
     Fixture() {
         Log::SetConsoleThreshold(LogType::Exception);
         SaveLayout::Current() = layout;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
     }
-    ~Fixture() { fs::remove_all(folder); }
 
     const RecordSlot* Find(std::string_view key) const {
         for (const auto* records : {&layout.profileRecords, &layout.globalRecords}) {
@@ -47,20 +46,15 @@ struct Fixture {
     }
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Shared();
+    Shared<Fixture>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Fixture& fixture = Shared();
+    const Fixture& fixture = Shared<Fixture>();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto end = input.find('\n');
     const RecordSlot* const slot = end == input.npos ? nullptr : fixture.Find(input.substr(0, end));
@@ -69,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     SaveFiles files(std::make_unique<SimpleCrypto>(cipher));
-    const fs::path file = fixture.folder / "record.dat";
+    const fs::path file = fixture.folder.Path() / "record.dat";
     Files::WriteAtomically(file, cipher.Encrypt(std::string(input.substr(end + 1))));
     const std::shared_ptr<void> first = files.Read(file, *slot);
     if (first) {

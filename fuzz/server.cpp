@@ -9,22 +9,22 @@
 // install on the game server).
 
 #include "server/Server.h"
+#include "FuzzTarget.h"
 #include "foundation/crypto/Digest.h"
+#include "foundation/files/TemporaryFolder.h"
 #include "foundation/json/Json.h"
 #include "foundation/net/BackendProtocol.h"
 #include "foundation/text/Strings.h"
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
 using namespace plinkary;
-namespace fs = std::filesystem;
+using namespace plinkary::fuzz;
 
 const BackendApp app{.id = "fuzz-app", .secret = "fuzz-secret"};
 const server::GameServerApp gameServerApp{.skuid = "fuzz", .key = "fuzz-key", .secret = "fuzz-game-secret"};
@@ -60,14 +60,13 @@ void Sign(HttpRequest& request) {
 }
 
 struct Fixture {
-    fs::path folder = fs::temp_directory_path() / ("plinkary-fuzz-server-" + std::to_string(getpid()));
+    TemporaryFolder folder;
     std::optional<server::Server> server;
     std::map<std::string, std::string> tokens;
 
     Fixture() {
-        fs::remove_all(folder);
-        server.emplace(server::ServerOptions{.dataFolder = folder / "data",
-                                             .shippedContent = folder / "shipped",
+        server.emplace(server::ServerOptions{.dataFolder = folder.Path() / "data",
+                                             .shippedContent = folder.Path() / "shipped",
                                              .app = app,
                                              .gameServer = gameServerApp});
         tokens["$session"] = LogIn("first")["sessionId"];
@@ -81,10 +80,6 @@ struct Fixture {
         const Json user = ParseJson(identified.body);
         tokens["$user"] = user.at("user_id");
         tokens["$token"] = user.at("user_token");
-    }
-    ~Fixture() {
-        server.reset();
-        fs::remove_all(folder);
     }
 
     Json LogIn(const std::string& device) {
@@ -103,27 +98,15 @@ struct Fixture {
     }
 };
 
-Fixture& Shared() {
-    static Fixture fixture;
-    return fixture;
-}
-
-std::string_view NextLine(std::string_view& text) {
-    const auto end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == text.npos ? text.size() : end + 1);
-    return line;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Shared();
+    Shared<Fixture>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Fixture& fixture = Shared();
+    const Fixture& fixture = Shared<Fixture>();
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     HttpRequest request;

@@ -90,7 +90,7 @@ def play(args):
     return failures
 
 
-# The game keeps this many finished matches, and drops older ones when it fetches.
+# The game keeps this many finished matches, and drops older ones whose end has been shown when it fetches.
 FINISHED_KEPT = 15
 
 

@@ -2,6 +2,7 @@
 
 #include "gameserver/IAnalyticsTracker.h"
 #include "gameserver/Singleton.h"
+
 #include <optional>
 
 namespace plinkary {

@@ -1,4 +1,4 @@
-#include "GameServerStandIn.h"
+#include "gameserver/GameServerStandIn.h"
 
 #include "engine/Time.h"
 #include "engine/net/HttpClient.h"

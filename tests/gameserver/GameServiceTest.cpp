@@ -1,8 +1,8 @@
 #include "gameserver/gameservice/GameService.h"
 
-#include "GameServerStandIn.h"
 #include "app/startup/DownloadManifestJob.h"
 #include "engine/storage/Preferences.h"
+#include "gameserver/GameServerStandIn.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/manifest/Manifest.h"

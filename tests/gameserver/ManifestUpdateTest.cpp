@@ -1,8 +1,8 @@
 #include "gameserver/manifest/Manifest.h"
 
-#include "GameServerStandIn.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/files/Files.h"
+#include "gameserver/GameServerStandIn.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/manifest/Usertypes.h"

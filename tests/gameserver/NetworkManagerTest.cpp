@@ -1,6 +1,6 @@
 #include "gameserver/network/NetworkManager.h"
 
-#include "GameServerStandIn.h"
+#include "gameserver/GameServerStandIn.h"
 #include "gameserver/InitializeNightloomJob.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/network/GameServiceRequest.h"

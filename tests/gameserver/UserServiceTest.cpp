@@ -1,6 +1,6 @@
 #include "gameserver/userservice/UserService.h"
 
-#include "GameServerStandIn.h"
+#include "gameserver/GameServerStandIn.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/gameservice/GameService.h"
 #include "gameserver/manifest/Manifest.h"

@@ -1,4 +1,4 @@
-#include "ServerFixture.h"
+#include "server/ServerFixture.h"
 
 namespace plinkary::server {
 namespace {

@@ -1,4 +1,4 @@
-#include "ServerFixture.h"
+#include "server/ServerFixture.h"
 
 #include "foundation/crypto/Digest.h"
 #include "support/ServerProcess.h"

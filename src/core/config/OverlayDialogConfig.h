@@ -2,6 +2,7 @@
 
 #include "core/saves/IProfileData.h"
 #include "foundation/time/Seconds.h"
+
 #include <optional>
 
 namespace plinkary {

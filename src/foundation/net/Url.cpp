@@ -6,9 +6,9 @@
 #include "foundation/text/Regex.h"
 #include "foundation/text/Strings.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+
+#include <arpa/inet.h>
 
 namespace plinkary {
 namespace {

@@ -1,8 +1,10 @@
 #include "gameserver/errors/NightloomError.h"
 
 #include "foundation/text/Strings.h"
-#include <algorithm>
+
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace plinkary {
 namespace {

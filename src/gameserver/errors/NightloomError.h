@@ -3,6 +3,7 @@
 #include "foundation/json/Json.h"
 #include "foundation/net/HttpMessage.h"
 #include "gameserver/errors/ErrorTables.h"
+
 #include <exception>
 
 namespace plinkary {

@@ -2,6 +2,7 @@
 
 #include "gameserver/Singleton.h"
 #include "gameserver/errors/NightloomError.h"
+
 #include <map>
 
 namespace plinkary {

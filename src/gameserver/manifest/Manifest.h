@@ -6,6 +6,7 @@
 #include "foundation/json/Serializer.h"
 #include "gameserver/Singleton.h"
 #include "gameserver/network/Response.h"
+
 #include <filesystem>
 
 namespace plinkary {

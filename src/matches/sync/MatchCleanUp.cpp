@@ -5,6 +5,7 @@
 #include "core/time/TimeSystem.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Log.h"
+#include "matches/gameover/GameOverRewards.h"
 #include "matches/manager/MatchManager.h"
 #include "round/match/UserMatch.h"
 
@@ -41,9 +42,12 @@ void MatchCleanUp::CheckInactiveMatchForRemove() const {
     int finished = 0;
     for (const MatchPtr& match : NewestFirst(_manager.userMatch()->matches)) {
         const double days = (TimeSystem::Now() - match->updatedTime).TotalDays();
-        const bool isShown = _manager.GetUserMatch(match->id)->endGameShown;
+        const auto userMatch = _manager.GetUserMatch(match->id);
+        const bool isShown = userMatch->endGameShown;
         if (match->isOver()) {
-            const bool isSurplus = ++finished > limits.finishedMatches;
+            // Rewards not yet collected keep a match past the count; only its age removes it then.
+            const bool isSurplus =
+                ++finished > limits.finishedMatches && DueGameOverRewards(match->GetResult(), *userMatch).empty();
             if (isSurplus || days > limits.days || (isShown && days >= limits.daysOnceShown)) {
                 Remove(*match, isSurplus ? "finished, beyond the newest kept" : "finished long ago");
             }

@@ -6,8 +6,9 @@
 #include "foundation/files/Files.h"
 #include "foundation/json/Serializer.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace plinkary {
 namespace {

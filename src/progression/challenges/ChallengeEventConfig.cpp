@@ -60,10 +60,6 @@ bool ChallengeEventConfig::NeedNotify(DateTime today) const {
     return IsFuture(today) && NotifyBefore >= UntilStart(today);
 }
 
-bool ChallengeEventConfig::ContainsReward(std::string_view rewardId) const {
-    return Objective1Reward == rewardId || Objective2Reward == rewardId || Objective3Reward == rewardId;
-}
-
 std::string ChallengeEventConfig::ToString() const {
     std::string text = "Event id = " + id + ":";
     text += Format("Type: {0}\n", Type);

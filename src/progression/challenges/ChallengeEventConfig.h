@@ -7,16 +7,15 @@ namespace plinkary {
 
 /// One dated event of a cycle, as the player sees it. Made from a template, never read from the table. Day counts are
 /// whole calendar days from `today`, which is the date of the game's clock unless given.
-struct ChallengeEventConfig {
-    PV_RECORD(ChallengeEventConfig, (), id, NotifyBefore, Type, SpecificLetter, StartingDate, EndDate, Objective1,
-              Objective2, Objective3, Objective1Reward, Objective2Reward, Objective3Reward)
+struct ChallengeEventConfig : ChallengeObjectives {
+    PV_RECORD(ChallengeEventConfig, (ChallengeObjectives), id, NotifyBefore, Type, SpecificLetter, StartingDate,
+              EndDate)
 
     /// How dates are written in an event: "06.24.2025".
     static std::string FormatDate(DateTime date);
     /// The date of the game's clock, at midnight.
     static DateTime DateNow();
 
-    int TotalProgress() const { return Objective1 + Objective2 + Objective3; }
     /// The year 1 for a date that does not read.
     DateTime StartingDateTime() const;
     DateTime EndDateTime() const;
@@ -30,7 +29,6 @@ struct ChallengeEventConfig {
     int UntilEnd(DateTime today = DateNow()) const;
     bool NeedNotify(DateTime today = DateNow()) const;
 
-    bool ContainsReward(std::string_view rewardId) const;
     /// For the debug console.
     std::string ToString() const;
 
@@ -44,12 +42,6 @@ struct ChallengeEventConfig {
     /// The first active date, and the first date after them.
     std::string StartingDate;
     std::string EndDate;
-    int Objective1 = 0;
-    int Objective2 = 0;
-    int Objective3 = 0;
-    std::string Objective1Reward = "Coins_1";
-    std::string Objective2Reward = "AvatarImage_Brain";
-    std::string Objective3Reward = "AvatarFrame_Queen";
 };
 
 } // namespace plinkary

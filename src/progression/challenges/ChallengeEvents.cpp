@@ -12,7 +12,7 @@ std::string ChallengeEventTemplate::GetSpecialLetter(int challengeIndex) const {
     return SpecificLetters[static_cast<std::size_t>(((challengeIndex % count) + count) % count)];
 }
 
-bool ChallengeEventTemplate::ContainsReward(std::string_view rewardId) const {
+bool ChallengeObjectives::ContainsReward(std::string_view rewardId) const {
     return Objective1Reward == rewardId || Objective2Reward == rewardId || Objective3Reward == rewardId;
 }
 

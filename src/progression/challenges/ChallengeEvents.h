@@ -8,18 +8,14 @@ namespace plinkary {
 enum class ChallengeEventType { GoodAnswer, RareAnswer, Quick, Letter };
 PV_ENUM(ChallengeEventType, GoodAnswer, RareAnswer, Quick, Letter)
 
-/// An event as a cycle uses it in turn. Objectives are points on top of the one before.
-struct ChallengeEventTemplate {
-    PV_RECORD(ChallengeEventTemplate, (), Type, SpecificLetters, Objective1, Objective2, Objective3, Objective1Reward,
-              Objective2Reward, Objective3Reward)
+/// The three objectives of an event, each in points on top of the one before, and what each of them pays.
+struct ChallengeObjectives {
+    PV_RECORD(ChallengeObjectives, (), Objective1, Objective2, Objective3, Objective1Reward, Objective2Reward,
+              Objective3Reward)
 
-    /// Empty when the template has no letters.
-    std::string GetSpecialLetter(int challengeIndex) const;
     bool ContainsReward(std::string_view rewardId) const;
     int TotalProgress() const { return Objective1 + Objective2 + Objective3; }
 
-    ChallengeEventType Type = ChallengeEventType::GoodAnswer;
-    std::vector<std::string> SpecificLetters;
     int Objective1 = 0;
     int Objective2 = 0;
     int Objective3 = 0;
@@ -27,6 +23,17 @@ struct ChallengeEventTemplate {
     std::string Objective1Reward = "Coins_1";
     std::string Objective2Reward = "AvatarImage_Brain";
     std::string Objective3Reward = "AvatarFrame_Queen";
+};
+
+/// An event as a cycle uses it in turn.
+struct ChallengeEventTemplate : ChallengeObjectives {
+    PV_RECORD(ChallengeEventTemplate, (ChallengeObjectives), Type, SpecificLetters)
+
+    /// Empty when the template has no letters.
+    std::string GetSpecialLetter(int challengeIndex) const;
+
+    ChallengeEventType Type = ChallengeEventType::GoodAnswer;
+    std::vector<std::string> SpecificLetters;
 };
 
 /// Events that follow one another, each announced, active and then quiet for a number of days.

@@ -99,13 +99,9 @@ std::vector<ChallengeEventConfig> CycleConfigAdapter::GenerateEventConfigs(const
 }
 
 ChallengeEventConfig CycleConfigAdapter::CreateConfigFromTemplate(const ChallengeEventTemplate& source) {
-    return {.Type = source.Type,
-            .Objective1 = source.Objective1,
-            .Objective2 = source.Objective2,
-            .Objective3 = source.Objective3,
-            .Objective1Reward = source.Objective1Reward,
-            .Objective2Reward = source.Objective2Reward,
-            .Objective3Reward = source.Objective3Reward};
+    ChallengeEventConfig event{static_cast<const ChallengeObjectives&>(source)};
+    event.Type = source.Type;
+    return event;
 }
 
 std::vector<ChallengeEventConfig> CycleConfigAdapter::GetAvailableEventConfigs(DateTime today) const {

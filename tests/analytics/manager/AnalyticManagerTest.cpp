@@ -1,5 +1,5 @@
 #include "analytics/manager/AnalyticManager.h"
-#include "../RecordingAnalytic.h"
+#include "analytics/RecordingAnalytic.h"
 #include "analytics/config/AnalyticConfig.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"

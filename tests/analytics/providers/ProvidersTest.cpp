@@ -1,4 +1,4 @@
-#include "../RecordingAnalytic.h"
+#include "analytics/RecordingAnalytic.h"
 #include "analytics/providers/AppsFlyerAnalytic.h"
 #include "analytics/providers/ByteBrewAnalytic.h"
 #include "analytics/providers/FBAnalytic.h"

@@ -1,4 +1,4 @@
-#include "../RecordingAnalytic.h"
+#include "analytics/RecordingAnalytic.h"
 #include "analytics/config/AnalyticConfig.h"
 #include "analytics/manager/AnalyticManager.h"
 #include "analytics/providers/FBAnalytic.h"

@@ -1,4 +1,4 @@
-#include "../RecordingAnalytic.h"
+#include "analytics/RecordingAnalytic.h"
 #include "analytics/manager/AnalyticManager.h"
 #include "analytics/tracking/AnalyticRecords.h"
 #include "analytics/tracking/IStoryAnalytics.h"

@@ -1,7 +1,7 @@
 #include "content/audio/AudioController.h"
 
-#include "AudioFixture.h"
 #include "content/audio/AudioConfiguration.h"
+#include "content/audio/AudioFixture.h"
 #include "content/audio/UiSoundTrackerData.h"
 #include "content/audio/handlers/MusicHandlers.h"
 #include "content/bundles/AssetManagerEx.h"

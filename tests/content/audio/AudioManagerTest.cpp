@@ -1,4 +1,4 @@
-#include "AudioFixture.h"
+#include "content/audio/AudioFixture.h"
 
 namespace plinkary {
 namespace {

@@ -1,4 +1,4 @@
-#include "SampleDatabase.h"
+#include "core/config/SampleDatabase.h"
 #include "core/config/remote/DatabaseOverrideConfig.h"
 #include "engine/Engine.h"
 #include "support/TestLog.h"

@@ -1,4 +1,4 @@
-#include "SampleDatabase.h"
+#include "core/config/SampleDatabase.h"
 #include "core/config/remote/InitializeRemoteConfigSystemJob.h"
 #include "core/config/remote/RemoteConfigOverrider.h"
 #include "core/jobs/GroupJob.h"

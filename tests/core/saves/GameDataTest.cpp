@@ -12,6 +12,7 @@
 #include "support/game/SavedGameTest.h"
 
 #include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 

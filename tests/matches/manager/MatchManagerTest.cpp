@@ -144,7 +144,7 @@ TEST_F(MatchManagerTest, VersionsDecideWhoMustUpdateAndWhichMatchesAreListed) {
     ExpectText("Your friend needs to update");
 }
 
-TEST_F(MatchManagerTest, TheCleanUpKeepsFifteenFinishedMatchesAndShownOnesForADay) {
+TEST_F(MatchManagerTest, TheCleanUpKeepsFifteenFinishedMatchesShownOnesForADayAndUncollectedOnesForAWeek) {
     const auto addFinished = [&](double hoursAgo) {
         const MatchPtr match = Matches().CreateMatchWithMineTopic(SimpleBot());
         Matches().ResignMatch(match->id);
@@ -154,6 +154,10 @@ TEST_F(MatchManagerTest, TheCleanUpKeepsFifteenFinishedMatchesAndShownOnesForADa
     const std::string shown = addFinished(25);
     const std::string unseen = addFinished(26);
     Matches().GetUserMatch(shown)->endGameShown = true;
+    // The bot left it, so its end pays the player once it is shown.
+    const MatchPtr won = Matches().CreateMatchWithMineTopic(SimpleBot());
+    won->leaver = won->GetOpponentPlayer()->id;
+    won->updatedTime = TimeSystem::Now().AddHours(-27);
     Fetch();
     EXPECT_FALSE(Matches().FindMatch(shown));
     EXPECT_TRUE(Matches().FindMatch(unseen));
@@ -162,8 +166,13 @@ TEST_F(MatchManagerTest, TheCleanUpKeepsFifteenFinishedMatchesAndShownOnesForADa
         addFinished(1);
     }
     Fetch();
-    EXPECT_FALSE(Matches().FindMatch(unseen));
-    EXPECT_EQ(Saved<UserMatch>().matches.size(), 15U);
+    EXPECT_FALSE(Matches().FindMatch(unseen)) << "a resignation has nothing to collect";
+    EXPECT_TRUE(Matches().FindMatch(won->id)) << "its rewards are still to be collected";
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 16U);
+
+    won->updatedTime = TimeSystem::Now().AddDays(-8);
+    Fetch();
+    EXPECT_FALSE(Matches().FindMatch(won->id));
 }
 
 TEST_F(MatchManagerTest, TheStatisticsCountAResignationAndUsedItemsOnceAfterAReboot) {

@@ -159,9 +159,7 @@ TEST_F(MenuBonusTest, FreeCoinsPayAfterTheAdAndRestUntilTheCoolDownEnds) {
     EXPECT_EQ(TextOf("freeCoinsReward"), "+40");
     const int before = Coins();
     Tap("freeCoins");
-    Tap("Watch");
-    Tap("Collect");
-    ExpectUi("Game.RewardDialog");
+    WatchTheAd();
     Tap("claim");
     Wait(2s);
     EXPECT_EQ(Coins(), before + 40);
@@ -265,9 +263,7 @@ TEST_F(MenuBonusTest, TheMenusBundlesArePaidWithTheirSourcesAndTheAdOneOnlyForAn
 
     WaitForAds();
     menu.OnButtonFreeCoin("free_coins");
-    Tap("Watch");
-    Tap("Collect");
-    ExpectUi("Game.RewardDialog");
+    WatchTheAd();
     EXPECT_THAT(sources, testing::ElementsAre("bonus_reward", "daily_reward"));
     EXPECT_EQ(freeCoinTaps, 2);
 }

@@ -33,9 +33,7 @@ TEST_F(UITabAdsButtonTest, AWatchedAdPaysAndTheTabCountsDownToTheNextOne) {
     Shot("ads-tab");
     const int before = Coins();
     tab.OnClick();
-    Tap("Watch");
-    Tap("Collect");
-    ExpectUi("Game.RewardDialog");
+    WatchTheAd();
     Tap("claim");
     Wait(2s);
     EXPECT_EQ(Coins(), before + 40);

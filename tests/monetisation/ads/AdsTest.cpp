@@ -1,4 +1,4 @@
-#include "AdsGameTest.h"
+#include "monetisation/ads/AdsGameTest.h"
 
 #include "backend/consent/GDPRSubSystem.h"
 #include "core/startup/Bootstrap.h"

@@ -1,4 +1,4 @@
-#include "../ads/AdsGameTest.h"
+#include "monetisation/ads/AdsGameTest.h"
 
 #include "engine/scene/Templates.h"
 #include "engine/window/Viewport.h"

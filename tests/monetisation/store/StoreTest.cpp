@@ -1,4 +1,4 @@
-#include "StoreGameTest.h"
+#include "monetisation/store/StoreGameTest.h"
 
 #include "core/exchange/IExchangeManager.h"
 #include "core/player/DayCountData.h"
@@ -19,6 +19,23 @@ namespace {
 class StoreTest : public StoreGameTest {
 protected:
     Statistic& Statistics() { return *Service<GameData>().GetProfileData<UserStatistic>()->statistic; }
+
+    /// Starts again and waits until the purchase left with the store has been granted, so that `coins` are held.
+    void RelaunchUntilGranted(int coins) {
+        Relaunch();
+        ExpectMenu();
+        WaitFor("the grant", [&] { return Coins() == coins; });
+        EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    }
+
+    /// Starts again and lets the store connect: `coins` are still held.
+    void ExpectNothingGrantedAgain(int coins) {
+        Relaunch();
+        ExpectMenu();
+        WaitForStore();
+        Wait(2s);
+        EXPECT_EQ(Coins(), coins) << "nothing is delivered again";
+    }
 
     /// Keeps the exchange queue busy until `Release`, so that a grant asked for meanwhile completes later.
     struct ExchangeBlocker final : IExchangeInputHandler {
@@ -60,11 +77,7 @@ TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
     EXPECT_EQ(Statistics().totalPurchased, 1);
     EXPECT_FLOAT_EQ(Statistics().totalMoneySpent, 0.99f);
 
-    Relaunch();
-    ExpectMenu();
-    WaitForStore();
-    Wait(2s);
-    EXPECT_EQ(Coins(), before + 500) << "nothing is delivered again";
+    ExpectNothingGrantedAgain(before + 500);
 }
 
 TEST_F(StoreTest, APurchasePaidJustBeforeTheGameDiesIsGrantedOnceAtTheNextStart) {
@@ -76,17 +89,10 @@ TEST_F(StoreTest, APurchasePaidJustBeforeTheGameDiesIsGrantedOnceAtTheNextStart)
     EXPECT_EQ(Coins(), before) << "the store has not delivered it yet";
     Quit();
 
-    Relaunch();
-    ExpectMenu();
-    WaitFor("the grant", [&] { return Coins() == before + 1200; });
-    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    RelaunchUntilGranted(before + 1200);
     EXPECT_EQ(Statistics().totalPurchased, 1) << "a redelivered purchase is a purchase";
 
-    Relaunch();
-    ExpectMenu();
-    WaitForStore();
-    Wait(2s);
-    EXPECT_EQ(Coins(), before + 1200);
+    ExpectNothingGrantedAgain(before + 1200);
 }
 
 TEST_F(StoreTest, APurchaseGrantedButNeverConfirmedIsNotGrantedAgain) {
@@ -123,10 +129,7 @@ TEST_F(StoreTest, ASalePurchaseDeliveredAgainAfterTheSaleIsGrantedAsBought) {
     days->Save();
     Quit();
 
-    Relaunch();
-    ExpectMenu();
-    WaitFor("the grant", [&] { return Coins() == before + 3500; });
-    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    RelaunchUntilGranted(before + 3500);
     EXPECT_FALSE(TestLog::Contains("Unable find store item"));
 }
 
@@ -256,17 +259,10 @@ TEST_F(StoreTest, AGrantThatFailsLeavesThePurchaseWithTheStoreUntilTheNextStart)
     EXPECT_EQ(Store().Account().unconfirmed.size(), 1U);
 
     Quit();
-    Relaunch();
-    ExpectMenu();
-    WaitFor("the grant", [&] { return Coins() == before + 500; });
-    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    RelaunchUntilGranted(before + 500);
     EXPECT_EQ(Statistics().totalPurchased, 1) << "one payment, counted once";
 
-    Relaunch();
-    ExpectMenu();
-    WaitForStore();
-    Wait(2s);
-    EXPECT_EQ(Coins(), before + 500);
+    ExpectNothingGrantedAgain(before + 500);
 }
 
 TEST_F(StoreTest, AGrantThatCompletesLaterIsConfirmedOnlyThenAndSurvivesAKillBefore) {
@@ -291,15 +287,8 @@ TEST_F(StoreTest, AGrantThatCompletesLaterIsConfirmedOnlyThenAndSurvivesAKillBef
     ASSERT_EQ(Store().Account().unconfirmed.size(), 1U);
     Quit();
 
-    Relaunch();
-    ExpectMenu();
-    WaitFor("the grant", [&] { return Coins() == before + 1000; });
-    EXPECT_TRUE(Store().Account().unconfirmed.empty());
-    Relaunch();
-    ExpectMenu();
-    WaitForStore();
-    Wait(2s);
-    EXPECT_EQ(Coins(), before + 1000);
+    RelaunchUntilGranted(before + 1000);
+    ExpectNothingGrantedAgain(before + 1000);
 }
 
 TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {

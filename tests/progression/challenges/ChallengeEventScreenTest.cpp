@@ -33,16 +33,21 @@ protected:
         ExpectUi("Game.OpponentSelectionScreen");
         Wait(2s);
     }
+
+    /// A new guest with 35 points opens the opponent selection, which pays the first objective. Gives the coins before.
+    int OpenWithTheFirstObjectiveReached() {
+        StartAsGuest();
+        PastTheDailyBonus();
+        SetProgress(35);
+        const int coins = Coins();
+        OpenOpponentSelection();
+        ExpectUi("Game.RewardDialog");
+        return coins;
+    }
 };
 
 TEST_F(ChallengeEventScreenTest, AReachedObjectiveIsPaidOnceWhenTheOpponentSelectionOpens) {
-    StartAsGuest();
-    PastTheDailyBonus();
-    SetProgress(35);
-    const int coins = Coins();
-
-    OpenOpponentSelection();
-    ExpectUi("Game.RewardDialog");
+    const int coins = OpenWithTheFirstObjectiveReached();
     EXPECT_EQ(Coins(), coins + 100);
 
     // Killed while the reward shows: nothing more is paid on the way back.
@@ -74,13 +79,7 @@ TEST_F(ChallengeEventScreenTest, AReachedObjectiveIsPaidOnceWhenTheOpponentSelec
 }
 
 TEST_F(ChallengeEventScreenTest, TappingTwiceOrGoingBackFromAnObjectivesRewardPaysItOnce) {
-    StartAsGuest();
-    PastTheDailyBonus();
-    SetProgress(35);
-    const int coins = Coins();
-
-    OpenOpponentSelection();
-    ExpectUi("Game.RewardDialog");
+    const int coins = OpenWithTheFirstObjectiveReached();
     Wait(1s);
     Tap("claim");
     if (CanTap("claim")) {

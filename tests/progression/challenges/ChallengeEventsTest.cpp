@@ -15,7 +15,7 @@ DateTime June(int day) {
 }
 
 ChallengeEventTemplate Template(ChallengeEventType type, std::vector<std::string> letters = {}) {
-    return {.Type = type, .SpecificLetters = std::move(letters), .Objective1 = 10, .Objective2 = 20, .Objective3 = 30};
+    return {{.Objective1 = 10, .Objective2 = 20, .Objective3 = 30}, type, std::move(letters)};
 }
 
 ChallengeCycle Cycle(std::string id, std::vector<ChallengeEventTemplate> templates, int startDelay = 0) {
@@ -208,7 +208,7 @@ TEST_F(ChallengeEventsTest, AnUnknownRewardTierPaysNothingAndStaysUnclaimed) {
 }
 
 TEST(ChallengeEventProgressbarTest, TheBarShowsAtMostTheTotalAndASliverWhenEmpty) {
-    ChallengeEventConfig event{.Objective1 = 10, .Objective2 = 20, .Objective3 = 30};
+    ChallengeEventConfig event{{.Objective1 = 10, .Objective2 = 20, .Objective3 = 30}};
     struct Case {
         int progress;
         int shown;

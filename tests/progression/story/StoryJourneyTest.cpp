@@ -74,6 +74,21 @@ protected:
 
     int Coins() { return Service<IInventory>().GetItemQuantity("currency"); }
     UserStoryModeModel& Story() { return Saved<UserStoryModeModel>(); }
+
+    /// Plays the last answer of level 1 from two already given, and gives the coins held before the level paid.
+    int FinishTheLevelToItsReward() {
+        Story().ShouldRollForNewTopic = false;
+        Story().CurrentLevelAnswers = {"Cow", "Pig"};
+        Story().Save();
+        ReopenMenu();
+        OpenStory();
+        const int coins = Coins();
+        Tap("start");
+        WaitFor("the round", [this] { return GetDriver().CanType(); });
+        Enter("Sheep");
+        ExpectUi("Game.RewardDialog");
+        return coins;
+    }
 };
 
 TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
@@ -178,16 +193,7 @@ TEST_F(StoryJourneyTest, ARerollOfALevelInProgressAsksFirstAndPaysOnce) {
 }
 
 TEST_F(StoryJourneyTest, AGameKilledWhileTheLevelsRewardShowsHasPaidItOnce) {
-    Story().ShouldRollForNewTopic = false;
-    Story().CurrentLevelAnswers = {"Cow", "Pig"};
-    Story().Save();
-    ReopenMenu();
-    OpenStory();
-    const int coins = Coins();
-    Tap("start");
-    WaitFor("the round", [this] { return GetDriver().CanType(); });
-    Enter("Sheep");
-    ExpectUi("Game.RewardDialog");
+    const int coins = FinishTheLevelToItsReward();
 
     Relaunch();
     ExpectMenu();
@@ -200,16 +206,7 @@ TEST_F(StoryJourneyTest, AGameKilledWhileTheLevelsRewardShowsHasPaidItOnce) {
 }
 
 TEST_F(StoryJourneyTest, TappingTwiceAndGoingBackFromTheLevelsRewardPaysItOnce) {
-    Story().ShouldRollForNewTopic = false;
-    Story().CurrentLevelAnswers = {"Cow", "Pig"};
-    Story().Save();
-    ReopenMenu();
-    OpenStory();
-    const int coins = Coins();
-    Tap("start");
-    WaitFor("the round", [this] { return GetDriver().CanType(); });
-    Enter("Sheep");
-    ExpectUi("Game.RewardDialog");
+    const int coins = FinishTheLevelToItsReward();
     Wait(1s);
     Tap("claim");
     if (CanTap("claim")) {

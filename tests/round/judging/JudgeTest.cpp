@@ -1,10 +1,10 @@
-#include "PlainJudge.h"
 #include "engine/Engine.h"
 #include "foundation/text/Strings.h"
 #include "foundation/text/Utf.h"
 #include "round/judging/BadWords.h"
 #include "round/judging/BlackListFilter.h"
 #include "round/judging/DamerauLevenshtein.h"
+#include "round/judging/PlainJudge.h"
 
 #include <gmock/gmock.h>
 

@@ -44,6 +44,12 @@ void OnlineGameTest::ExpectRestart() {
     Boot();
 }
 
+void OnlineGameTest::WatchTheAd() {
+    Tap("Watch");
+    Tap("Collect");
+    ExpectUi("Game.RewardDialog");
+}
+
 server::FaultInjector& OnlineGameTest::Faults() {
     return OnlineServices::Get().Faults();
 }

@@ -21,6 +21,8 @@ protected:
     bool Send(RequestList requests);
     /// Waits for the restart that the game is about to begin, and for its start-up.
     void ExpectRestart();
+    /// Agrees to the rewarded ad on offer and watches it to the end, until its reward shows.
+    void WatchTheAd();
 
     static server::FaultInjector& Faults();
     Profile& Me();

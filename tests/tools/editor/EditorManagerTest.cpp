@@ -12,9 +12,9 @@
 #include "tools/editor/DownloadHandle.h"
 #include "tools/editor/WebGlConstants.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace plinkary {
 namespace {

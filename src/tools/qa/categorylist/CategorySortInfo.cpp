@@ -6,8 +6,9 @@
 #include "foundation/json/Json.h"
 #include "foundation/text/Strings.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace plinkary {
 namespace {
