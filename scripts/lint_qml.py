@@ -22,14 +22,20 @@ def lay_out(module):
     (module / "qmldir").write_text("\n".join(lines) + "\n")
 
 
+def members_of(header):
+    members = [f"property var {name}" for name in re.findall(r"Q_PROPERTY\(\S+ (\w+)", header)]
+    return members + [f"function {name}() {{}}" for name in re.findall(r"Q_INVOKABLE \S+ (\w+)", header)]
+
+
 def declare_native(folder):
     """The program registers Plinkary.Native as it starts, so qmllint has to be told what it holds."""
     folder.mkdir()
-    (folder / "qmldir").write_text("module Plinkary.Native\nsingleton Kit 1.0 Kit.qml\n")
-    header = (SRC / "engine/kit/native/KitBridge.h").read_text()
-    members = [f"property var {name}" for name in re.findall(r"Q_PROPERTY\(\S+ (\w+)", header)]
-    members += [f"function {name}() {{}}" for name in re.findall(r"Q_INVOKABLE \S+ (\w+)", header)]
-    (folder / "Kit.qml").write_text("\n".join(["pragma Singleton", "import QtQuick", "QtObject {", *members, "}"]))
+    types = ["module Plinkary.Native", "singleton Kit 1.0 Kit.qml", "BurstFlight 1.0 BurstFlight.qml"]
+    (folder / "qmldir").write_text("\n".join(types) + "\n")
+    kit = members_of((SRC / "engine/kit/native/KitBridge.h").read_text())
+    (folder / "Kit.qml").write_text("\n".join(["pragma Singleton", "import QtQuick", "QtObject {", *kit, "}"]))
+    flight = members_of((SRC / "engine/kit/native/BurstFlight.h").read_text())
+    (folder / "BurstFlight.qml").write_text("\n".join(["import QtQuick", "Item {", *flight, "}"]))
 
 
 def lint(template):

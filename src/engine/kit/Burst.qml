@@ -1,4 +1,5 @@
 import QtQuick
+import Plinkary.Native
 
 // Confetti, or copies of a picture, thrown from the item's centre.
 Item {
@@ -32,9 +33,7 @@ Item {
     NumberAnimation {
         id: flight
 
-        property real progress: 0
-
-        target: flight
+        target: pieces
         property: "progress"
         from: 0
         to: 1
@@ -42,32 +41,34 @@ Item {
         loops: burst.loop ? Animation.Infinite : 1
     }
 
-    Repeater {
-        model: burst.playing ? burst.count : 0
+    BurstFlight {
+        id: pieces
 
-        Item {
-            id: piece
+        anchors.fill: parent
+        reach: burst.reach
+        fall: burst.fall
 
-            required property int index
-            // Irrational steps scatter the pieces evenly, and the same way every time.
-            readonly property real angle: index * 2.39996
-            readonly property real luck: (index * 0.754878) % 1
-            readonly property real distance: burst.reach * (0.3 + 0.7 * luck) * (1 - (1 - flight.progress) ** 3)
-
-            x: burst.width / 2 + Math.cos(angle) * distance
-            y: burst.height / 2 + Math.sin(angle) * distance + burst.fall * flight.progress ** 2
-            rotation: index * 47 + flight.progress * (luck - 0.5) * 1100
-            opacity: Math.min(1, (1 - flight.progress) * 4)
-
-            Rectangle {
-                anchors.centerIn: parent
-                width: piece.index % 3 === 0 ? 24 : 38
-                height: 24
-                visible: burst.picture === ""
-                radius: piece.index % 3 === 0 ? 12 : 6
-                color: burst.colors[piece.index % burst.colors.length]
-            }
-            Picture { anchors.centerIn: parent; source: burst.picture; size: 64 }
+        Repeater {
+            model: burst.playing ? burst.count : 0
+            delegate: burst.picture === "" ? confetti : copy
         }
+    }
+
+    Component {
+        id: confetti
+
+        Rectangle {
+            required property int index
+
+            width: index % 3 === 0 ? 24 : 38
+            height: 24
+            radius: index % 3 === 0 ? 12 : 6
+            color: burst.colors[index % burst.colors.length]
+        }
+    }
+    Component {
+        id: copy
+
+        Picture { source: burst.picture; size: 64 }
     }
 }

@@ -32,6 +32,8 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
     for (const Answer& answer : Animals().answers | std::views::drop(2) | std::views::take(16)) {
         Enter(answer.answer);
     }
+    // The list has followed its end, so the newest row is in view and the first is not.
+    EXPECT_TRUE(Sees(Animals().answers[17].answer));
     EXPECT_FALSE(Sees("Elephant"));
     Enter("elephant");
     EXPECT_TRUE(Sees("Elephant"));

@@ -1,5 +1,6 @@
 #include "engine/kit/native/KitBridge.h"
 
+#include "engine/kit/native/BurstFlight.h"
 #include "engine/kit/native/PictureProvider.h"
 #include "engine/kit/native/StyledText.h"
 #include "engine/qt/Convert.h"
@@ -25,6 +26,7 @@ FillMethod ParseFillMethod(const QString& name) {
 void KitBridge::Install(QQmlEngine& qml) {
     [[maybe_unused]] static const int typeId = qmlRegisterSingletonType<KitBridge>(
         "Plinkary.Native", 1, 0, "Kit", [](QQmlEngine*, QJSEngine*) { return new KitBridge; });
+    [[maybe_unused]] static const int flightId = qmlRegisterType<BurstFlight>("Plinkary.Native", 1, 0, "BurstFlight");
     qml.addImageProvider(PictureProvider::Name, new PictureProvider);
 }
 

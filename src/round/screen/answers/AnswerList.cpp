@@ -9,8 +9,10 @@
 namespace plinkary {
 
 void AnswerList::Awake() {
+    Node& area = _scrollRect->GetNode();
     // The keyboard shortens the list from below, which would otherwise hide the newest rows.
-    _scrollRect->GetNode().On("heightChanged", {this, [this] { _scrollRect->SetOffset(_scrollRect->GetMaxOffset()); }});
+    area.On("heightChanged", {this, [this] { _scrollRect->SetOffset(_scrollRect->GetMaxOffset()); }});
+    area.On("contentHeightChanged", {this, &AnswerList::OnContentHeightChanged});
 }
 
 AnswerView& AnswerList::CreateNewContent(const AnswerViewModel& answer, bool isExtraAnswer) {
@@ -29,6 +31,7 @@ AnswerView& AnswerList::CreateNewContentAsBonus(int bonus) {
 }
 
 void AnswerList::Clear() {
+    _followEnd = false;
     for (const Handle<AnswerView>& row : _answerContentList) {
         row->GetNode().Destroy();
     }
@@ -49,16 +52,26 @@ AnswerView* AnswerList::LastAnswerRow() const {
 }
 
 void AnswerList::ScrollToBottom() {
-    _scrollRect->ScrollToEnd();
+    // A new row takes its place when the column is laid out, before the next picture. Laying out every row now to
+    // learn where the end will be would cost more than the rest of an answer, so the end is followed until then.
+    _followEnd = true;
+    _scrollRect->SetOffset(_scrollRect->GetMaxOffset());
 }
 
 void AnswerList::SnapTo(const AnswerView& row) {
+    _followEnd = false;
     _scrollRect->ScrollTo(row.GetNode());
 }
 
 void AnswerList::HideRows() {
     for (const Handle<AnswerView>& row : _answerContentList) {
         row->OnHideView();
+    }
+}
+
+void AnswerList::OnContentHeightChanged() {
+    if (std::exchange(_followEnd, false)) {
+        _scrollRect->SetOffset(_scrollRect->GetMaxOffset());
     }
 }
 

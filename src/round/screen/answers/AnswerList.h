@@ -29,6 +29,7 @@ public:
 
 private:
     void Awake() override;
+    void OnContentHeightChanged();
     AnswerView& AddRow();
     AnswerView& Fill(AnswerView& row, const AnswerViewModel& answer, bool isExtraAnswer);
     bool IsLastRowAlternative() const { return _answerContentList.size() % 2 == 0; }
@@ -38,6 +39,8 @@ private:
 
     std::vector<Handle<AnswerView>> _answerContentList;
     std::vector<Handle<AnswerView>> _onlyAnswerContentList;
+    /// Until the column next grows.
+    bool _followEnd = false;
 };
 
 } // namespace plinkary

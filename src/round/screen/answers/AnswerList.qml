@@ -18,5 +18,19 @@ Item {
         Label { key: "Round.no_answers_yet"; style: "strong"; color: Theme.inkSoft; centered: true }
     }
 
-    ScrollArea { objectName: "answerRows"; anchors.fill: parent; padding: 36; spacing: 20 }
+    // Rows have one height, so a column places a new one without measuring all the others again as a layout would.
+    ScrollView {
+        id: rows
+        objectName: "answerRows"
+
+        readonly property Item scrollContent: column
+
+        anchors.fill: parent
+        padding: 36
+        spacing: 20
+        contentWidth: width
+        contentHeight: column.height + 2 * padding + Theme.lip
+
+        Column { id: column; x: rows.padding; y: rows.padding; width: rows.width - 2 * rows.padding; spacing: rows.spacing }
+    }
 }

@@ -15,8 +15,8 @@ Item {
     readonly property color hiddenAnswerColor: Theme.brand
     readonly property color accent: firstLetter ? Theme.gold : scoreColor
 
+    width: parent ? parent.width : 0
     implicitHeight: 108
-    Layout.fillWidth: true
 
     Panel {
         id: card
