@@ -54,11 +54,22 @@ Seconds OffscreenWindow::RunFrame() {
     QCoreApplication::sendPostedEvents();
     eventTime += FrameTime;
     _host.Step(FrameTime);
-    Settle();
-    return std::chrono::steady_clock::now() - start;
+    SettleNow();
+    return std::chrono::steady_clock::now() - start + std::exchange(_sinceFrame, {});
+}
+
+template <typename Work>
+void OffscreenWindow::BeforeFrame(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Work>(work)();
+    _sinceFrame += std::chrono::steady_clock::now() - start;
 }
 
 void OffscreenWindow::Settle() {
+    BeforeFrame([this] { SettleNow(); });
+}
+
+void OffscreenWindow::SettleNow() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _surface.polishItems();
@@ -78,13 +89,13 @@ void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point) {
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
     event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(eventTime).count());
-    QCoreApplication::sendEvent(&_surface.window, &event);
+    BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
 }
 
 void OffscreenWindow::SendKey(int key, const QString& text) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&_surface.window, &event);
+        BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
     }
 }
 

@@ -19,7 +19,8 @@ public:
     explicit OffscreenWindow(WindowSize size);
 
     /// First waits for any real work, so that no virtual time passes during it. Returns the time that the frame itself
-    /// took on this thread, without that wait.
+    /// took on this thread, without that wait, with that of the input and events handled since the last frame: on a
+    /// phone they fall within the frame as well.
     Seconds RunFrame();
     /// Delivers pending Qt events and brings the layout up to date.
     void Settle();
@@ -38,9 +39,15 @@ private:
         QQuickWindow window{this};
     };
 
+    /// Runs `work` and counts its time towards the next frame.
+    template <typename Work>
+    void BeforeFrame(Work&& work);
+    void SettleNow();
+
     QSize _size;
     Surface _surface;
     CanvasHost _host;
+    std::chrono::steady_clock::duration _sinceFrame{};
 };
 
 } // namespace plinkary
