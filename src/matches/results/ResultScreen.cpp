@@ -320,8 +320,6 @@ Routine ResultScreen::TransitionExit(Param) {
     _transitionFinish = false;
     PlaySFX(false);
     _animator->SetTrigger("disappear");
-    // The pages not yet made are not missed on the way out.
-    _buildPages.Stop();
     PlayPagesAnim("disappear");
     co_await WaitForSeconds(0.7s);
     if (_ads) {
