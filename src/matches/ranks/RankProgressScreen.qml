@@ -26,6 +26,8 @@ ScreenFrame {
         Label {
             id: rankUp
             objectName: "rankUp"
+            // Shown at a rank-up; shown from the start it would draw the rays and throw the confetti for nothing.
+            visible: false
             width: parent.width
             height: 160
             style: "display"

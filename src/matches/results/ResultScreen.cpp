@@ -95,9 +95,12 @@ void ResultScreen::ProcessFirstRoundReward() {
 }
 
 void ResultScreen::InitUI() {
-    _buildAnswers.Stop();
+    _buildPages.Stop();
     _roundPanelRoot->DestroyChildren();
     _roundPanels.clear();
+    _pageTotals.clear();
+    _pagesAnim.clear();
+    _currentRound = 0;
     if (!_matchData) {
         return;
     }
@@ -109,45 +112,75 @@ void ResultScreen::InitUI() {
         for (const auto& [playerId, points] : round->GetWinScore()) {
             totals[playerId] += points;
         }
-        RoundPanel& page = Instantiate<RoundPanel>(*_roundPanelRoot);
-        page.Init(PageCount(), _matchData, totals, _parameter.isHideAds);
-        page.onUIContinue.Connect(this, &ResultScreen::UIContinue);
-        page.onUIRevealAnswer.Connect(this, &ResultScreen::UIRevealAnswer);
-        page.onUIPlay.Connect(this, &ResultScreen::UIPlay);
-        _roundPanels.emplace_back(&page);
+        _pageTotals.push_back(totals);
         if (_matchData->IsTournamentMatch) {
             break;
         }
     }
+    _roundPanels.resize(_pageTotals.size());
     GetNode().Set("pageCount", PageCount());
     _resign->SetActive(!_matchData->isOver());
-    if (!_roundPanels.empty()) {
+    if (PageCount() > 0) {
         MoveToStartRound();
-        _buildAnswers = StartCoroutine(BuildAnswers());
+        _buildPages = StartCoroutine(BuildPages());
     }
 }
 
-// The page in view first, then the others from the left.
-Routine ResultScreen::BuildAnswers() {
-    std::vector<bool> built(_roundPanels.size());
-    for (;;) {
-        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
-        const auto next = [&]() -> std::optional<std::size_t> {
-            const auto current = static_cast<std::size_t>(_currentRound);
-            if (current < built.size() && !built[current]) {
-                return current;
+RoundPanel& ResultScreen::BuildPage(int index) {
+    Handle<RoundPanel>& slot = _roundPanels.at(static_cast<std::size_t>(index));
+    if (slot) {
+        return *slot;
+    }
+    RoundPanel& page = Instantiate<RoundPanel>(*_roundPanelRoot);
+    page.Init(index, _matchData, _pageTotals[static_cast<std::size_t>(index)], _parameter.isHideAds);
+    page.onUIContinue.Connect(this, &ResultScreen::UIContinue);
+    page.onUIRevealAnswer.Connect(this, &ResultScreen::UIRevealAnswer);
+    page.onUIPlay.Connect(this, &ResultScreen::UIPlay);
+    page.SetInteractable(_pagesInteractable);
+    if (_pagesAnim == "appear") {
+        page.PlayAppearAnim();
+    } else if (_pagesAnim == "disappear") {
+        page.PlayDisappearAnim();
+    }
+    slot = &page;
+    return page;
+}
+
+// The nearest to the page in view, the later one first, as the player more often pages on.
+std::optional<int> ResultScreen::NextPageToBuild() const {
+    for (int distance = 1; distance < PageCount(); ++distance) {
+        for (const int page : {_currentRound + distance, _currentRound - distance}) {
+            if (page >= 0 && page < PageCount() && !_roundPanels[static_cast<std::size_t>(page)]) {
+                return page;
             }
-            const auto left = std::ranges::find(built, false);
-            return left == built.end() ? std::nullopt : std::optional(left - built.begin());
-        };
-        for (auto page = next(); page && std::chrono::steady_clock::now() < deadline; page = next()) {
-            const Handle<RoundPanel>& panel = _roundPanels[*page];
-            built[*page] = !panel || panel->BuildAnswers(deadline);
         }
-        if (!next()) {
+    }
+    return std::nullopt;
+}
+
+// The rows of the page in view first, then one more page a frame, then the other pages' rows.
+Routine ResultScreen::BuildPages() {
+    for (;;) {
+        co_await NextFrame();
+        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
+        const Handle<RoundPanel> current = _roundPanels.at(static_cast<std::size_t>(_currentRound));
+        if (current && !current->BuildAnswers(deadline)) {
+            continue;
+        }
+        if (const auto page = NextPageToBuild()) {
+            BuildPage(*page);
+            continue;
+        }
+        bool done = true;
+        for (const Handle<RoundPanel>& page : _roundPanels) {
+            if (page && !page->BuildAnswers(deadline)) {
+                done = false;
+                break;
+            }
+        }
+        if (done) {
             co_return;
         }
-        co_await NextFrame();
     }
 }
 
@@ -169,6 +202,7 @@ void ResultScreen::MoveBy(int addIndex, bool immediately) {
         return;
     }
     _currentRound = target;
+    BuildPage(target);
     GetNode().Set("currentRound", target);
     _move.Kill();
     SetPagesInteractable(immediately);
@@ -184,8 +218,22 @@ void ResultScreen::MoveBy(int addIndex, bool immediately) {
 }
 
 void ResultScreen::SetPagesInteractable(bool interactable) {
+    _pagesInteractable = interactable;
     for (const Handle<RoundPanel>& page : _roundPanels) {
-        page->SetInteractable(interactable);
+        if (page) {
+            page->SetInteractable(interactable);
+        }
+    }
+}
+
+void ResultScreen::PlayPagesAnim(std::string_view trigger) {
+    _pagesAnim = trigger;
+    for (const Handle<RoundPanel>& page : _roundPanels) {
+        if (page && trigger == "appear") {
+            page->PlayAppearAnim();
+        } else if (page) {
+            page->PlayDisappearAnim();
+        }
     }
 }
 
@@ -254,9 +302,7 @@ Routine ResultScreen::TransitionEnter(Param) {
     _willShowBannerAfterClose = true;
     PlaySFX(true);
     _animator->SetTrigger("appear");
-    for (const Handle<RoundPanel>& page : _roundPanels) {
-        page->PlayAppearAnim();
-    }
+    PlayPagesAnim("appear");
     co_await NextFrame();
     if (_ads) {
         _ads->EnterBannerPlacement(adPlacement);
@@ -265,7 +311,7 @@ Routine ResultScreen::TransitionEnter(Param) {
 }
 
 void ResultScreen::OnTransitionEnter(const Param&) {
-    if (_roundPanels.empty()) {
+    if (PageCount() == 0) {
         UIBack();
     }
 }
@@ -274,9 +320,7 @@ Routine ResultScreen::TransitionExit(Param) {
     _transitionFinish = false;
     PlaySFX(false);
     _animator->SetTrigger("disappear");
-    for (const Handle<RoundPanel>& page : _roundPanels) {
-        page->PlayDisappearAnim();
-    }
+    PlayPagesAnim("disappear");
     co_await WaitForSeconds(0.7s);
     if (_ads) {
         _ads->ExitBannerPlacement(adPlacement);
@@ -287,10 +331,10 @@ Routine ResultScreen::TransitionExit(Param) {
 }
 
 void ResultScreen::PlaySFX(bool isEnter) {
-    if (_roundPanels.empty()) {
+    if (PageCount() == 0) {
         return;
     }
-    const RoundPanel& page = *_roundPanels.at(static_cast<std::size_t>(_currentRound));
+    const RoundPanel& page = BuildPage(_currentRound);
     const char code = page.EnablePlay() ? 'A' : page.Round().isOver() ? 'C' : 'B';
     _gameEvent->Track(GameEvent::SFX::RoundSummary, fmt::format("{}_{}", isEnter ? "Enter" : "Exit", code));
 }

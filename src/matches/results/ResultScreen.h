@@ -6,6 +6,8 @@
 #include "matches/results/RoundPanel.h"
 #include "ui/screens/BaseScreen.h"
 
+#include <optional>
+
 namespace plinkary {
 
 class IExchangeManager;
@@ -27,10 +29,13 @@ private:
     void ProcessFirstRoundReward();
     void InitUI();
     void MoveToStartRound();
-    Routine BuildAnswers();
+    RoundPanel& BuildPage(int index);
+    std::optional<int> NextPageToBuild() const;
+    Routine BuildPages();
     void MoveBy(int addIndex, bool immediately);
     void SetPagesInteractable(bool interactable);
-    int PageCount() const { return static_cast<int>(_roundPanels.size()); }
+    void PlayPagesAnim(std::string_view trigger);
+    int PageCount() const { return static_cast<int>(_pageTotals.size()); }
     void PlaySFX(bool isEnter);
 
     void UIBack();
@@ -61,10 +66,16 @@ private:
     Parameter _parameter;
     /// Null for a match that is not stored.
     MatchPtr _matchData;
+    /// A page is made when it first comes into view, or on a later frame: each takes most of a frame to make.
     std::vector<Handle<RoundPanel>> _roundPanels;
+    /// The match's win points up to and including each page's round.
+    std::vector<ScoreByPlayer> _pageTotals;
     int _currentRound = 0;
+    bool _pagesInteractable = true;
+    /// The clip that the pages play, for those made after it started.
+    std::string _pagesAnim;
     Tween _move;
-    RoutineHandle _buildAnswers;
+    RoutineHandle _buildPages;
     bool _transitionFinish = false;
     bool _willShowBannerAfterClose = false;
 };
