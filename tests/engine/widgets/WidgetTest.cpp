@@ -239,6 +239,15 @@ TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
     EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 }
 
+TEST_F(WidgetTest, AnEmojiIsDrawnInColourAndASequenceAsOnePicture) {
+    const QImage apple = Pictures().Load("🍎", {64, 64}, false);
+    ASSERT_EQ(apple.size(), QSize(64, 60));
+    const QColor middle = apple.pixelColor(32, 36);
+    EXPECT_EQ(middle.alpha(), 255);
+    EXPECT_GT(middle.red(), 2 * middle.blue());
+    EXPECT_EQ(Pictures().Load("👨‍👩‍👧", {64, 64}, false).size(), apple.size());
+}
+
 // A plain picture is shown from the kept pixels themselves, so that a large one is not held twice.
 TEST_F(WidgetTest, APlainPictureSharesTheKeptPixelsAndATintedOneIsDrawnApart) {
     PictureProvider provider;
