@@ -10,11 +10,24 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace plinkary {
 
 namespace {
 
 Engine* current = nullptr;
+
+/// Pictures, glyph caches and long lists come and go with screens. Once one such block was freed, the allocator would
+/// take the next ones from the heap, whose gaps it seldom gives back; mapped on their own, they go back when freed.
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
 
 /// A stall must not make animations jump.
 constexpr Seconds longestFrame{1.0 / 3};
@@ -26,6 +39,7 @@ Engine::Engine() {
     if (current) {
         throw std::logic_error("An engine is already running");
     }
+    MapLargeBlocksApart();
     EnsureApplication();
     current = this;
     _scheduler = std::make_unique<Scheduler>();

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QSvgRenderer>
+#include <QTextLayout>
 
 #include <fmt/format.h>
 
@@ -58,13 +60,35 @@ QImage Blank(const QSize& size) {
     return image;
 }
 
+/// Places each colour glyph's own bitmap where drawn text would have it. A painter would also keep every emoji it ever
+/// drew in the colour font's glyph cache, which nothing empties while the program runs.
 QImage DrawEmoji(const QString& emoji) {
     QFont font("Noto Color Emoji");
     font.setPixelSize(EmojiPixelSize);
     QImage image = Blank(QFontMetrics(font).size(Qt::TextSingleLine, emoji));
+    QTextLayout layout(emoji, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QPointF origin((image.width() - line.naturalTextWidth()) / 2, (image.height() - line.height()) / 2);
     QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(image.rect(), Qt::AlignCenter, emoji);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont glyphs = run.rawFont();
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            const quint32 glyph = run.glyphIndexes()[i];
+            const QPointF position = run.positions()[i];
+            const QImage bitmap = glyphs.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+            if (bitmap.format() == QImage::Format_ARGB32_Premultiplied) {
+                painter.drawImage(origin + position + glyphs.boundingRect(glyph).topLeft(), bitmap);
+            } else {
+                // A plain glyph among them, such as a digit of a keycap, is small and drawn as text.
+                QGlyphRun plain = run;
+                plain.setGlyphIndexes({glyph});
+                plain.setPositions({position});
+                painter.drawGlyphRun(origin, plain);
+            }
+        }
+    }
     return image;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/kit/native/PictureProvider.h"
 #include "engine/scene/Child.h"
 #include "engine/storage/Folders.h"
 #include "engine/widgets/Button.h"
@@ -236,6 +237,31 @@ TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
         Files::WriteAtomically(file, bytes.substr(0, bytes.size() - 10));
     }
     EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
+}
+
+TEST_F(WidgetTest, AnEmojiIsDrawnInColourAndASequenceAsOnePicture) {
+    const QImage apple = Pictures().Load("🍎", {64, 64}, false);
+    ASSERT_EQ(apple.size(), QSize(64, 60));
+    const QColor middle = apple.pixelColor(32, 36);
+    EXPECT_EQ(middle.alpha(), 255);
+    EXPECT_GT(middle.red(), 2 * middle.blue());
+    EXPECT_EQ(Pictures().Load("👨‍👩‍👧", {64, 64}, false).size(), apple.size());
+}
+
+// A plain picture is shown from the kept pixels themselves, so that a large one is not held twice.
+TEST_F(WidgetTest, APlainPictureSharesTheKeptPixelsAndATintedOneIsDrawnApart) {
+    PictureProvider provider;
+    QSize size;
+    const QImage kept = Pictures::Get().Load("icons/back", {40, 40}, false);
+    const QImage plain =
+        provider.requestImage(PictureRequest{.id = "icons/back", .size = {40, 40}}.ToUrl().section('/', 3), &size, {});
+    EXPECT_EQ(size, QSize(40, 40));
+    EXPECT_EQ(plain.constBits(), kept.constBits());
+
+    const QImage tinted = provider.requestImage(
+        PictureRequest{.id = "icons/back", .size = {40, 40}, .tint = Qt::red}.ToUrl().section('/', 3), &size, {});
+    EXPECT_NE(tinted.constBits(), kept.constBits());
+    EXPECT_NE(tinted.pixelColor(20, 20), kept.pixelColor(20, 20));
 }
 
 TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {

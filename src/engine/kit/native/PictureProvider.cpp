@@ -57,6 +57,13 @@ void Draw(QImage& target, const QImage& picture, const PictureRequest& request) 
     }
 }
 
+/// A picture that fills the whole request and needs no tint, fill or mask.
+bool IsShownAsItIs(const QImage& picture, const PictureRequest& request) {
+    return !picture.isNull() && picture.size() == request.size &&
+           picture.format() == QImage::Format_ARGB32_Premultiplied && request.tint == Qt::white && !request.grey &&
+           request.fill >= 1 && request.radius == 0;
+}
+
 } // namespace
 
 QString PictureRequest::ToUrl() const {
@@ -86,11 +93,15 @@ PictureRequest PictureRequest::FromPath(const QString& path) {
 
 QImage PictureProvider::requestImage(const QString& path, QSize* size, const QSize&) {
     const PictureRequest request = PictureRequest::FromPath(path);
+    *size = request.size;
+    const QImage picture = Pictures::Get().Load(request.id.toStdString(), request.size, request.crop);
+    if (IsShownAsItIs(picture, request)) {
+        // The kept picture's own pixels, rather than a second copy of them for as long as it is shown.
+        return picture;
+    }
+
     QImage result(request.size, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
-    *size = request.size;
-
-    const QImage picture = Pictures::Get().Load(request.id.toStdString(), request.size, request.crop);
     if (picture.isNull()) {
         Log::Warning("No picture is named \"{}\"", request.id.toStdString());
         return result;
