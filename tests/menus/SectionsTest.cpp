@@ -168,6 +168,7 @@ TEST_F(SectionsTest, ReopensOnTheLastPageWhileThatStillMakesSense) {
         ReopenMenu();
         EXPECT_EQ(Tabs(), tabs);
         EXPECT_FALSE(CanTap("closeLock"));
+        EXPECT_FALSE(FindObjectOfType<LockPageUI>()) << "the lock panel is made only to say no";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/saves/GameData.h"
 #include "core/state/MemCached.h"
 #include "core/time/TimeSystem.h"
+#include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 #include "menus/sections/MenuPages.h"
 #include "menus/sections/PageRanks.h"
@@ -35,14 +36,12 @@ void SectionBUI::Awake() {
     _tabGroup->onTouch.Connect(this, [this](int index) { MoveToPageIndex(index, 0s); });
     _swipe->OnSwipeLeft.Connect(this, &SectionBUI::MovePrevious);
     _swipe->OnSwipeRight.Connect(this, &SectionBUI::MoveNext);
-    _lockpage->ActionGoToPage = {this, &SectionBUI::OnPageUnlocked};
 }
 
 void SectionBUI::OnShow(const Param&) {
     ForgetYesterdaysPage(*_gameData->GetProfileData<SectionBProfile>());
     InitPages();
     _tabGroup->Init();
-    _lockpage->SetUp();
     for (int index = 0; index < std::ssize(_pages); ++index) {
         if (!IsPageUnlocked(index)) {
             _tabGroup->SetLockButton(index, true);
@@ -95,7 +94,7 @@ void SectionBUI::SetIsVisible(bool visible) {
 }
 
 bool SectionBUI::MoveToPageIndex(int indexPage, Seconds moveDuration) {
-    if (indexPage < 0 || indexPage >= std::ssize(_pages) || !_lockpage->CheckCanGoToPage(PageAt(indexPage)) ||
+    if (indexPage < 0 || indexPage >= std::ssize(_pages) || !CanGoToPage(PageAt(indexPage)) ||
         indexPage == _currentIndex) {
         return false;
     }
@@ -106,7 +105,7 @@ bool SectionBUI::MoveToPageIndex(int indexPage, Seconds moveDuration) {
 
 void SectionBUI::MoveBy(int addIndex) {
     const int target = std::max(0, std::min(_currentIndex + addIndex, static_cast<int>(_pages.size()) - 1));
-    if (target != _currentIndex && _lockpage->CheckCanGoToPage(PageAt(target))) {
+    if (target != _currentIndex && CanGoToPage(PageAt(target))) {
         SlideTo(target, moveTime);
         PageAt(target).OnPageSwipedTo();
     }
@@ -132,6 +131,25 @@ void SectionBUI::SlideTo(int index, Seconds duration) {
     const auto saved = _gameData->GetProfileData<SectionBProfile>();
     saved->LastShowPageIndex = index;
     saved->Save();
+}
+
+// A page that a rank opens has a rank in the table and a detail on the panel, so an open page needs no panel. Most
+// visits to the menu never show the panel, and it is a large template.
+bool SectionBUI::CanGoToPage(Page& page) {
+    const std::string name = page.pageName();
+    const bool isOpen =
+        (PageRanks::RankToUnlock(name) < 0 || PageRanks::IsUnlocked(name)) && page.IsProfileThisPageUnlocked();
+    return isOpen || LockPanel().CheckCanGoToPage(page);
+}
+
+LockPageUI& SectionBUI::LockPanel() {
+    if (!_lockpage) {
+        LockPageUI& panel = Instantiate<LockPageUI>(*_lockHolder);
+        panel.ActionGoToPage = {this, &SectionBUI::OnPageUnlocked};
+        panel.SetUp();
+        _lockpage = &panel;
+    }
+    return *_lockpage;
 }
 
 // One notice opens all the pages that share its flag, as it does all tournaments.

@@ -52,6 +52,9 @@ private:
     /// The page at that index, built now if it was not yet.
     Page& PageAt(int index);
     int FirstPageIndex() const;
+    /// Whether the lock lets the player go to that page; the lock panel is made only to say no.
+    bool CanGoToPage(Page& page);
+    LockPageUI& LockPanel();
     void OnPageUnlocked(const Page& page);
     void SlideTo(int index, Seconds duration);
     bool IsPageUnlocked(int index) const;
@@ -63,7 +66,8 @@ private:
     Child<Node> _strip{this, "strip"};
     Child<SwipeGesture> _swipe{this, "pages"};
     Child<UITabButtons> _tabGroup{this, "tabs"};
-    Child<LockPageUI> _lockpage{this, "lockPanel"};
+    Child<Node> _lockHolder{this, "lockHolder"};
+    Handle<LockPageUI> _lockpage;
 
     std::vector<Slot> _pages;
     int _currentIndex = 0;

@@ -60,7 +60,8 @@ Item {
         }
     }
 
-    LockPageUI { objectName: "lockPanel" }
+    // The lock panel comes in here once a page needs it.
+    Item { objectName: "lockHolder"; anchors.fill: parent }
 
     Item {
         property var behaviours: ["BannerSectionB"]
