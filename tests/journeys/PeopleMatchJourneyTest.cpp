@@ -270,6 +270,9 @@ TEST_F(PeopleMatchJourneyTest, ATurnCutShortIsSentOnceAtTheNextStartAndOnePlayed
         ada.Enter(answer);
     }
     ada.WaitFor("the three answers", [&] { return ada.Sees("violin"); });
+    // The round in play is written on the save store's own thread, so a kill in the same moment as the last answer
+    // may come before its write; this turn is cut short a little later.
+    ada.Wait(1s);
     ada.Kill();
     ada.Launch();
     ReachMenu(ada);

@@ -1,5 +1,6 @@
 #include "round/screen/answers/AnswerView.h"
 
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Markup.h"
 #include "foundation/json/Json.h"
 #include "foundation/text/Format.h"
@@ -42,15 +43,23 @@ void AnswerView::UpdateContent(const AnswerViewModel& judged, Color answerColor,
     } else {
         _labelAnswer->SetText(ToUtf8(ShownText()));
     }
-    _animator->SetTrigger(std::exchange(_isShowAsCombo, false) ? "ShowAndHideCombo" : "ShowAnswer");
+    if (std::exchange(_isShowAsCombo, false)) {
+        _animator->SetTrigger("ShowAndHideCombo");
+        Animator::Of(_comboBonusGroup->GetNode())->SetTrigger("Hide");
+    } else {
+        _animator->SetTrigger("ShowAnswer");
+    }
 }
 
 void AnswerView::UpdateComboBonus(int combo, bool showAlternativeBG) {
     _isShowAsCombo = true;
     GetNode().Set("alternative", showAlternativeBG);
+    if (!_comboBonusGroup) {
+        _comboBonusGroup = &Instantiate<ComboBonusView>(GetNode());
+    }
     _comboBonusGroup->SetActive(true);
     _comboBonusGroup->UpdateContent(combo);
-    _animator->SetTrigger("ShowCombo");
+    Animator::Of(_comboBonusGroup->GetNode())->SetTrigger("Show");
 }
 
 void AnswerView::UpdateScore(int score) {
@@ -65,15 +74,29 @@ void AnswerView::UpdateFirstLetterScore(int score) {
 
 void AnswerView::UpdateBonusScore(int score, Color bonusColor) {
     _hasQuickDraw = true;
-    GetNode().Set("quickDrawColor", bonusColor);
+    if (!_quickDrawScoreLabel) {
+        // The quick-draw badge comes before the arcade one.
+        _quickDrawScoreLabel =
+            &MakeBadge(_acardeBonusScoreLabel ? _acardeBonusScoreLabel->GetNode() : *_scoreSlot, "quickDrawScore");
+    }
+    _quickDrawScoreLabel->GetNode().Set("color", bonusColor);
     _quickDrawScoreLabel->SetText(ScoreText(score));
-    _quickDrawScoreLabel->SetActive(true);
 }
 
 void AnswerView::UpdateAcardeBonusScore(int score) {
     _hasAcardeBonus = true;
+    if (!_acardeBonusScoreLabel) {
+        _acardeBonusScoreLabel = &MakeBadge(*_scoreSlot, "arcadeScore");
+        _acardeBonusScoreLabel->GetNode().Set("arcade", true);
+    }
     _acardeBonusScoreLabel->SetText("+" + std::to_string(score));
-    _acardeBonusScoreLabel->SetActive(true);
+}
+
+Label& AnswerView::MakeBadge(Node& before, const char* name) {
+    Label& badge = Instantiate<Label>(*_content, "AnswerBadge");
+    badge.GetNode().SetName(name);
+    badge.GetNode().SetSiblingIndex(before.SiblingIndex());
+    return badge;
 }
 
 void AnswerView::OnDuplicated() {
@@ -105,14 +128,19 @@ void AnswerView::ShowAnswerComplete() {
 void AnswerView::ShowScore() {
     _animator->SetTrigger("ShowScore");
     if (_answer.isValidAnswer() && (_answer.rarity >= Answer::Rarity::rare || GetNode().Get<bool>("firstLetter"))) {
+        if (!_sparks) {
+            _sparks = &Instantiate<ParticleBurst>(*_scoreSlot, "AnswerSparks");
+            // Behind the score, as the score's own burst.
+            _sparks->GetNode().SetSiblingIndex(0);
+        }
         _sparks->Play();
     }
 }
 
 void AnswerView::ShowScoreComplete() {
-    const auto showQuickDraw = [this] { _animatorQuickDraw->SetTrigger("appear"); };
+    const auto showQuickDraw = [this] { Animator::Of(_quickDrawScoreLabel->GetNode())->SetTrigger("appear"); };
     if (_hasAcardeBonus) {
-        _animatorAcarde->SetTrigger("appear");
+        Animator::Of(_acardeBonusScoreLabel->GetNode())->SetTrigger("appear");
     }
     if (_hasQuickDraw && _hasAcardeBonus) {
         After(0.3s, showQuickDraw);

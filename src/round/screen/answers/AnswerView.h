@@ -36,6 +36,9 @@ private:
     void ShowScore();
     void ShowScoreComplete();
 
+    /// A badge before the score, made on first use; `before` is the sibling it goes ahead of.
+    Label& MakeBadge(Node& before, const char* name);
+
     std::u32string ShownText() const;
     /// Question marks stand for the letters after the first `revealed`.
     void TurnToHiddenAnswer(std::size_t revealed = 0);
@@ -43,13 +46,14 @@ private:
 
     Child<Label> _labelAnswer{this, "answer"};
     Child<Label> _scoreLabel{this, "score"};
-    Child<Label> _quickDrawScoreLabel{this, "quickDrawScore"};
-    Child<Label> _acardeBonusScoreLabel{this, "arcadeScore"};
-    Child<ComboBonusView> _comboBonusGroup{this, "combo"};
-    Child<ParticleBurst> _sparks{this, "sparks"};
+    Child<Node> _content{this, "content"};
+    Child<Node> _scoreSlot{this, "scoreSlot"};
     Child<Animator> _animator{this, "animator"};
-    Child<Animator> _animatorQuickDraw{this, "quickDrawAnimator"};
-    Child<Animator> _animatorAcarde{this, "arcadeAnimator"};
+    // Most rows show none of these, and making them all with every row would cost more than the rest of an answer.
+    Handle<Label> _quickDrawScoreLabel;
+    Handle<Label> _acardeBonusScoreLabel;
+    Handle<ComboBonusView> _comboBonusGroup;
+    Handle<ParticleBurst> _sparks;
 
     AnswerViewModel _answer;
     Tween _blink;

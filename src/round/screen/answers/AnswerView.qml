@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// A row of the answer list. It holds an answer, or a combo until the next answer takes its place.
+// A row of the answer list. It holds an answer, or a combo (ComboBonusView) until the next answer takes its place.
 Item {
     id: row
 
@@ -11,7 +11,6 @@ Item {
     property bool alternative: false
     property bool firstLetter: false
     property color scoreColor: Theme.success
-    property color quickDrawColor: Theme.gold
     readonly property color hiddenAnswerColor: Theme.brand
     readonly property color accent: firstLetter ? Theme.gold : scoreColor
 
@@ -29,6 +28,7 @@ Item {
         Rectangle { id: flash; anchors.fill: parent; radius: card.radius; color: row.accent; opacity: 0 }
 
         RowLayout {
+            objectName: "content"
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 16
@@ -53,29 +53,12 @@ Item {
                 strikeout: !row.valid
                 wrap: false
             }
-            Pill {
-                id: quickDraw
-                objectName: "quickDrawScore"
-                visible: false
-                opacity: 0
-                icon: "bolt"
-                size: 34
-                color: row.quickDrawColor
-            }
-            Pill {
-                id: arcade
-                objectName: "arcadeScore"
-                visible: false
-                opacity: 0
-                picture: "items/flame"
-                size: 34
-                color: Theme.coralSoft
-            }
+            // Badges go before it and sparks inside it, made only for the rows that earn them.
             Item {
+                objectName: "scoreSlot"
                 implicitWidth: score.width
                 implicitHeight: score.height
 
-                Burst { objectName: "sparks"; anchors.fill: parent; count: 16; reach: 230; fall: 90; seconds: 0.8 }
                 Pill {
                     id: score
                     objectName: "score"
@@ -90,27 +73,6 @@ Item {
         }
     }
 
-    Panel {
-        id: combo
-        objectName: "combo"
-        anchors.centerIn: parent
-        width: comboContent.width + 88
-        height: 92
-        visible: false
-        radius: height / 2
-        color: Theme.gold
-
-        RowLayout {
-            id: comboContent
-            anchors.centerIn: parent
-            spacing: 16
-
-            Picture { source: "items/flame"; size: 64 }
-            Label { key: "Game.combo_bonus"; style: "number"; size: 44; uppercase: true }
-            Label { objectName: "comboScore"; style: "number"; size: 50 }
-        }
-    }
-
     Animations {
         Clip {
             name: "ShowAnswer"
@@ -120,7 +82,6 @@ Item {
         Clip {
             name: "ShowAndHideCombo"
             Track { target: card; keys: ({ dy: [44, 0], scale: [0.94, 1] }); duration: 0.14 }
-            FadeOut { target: combo; duration: 0.14 }
             Cue { name: "HideComboGroup" }
         }
         Clip {
@@ -129,9 +90,6 @@ Item {
             Track { target: flash; property: "opacity"; from: 0.22; to: 0; duration: 0.3; ease: Easing.InQuad }
             Cue { name: "ShowScoreComplete"; at: 0.2 }
         }
-        Clip { name: "ShowCombo"; PopIn { target: combo; from: 0.3 } }
         Clip { name: "Hide"; SlideOut { dx: -160 } }
     }
-    Animations { objectName: "quickDrawAnimator"; Clip { name: "appear"; PopIn { target: quickDraw; from: 0.2 } } }
-    Animations { objectName: "arcadeAnimator"; Clip { name: "appear"; PopIn { target: arcade; from: 0.2 } } }
 }

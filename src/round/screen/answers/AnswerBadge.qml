@@ -1,0 +1,18 @@
+import QtQuick
+import Plinkary
+
+// A bonus beside an answer's score: the quick-draw bolt or the arcade flame. Few answers earn one, so a row makes
+// it only when needed.
+Pill {
+    id: badge
+
+    property bool arcade: false
+
+    opacity: 0
+    icon: arcade ? "" : "bolt"
+    picture: arcade ? "items/flame" : ""
+    size: 34
+    color: arcade ? Theme.coralSoft : Theme.gold
+
+    Animations { Clip { name: "appear"; PopIn { from: 0.2 } } }
+}
