@@ -1,8 +1,10 @@
+#include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
 #include "foundation/json/Json.h"
+#include "matches/ranks/Ranks.h"
 #include "menus/main/MainMenuScreen.h"
 #include "menus/sections/MenuPages.h"
 #include "menus/sections/SectionBProfile.h"
@@ -94,6 +96,16 @@ TEST_F(SectionsTest, ALockedPageSaysWhichRankOpensIt) {
     ExpectText("Reach rank 2 to unlock");
     EXPECT_EQ(Tabs(), "ALLL");
     EXPECT_EQ(Section().CurrentIndex(), 0);
+}
+
+TEST_F(SectionsTest, APageWithNoRankInTheTableStaysShut) {
+    std::erase_if(PVGameDatabase::Instance()->Get<Ranks>()->rankPageUnlock,
+                  [](const RankPageUnlock& entry) { return entry.PageName == "TimeTrial"; });
+    OpenEverything();
+    Tap("trial");
+    Wait(0.5s);
+    EXPECT_EQ(Section().CurrentIndex(), 0);
+    EXPECT_EQ(Tabs(), "AL--");
 }
 
 TEST_F(SectionsTest, OneNoticeOpensAllTournaments) {

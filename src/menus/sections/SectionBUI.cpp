@@ -133,12 +133,10 @@ void SectionBUI::SlideTo(int index, Seconds duration) {
     saved->Save();
 }
 
-// A page that a rank opens has a rank in the table and a detail on the panel, so an open page needs no panel. Most
-// visits to the menu never show the panel, and it is a large template.
+// A page whose rank is reached and whose notice is seen needs no panel; any other, one with no rank in the table
+// included, is the panel's to decide. Most visits to the menu never show the panel, and it is a large template.
 bool SectionBUI::CanGoToPage(Page& page) {
-    const std::string name = page.pageName();
-    const bool isOpen =
-        (PageRanks::RankToUnlock(name) < 0 || PageRanks::IsUnlocked(name)) && page.IsProfileThisPageUnlocked();
+    const bool isOpen = PageRanks::IsUnlocked(page.pageName()) && page.IsProfileThisPageUnlocked();
     return isOpen || LockPanel().CheckCanGoToPage(page);
 }
 
