@@ -2,6 +2,7 @@
 #include "core/inventory/GameItem.h"
 #include "engine/window/Viewport.h"
 #include "round/screen/CoreGameUI.h"
+#include "round/screen/answers/AnswerView.h"
 #include "round/screen/reveal/RevelationDialog.h"
 #include "support/game/RoundScreenTest.h"
 #include "ui/manager/UIManager.h"
@@ -77,6 +78,25 @@ TEST_F(RoundAnswersTest, ABlackListedAnswerGetsNoRowAndLaterBadgesStillFindTheir
     Wait(1s);
     EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion"));
     EXPECT_THAT(TextsOf("quickDrawScore"), ElementsAre("+5"));
+}
+
+// An answer that takes over a combo's row counts as one more entry, so the stripes no longer alternate in a streak.
+TEST_F(RoundAnswersTest, AnAnswerOnACombosRowCountsOnceMoreTowardsTheStripes) {
+    AddMode<ComboBonusMode>();
+    StartRound();
+    for (const char* answer : {"lion", "zebra", "giraffe", "okapi"}) {
+        Enter(answer);
+    }
+    Wait(1s);
+    std::vector<bool> striped;
+    for (const AnswerView* row : Screen().GetNode().Require("answers").GetComponentsInChildren<AnswerView>()) {
+        if (!row->IsShowAsCombo()) {
+            striped.push_back(row->GetNode().Get<bool>("alternative"));
+        }
+    }
+    EXPECT_THAT(striped, ElementsAre(false, true, true, true));
+    EXPECT_THAT(TextsOf("comboScore"), ElementsAre("+11"));
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion", "Zebra", "Giraffe", "Okapi"));
 }
 
 TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {

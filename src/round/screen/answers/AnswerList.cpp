@@ -17,6 +17,7 @@ void AnswerList::Awake() {
 
 AnswerView& AnswerList::CreateNewContent(const AnswerViewModel& answer, bool isExtraAnswer) {
     const bool followsCombo = !_answerContentList.empty() && _answerContentList.back()->IsShowAsCombo();
+    // A combo's row that an answer takes over counts as one more entry towards the stripes.
     return Fill(followsCombo ? *_answerContentList.back() : AddRow(), answer, isExtraAnswer);
 }
 
@@ -26,12 +27,13 @@ AnswerView& AnswerList::CreateNewContentAndIgnoreBonus(const AnswerViewModel& an
 
 AnswerView& AnswerList::CreateNewContentAsBonus(int bonus) {
     AnswerView& row = AddRow();
-    row.UpdateComboBonus(bonus, IsLastRowAlternative());
+    row.UpdateComboBonus(bonus, TakeEntry());
     return row;
 }
 
 void AnswerList::Clear() {
     _followEnd = false;
+    _entries = 0;
     for (const Handle<AnswerView>& row : _answerContentList) {
         row->GetNode().Destroy();
     }
@@ -75,6 +77,10 @@ void AnswerList::OnContentHeightChanged() {
     }
 }
 
+bool AnswerList::TakeEntry() {
+    return _entries++ % 2 == 1;
+}
+
 AnswerView& AnswerList::AddRow() {
     AnswerView& row = Instantiate<AnswerView>(_scrollRect->Content());
     _answerContentList.emplace_back(&row);
@@ -84,7 +90,7 @@ AnswerView& AnswerList::AddRow() {
 
 AnswerView& AnswerList::Fill(AnswerView& row, const AnswerViewModel& answer, bool isExtraAnswer) {
     const Color color = _gameDatabase->Get<InGameConfig>()->GetColor(answer);
-    row.UpdateContent(answer, color, IsLastRowAlternative(), isExtraAnswer);
+    row.UpdateContent(answer, color, TakeEntry(), isExtraAnswer);
     _onlyAnswerContentList.emplace_back(&row);
     return row;
 }

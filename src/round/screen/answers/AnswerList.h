@@ -32,13 +32,16 @@ private:
     void OnContentHeightChanged();
     AnswerView& AddRow();
     AnswerView& Fill(AnswerView& row, const AnswerViewModel& answer, bool isExtraAnswer);
-    bool IsLastRowAlternative() const { return _answerContentList.size() % 2 == 0; }
+    /// Counts one more entry, and tells whether it has the second background.
+    bool TakeEntry();
 
     Inject<PVGameDatabase> _gameDatabase{this};
     Child<ScrollArea> _scrollRect{this, "answerRows"};
 
     std::vector<Handle<AnswerView>> _answerContentList;
     std::vector<Handle<AnswerView>> _onlyAnswerContentList;
+    /// Rows, and once more each combo's row that an answer took over.
+    std::size_t _entries = 0;
     /// Until the column next grows.
     bool _followEnd = false;
 };
