@@ -107,6 +107,14 @@ TEST_F(ResultScreenTest, EveryPageHasItsAnswersAfterAnotherScreenCoveredItAtOnce
             Tap("previousRound");
         }
     }
+
+    Tap("back");
+    ExpectMenu();
+    // Leaving as soon as it lets the player, while it may still be making pages.
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    Tap("back");
+    ExpectMenu();
+    ExpectNoUi("Game.ResultScreen");
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
