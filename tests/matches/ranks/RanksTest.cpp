@@ -78,6 +78,7 @@ TEST_F(RankProgress, ARoundNeedsTwoValidAnswersToEarnExperience) {
     Award(2);
     Wait(2s);
     ExpectText("+40 XP");
+    ExpectNoText("Rank up!");
     Shot("rank-progress");
     Tap("next");
     ExpectAwardOver();

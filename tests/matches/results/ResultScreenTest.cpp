@@ -1,6 +1,7 @@
 #include "matches/results/ResultScreen.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
+#include "matches/friends/FriendProfileParameter.h"
 #include "round/match/UserMatch.h"
 #include "support/game/MatchScreenTest.h"
 
@@ -80,6 +81,40 @@ TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
                 ElementsAre("Lion", "Western lowland gorilla", "Teapot", "Combo Bonus", "****", "12% found"));
     EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+3", "+3", " 0", "+4", " 0", "+6"));
     ExpectNothingCut();
+}
+
+// The pages are made over the frames after the screen opens; a screen that steps aside for another at once and comes
+// back goes on making them, answers included.
+TEST_F(ResultScreenTest, EveryPageHasItsAnswersAfterAnotherScreenCoveredItAtOnce) {
+    const std::vector<std::string> said{"Lion", "Tiger", "Otter", "Panda", "Heron"};
+    const MatchPtr match = MatchWithScores({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    for (std::size_t round = 0; round < said.size(); ++round) {
+        match->rounds[round]->FindPlayer()->answers = {Said(said[round], 1)};
+    }
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
+    const auto opponent = match->GetOpponentPlayer();
+    Ui().PushScreen<FriendProfileScreen>(FriendProfileParameter{.userId = opponent->id});
+    Tap("back");
+    ExpectNoUi("Game.FriendProfileScreen");
+
+    // It opens on the newest round.
+    for (int round = 4; round >= 0; --round) {
+        const std::string tied = std::to_string(round + 1);
+        ExpectPage(fmt::format("Round {}", round + 1), tied.c_str(), tied.c_str());
+        EXPECT_THAT(TextsOf("answerText"), ElementsAre(said[static_cast<std::size_t>(round)], "Lion")) << round;
+        if (round > 0) {
+            Tap("previousRound");
+        }
+    }
+
+    Tap("back");
+    ExpectMenu();
+    // Leaving as soon as it lets the player, while it may still be making pages.
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    Tap("back");
+    ExpectMenu();
+    ExpectNoUi("Game.ResultScreen");
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
