@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
+#include "support/Damage.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +46,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndAFailedSaveIsTriedAgain) {
     fs::remove(file);
     EXPECT_TRUE(preferences.Save());
     EXPECT_EQ(KeyValueStore(file).GetInt("kept"), 1);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
+    const fs::path store = file.parent_path() / "credentials.json";
+    for (const Damage damage : everyDamage) {
+        {
+            KeyValueStore saved(store);
+            saved.SetString("installId", "5f0c-9a41");
+            saved.SetInt("Reboot", 1);
+            ASSERT_TRUE(saved.Save());
+        }
+        Inflict(damage, store);
+        KeyValueStore later(store);
+        EXPECT_EQ(later.GetString("installId"), "5f0c-9a41") << NameOf(damage);
+        EXPECT_EQ(later.GetInt("Reboot"), 1) << NameOf(damage);
+        later.DeleteAll();
+        EXPECT_TRUE(later.Save());
+    }
 }
 
 TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {
