@@ -57,6 +57,7 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     const std::optional<std::string> copy = Files::ReadCopy(path);
     std::optional<std::string> bytes = present ? Files::TryRead(path) : std::nullopt;
     std::shared_ptr<void> record;
+    bool fromCopy = false;
     if (present && (!bytes || bytes != copy)) {
         try {
             if (!bytes) {
@@ -73,16 +74,25 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     if (copy && (!record || bytes != copy)) {
         try {
             record = Decode(path, slot, *copy);
+            fromCopy = true;
             if (bytes != copy) {
                 Log::Warning("{} is read from its copy", path.filename().string());
             }
         } catch (const std::exception& failure) {
-            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, Files::CopyOf(path).string());
+            // The same bytes as the file's, unless the file was tried above.
+            const bool isTheFile = bytes == copy;
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name,
+                       (isTheFile ? path : Files::CopyOf(path)).string());
             Log::Error(failure.what());
+            if (isTheFile) {
+                _damaged.insert(path);
+            }
         }
     }
     if (!record && (present || copy)) {
         _lost.insert(path);
+    } else if (record) {
+        Mend(path, bytes, copy, fromCopy);
     }
     if (fs::exists(LostMarkOf(path), error)) {
         _lost.insert(path);
@@ -99,6 +109,22 @@ std::shared_ptr<void> SaveFiles::Decode(const fs::path& path, const RecordSlot& 
         _unknownMembers[path] = DumpJson(unknown);
     }
     return record;
+}
+
+// At once, so that a second damage before the record's next save does not find both gone.
+void SaveFiles::Mend(const fs::path& path, const std::optional<std::string>& bytes,
+                     const std::optional<std::string>& copy, bool fromCopy) {
+    try {
+        std::error_code error;
+        if (fromCopy && bytes != copy) {
+            SetAsideIfDamaged(path);
+            Files::WriteAtomically(path, *copy);
+        } else if (!fromCopy && bytes != copy && fs::exists(Files::CopyOf(path), error)) {
+            Files::WriteWithCopy(path, *bytes);
+        }
+    } catch (const std::exception& failure) {
+        Log::Warning("{} cannot be mended now: {}", path.filename().string(), failure.what());
+    }
 }
 
 // Only once the fresh record is saved: until then, a file that failed for a passing reason still loads next time.

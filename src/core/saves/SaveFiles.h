@@ -46,6 +46,9 @@ public:
 
 private:
     std::shared_ptr<void> Decode(const std::filesystem::path& path, const RecordSlot& slot, const std::string& bytes);
+    /// Rewrites the file from a sound copy, or the copy from a sound file.
+    void Mend(const std::filesystem::path& path, const std::optional<std::string>& bytes,
+              const std::optional<std::string>& copy, bool fromCopy);
     void MarkLossOnDisk(const std::filesystem::path& path);
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     void SetAsideIfDamaged(const std::filesystem::path& path);

@@ -113,6 +113,10 @@ void KeyValueStore::Load() {
     if (!document.is_object()) {
         return;
     }
+    // Mended at the end of the frame, so that a second damage does not find both gone.
+    if (copy != text && (copy || std::filesystem::exists(Files::CopyOf(_file), error))) {
+        MarkChanged();
+    }
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) {
             _values[key] = value.get<int>();

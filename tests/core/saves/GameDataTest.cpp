@@ -149,11 +149,13 @@ TEST_F(GameDataTest, EveryRecordOutlivesADamagedFile) {
         EXPECT_TRUE(Agreed()) << NameOf(damage);
         EXPECT_FALSE(Saves().HasLostRecords()) << NameOf(damage);
 
-        // The next save sets the damaged file aside, and the one after that finds a sound one.
-        Saves().SaveProfileData();
-        Saves().SaveGlobalData(true);
+        // Mended as they were read, with the damaged files set aside: the copies may go next.
+        for (const fs::path& file : EveryFile()) {
+            Inflict(damage, Files::CopyOf(file));
+        }
         Reload();
         EXPECT_EQ(Saves().GetProfileAsJson(), before) << NameOf(damage);
+        EXPECT_TRUE(Agreed()) << NameOf(damage);
         if (damage != Damage::FlippedByte) {
             EXPECT_TRUE(fs::exists(FileOf("UserInventory") += ".damaged")) << NameOf(damage);
         }
@@ -164,14 +166,17 @@ TEST_F(GameDataTest, EveryRecordOutlivesADamagedFile) {
 TEST_F(GameDataTest, ARecordLostWithItsCopyWaitsForTheCloudCopyAcrossRestarts) {
     const std::string before = SaveEveryRecord();
     const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(before);
-    for (const fs::path& file : {FileOf("UserInventory"), Files::CopyOf(FileOf("UserInventory"))}) {
-        Inflict(Damage::Truncated, file);
-    }
+    Inflict(Damage::Truncated, FileOf("UserInventory"));
+    Inflict(Damage::Garbage, Files::CopyOf(FileOf("UserInventory")));
+    // Whole and the same in both, but not of this key.
+    Files::WriteWithCopy(FileOf("UserBrainCloud"), "{\"dataVersion\":1}");
     Reload();
     EXPECT_TRUE(Saves().HasLostRecords());
     EXPECT_FALSE(Record<UserInventory>().Contains("currency"));
+    EXPECT_EQ(Version(), 0);
     Record<UserInventory>().inventoryQuantities["stars"] = 1;
-    Saves().SaveProfileData<UserInventory>();
+    Saves().SaveProfileData();
+    EXPECT_TRUE(fs::exists(FileOf("UserBrainCloud") += ".damaged"));
     Reload();
     EXPECT_TRUE(Saves().HasLostRecords()) << "a record saved fresh still holds less than the cloud copy";
 

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
+#include "foundation/files/Copies.h"
 #include "support/Damage.h"
 
 #include <gmock/gmock.h>
@@ -58,11 +59,16 @@ TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
             ASSERT_TRUE(saved.Save());
         }
         Inflict(damage, store);
-        KeyValueStore later(store);
-        EXPECT_EQ(later.GetString("installId"), "5f0c-9a41") << NameOf(damage);
-        EXPECT_EQ(later.GetInt("Reboot"), 1) << NameOf(damage);
-        later.DeleteAll();
-        EXPECT_TRUE(later.Save());
+        {
+            const KeyValueStore later(store);
+            EXPECT_EQ(later.GetString("installId"), "5f0c-9a41") << NameOf(damage);
+        }
+        // Mended: the copy may go next.
+        Inflict(damage, Files::CopyOf(store));
+        KeyValueStore mended(store);
+        EXPECT_EQ(mended.GetInt("Reboot"), 1) << NameOf(damage);
+        mended.DeleteAll();
+        EXPECT_TRUE(mended.Save());
     }
 }
 
