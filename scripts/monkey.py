@@ -114,6 +114,17 @@ def compare(before, after, what):
     return faults
 
 
+def report(faults, folder):
+    """Lists the faults, and keeps the data for whoever looks into them."""
+    for fault in faults:
+        print("  " + fault)
+    if faults:
+        print(f"the data stays in {folder}")
+    else:
+        shutil.rmtree(folder)
+    return len(faults)
+
+
 def kill(args):
     rng = random.Random(args.first_seed)
     folder = Path(tempfile.mkdtemp(prefix="plinkary-kills-"))
@@ -161,13 +172,7 @@ def kill(args):
                 break
         print(f"kill {kill_number}: {len(faults)} faults so far", flush=True)
     print(f"{kill_number} kills, {clean} of them between frames, {len(faults)} faults")
-    for fault in faults:
-        print("  " + fault)
-    if faults:
-        print(f"the data stays in {folder}")
-    else:
-        shutil.rmtree(folder)
-    return len(faults)
+    return report(faults, folder)
 
 
 # What a phone's storage, or a person, may leave of a file.
@@ -193,7 +198,10 @@ def inflict(rng, data):
             files.setdefault(kind, []).append(path)
     if not files:
         return "nothing to damage"
-    target = rng.choice(files[rng.choice(sorted(files))])
+    # Saves hold what was paid for and earned, so they are damaged most often.
+    kinds = sorted(files)
+    kind = rng.choices(kinds, [3 if kind == "save" else 1 for kind in kinds])[0]
+    target = rng.choice(files[kind])
     damage = rng.choice(DAMAGES)
     content = target.read_bytes()
     if damage == "a flipped byte" and content:
@@ -254,13 +262,7 @@ def damage(args):
                 break
         print(f"start {start}: {len(faults)} faults so far; then {damaged}", flush=True)
     print(f"{args.damages} damaged files, {len(faults)} faults")
-    for fault in faults:
-        print("  " + fault)
-    if faults:
-        print(f"the data stays in {folder}")
-    else:
-        shutil.rmtree(folder)
-    return len(faults)
+    return report(faults, folder)
 
 
 def main():
