@@ -58,6 +58,17 @@ TEST_F(RoundTimeTest, ExtraTimeIsUsedOnceAndCalmsTheWarningUntilTheClockRunsOut)
     ExpectNoUi("Game.CoreGameUI");
 }
 
+TEST_F(RoundTimeTest, TheMusicCalmsWhenTheBarEmptiesEvenWithoutAWarning) {
+    std::vector<float> pitches;
+    Service<GameEventManager>().Listen({this, [&](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
+                                       {GameEvent::BGM::ChangePitch});
+    SetHeld(ItemId::Revive, 0);
+    StartRound();
+    LeaveAppFor(1min);
+    WaitForEnd();
+    EXPECT_THAT(pitches, ElementsAre(1)) << "the suspension used the round up before any warning";
+}
+
 TEST_F(RoundTimeTest, LeavingTheAppCostsTimeAndATestersPauseDoesNot) {
     DebugMode::SetDebugEnable(true);
     AddMode<QuickDrawBonusMode>();
