@@ -131,6 +131,7 @@ void CanvasHost::FitCanvas() {
     metrics.windowScale = static_cast<float>(scale);
     metrics.pixelScale = static_cast<float>(scale * _window.devicePixelRatio()) * _sharpness;
     metrics.dotsPerInch = static_cast<float>(160 / scale);
+    metrics.landscape = window.width() > window.height();
     Viewport::Get().SetMetrics(metrics);
 }
 
