@@ -211,6 +211,29 @@ TEST_F(StoreTest, RestoringGrantsOwnedProductsAgainWithoutCountingThem) {
     EXPECT_EQ(Statistics().totalPurchased, 1);
 }
 
+TEST_F(StoreTest, AnIPhoneRestoreDeliversWhatIsOwnedUnderItsOwnTransaction) {
+    OpenStore();
+    Buy("Remove_Ads");
+    Tap("payPurchase");
+    WaitForDelivery();
+    Tap("claim");
+    Device::Get().platform = Platform::IPhone;
+    IPurchaser& purchaser = Service<ProductManager>().Purchaser();
+
+    purchaser.RestoreProduct();
+    Wait(1s);
+    EXPECT_TRUE(TestLog::Contains("Restore purchase had been successful"));
+    EXPECT_TRUE(TestLog::Contains("had been granted already")) << "the ledger knows the transaction that bought it";
+    EXPECT_EQ(Statistics().totalPurchased, 1);
+
+    Device::Get().SetOnline(false);
+    purchaser.RestoreProduct();
+    Wait(1s);
+    Device::Get().SetOnline(true);
+    Device::Get().platform = Platform::Android;
+    EXPECT_TRUE(TestLog::Contains("Restore purchase had been failed"));
+}
+
 TEST_F(StoreTest, ASaleThatEndsDuringThePurchaseStillGrantsWhatWasBought) {
     Service<GameData>().GetProfileData<DayCountData>()->dayPlayed = 3;
     OpenStore();
