@@ -30,13 +30,19 @@ protected:
         RunFrames();
     }
 
+    /// Into `pitches`.
+    void ListenToPitches() {
+        Service<GameEventManager>().Listen(
+            {this, [this](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
+            {GameEvent::BGM::ChangePitch});
+    }
+
     const std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::vector<float> pitches;
 };
 
 TEST_F(RoundTimeTest, ExtraTimeIsUsedOnceAndCalmsTheWarningUntilTheClockRunsOut) {
-    std::vector<float> pitches;
-    Service<GameEventManager>().Listen({this, [&](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
-                                       {GameEvent::BGM::ChangePitch});
+    ListenToPitches();
     SetHeld(ItemId::Revive, 0);
     StartRound();
     Enter("lion");
@@ -59,9 +65,7 @@ TEST_F(RoundTimeTest, ExtraTimeIsUsedOnceAndCalmsTheWarningUntilTheClockRunsOut)
 }
 
 TEST_F(RoundTimeTest, TheMusicCalmsWhenTheBarEmptiesEvenWithoutAWarning) {
-    std::vector<float> pitches;
-    Service<GameEventManager>().Listen({this, [&](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
-                                       {GameEvent::BGM::ChangePitch});
+    ListenToPitches();
     SetHeld(ItemId::Revive, 0);
     StartRound();
     LeaveAppFor(1min);

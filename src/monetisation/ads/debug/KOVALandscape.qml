@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// The ads overlay for a window wider than high: the log beside a column of tools, so that more of it shows at once.
+// The ads overlay for a window wider than high: the log beside a column of tools, not above a grid of them.
 Item {
     objectName: "KOVALandscape"
     anchors.fill: parent
