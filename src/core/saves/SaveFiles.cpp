@@ -111,15 +111,15 @@ std::shared_ptr<void> SaveFiles::Decode(const fs::path& path, const RecordSlot& 
     return record;
 }
 
-// At once, so that a second damage before the record's next save does not find both gone.
+// At once, so that a second damage before the record's next save does not find both gone, and so that a file of an
+// earlier build gains its copy.
 void SaveFiles::Mend(const fs::path& path, const std::optional<std::string>& bytes,
                      const std::optional<std::string>& copy, bool fromCopy) {
     try {
-        std::error_code error;
         if (fromCopy && bytes != copy) {
             SetAsideIfDamaged(path);
             Files::WriteAtomically(path, *copy);
-        } else if (!fromCopy && bytes != copy && fs::exists(Files::CopyOf(path), error)) {
+        } else if (!fromCopy && bytes != copy) {
             Files::WriteWithCopy(path, *bytes);
         }
     } catch (const std::exception& failure) {

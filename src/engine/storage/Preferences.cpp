@@ -113,8 +113,9 @@ void KeyValueStore::Load() {
     if (!document.is_object()) {
         return;
     }
-    // Mended at the end of the frame, so that a second damage does not find both gone.
-    if (copy != text && (copy || std::filesystem::exists(Files::CopyOf(_file), error))) {
+    // Mended at the end of the frame, so that a second damage does not find both gone; a file of an earlier build
+    // gains its copy.
+    if (copy != text) {
         MarkChanged();
     }
     for (const auto& [key, value] : document.items()) {

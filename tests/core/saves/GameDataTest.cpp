@@ -163,6 +163,18 @@ TEST_F(GameDataTest, EveryRecordOutlivesADamagedFile) {
     EXPECT_EQ(TestLog::Count("Can not load data of type: UserInventory at path: "), 4);
 }
 
+TEST_F(GameDataTest, AFileOfAnEarlierBuildGainsItsCopyAsItIsRead) {
+    Put(FileOf("UserBrainCloud"), R"({"dataVersion":7})");
+    Put(GlobalFile(), R"({"globalGDPR":{"agreedGDPR":true}})");
+    Reload();
+    for (const fs::path& file : {FileOf("UserBrainCloud"), GlobalFile()}) {
+        Inflict(Damage::Empty, file);
+    }
+    Reload();
+    EXPECT_EQ(Version(), 7);
+    EXPECT_TRUE(Agreed());
+}
+
 TEST_F(GameDataTest, ARecordLostWithItsCopyWaitsForTheCloudCopyAcrossRestarts) {
     const std::string before = SaveEveryRecord();
     const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(before);

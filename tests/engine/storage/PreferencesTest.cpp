@@ -51,13 +51,10 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndAFailedSaveIsTriedAgain) {
 
 TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
     const fs::path store = file.parent_path() / "credentials.json";
+    // As an earlier build left it, without a copy; read once, it gains one.
+    std::ofstream(store) << R"({"installId":"5f0c-9a41","Reboot":1})";
+    ASSERT_TRUE(KeyValueStore(store).Save());
     for (const Damage damage : everyDamage) {
-        {
-            KeyValueStore saved(store);
-            saved.SetString("installId", "5f0c-9a41");
-            saved.SetInt("Reboot", 1);
-            ASSERT_TRUE(saved.Save());
-        }
         Inflict(damage, store);
         {
             const KeyValueStore later(store);
@@ -65,10 +62,8 @@ TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
         }
         // Mended: the copy may go next.
         Inflict(damage, Files::CopyOf(store));
-        KeyValueStore mended(store);
+        const KeyValueStore mended(store);
         EXPECT_EQ(mended.GetInt("Reboot"), 1) << NameOf(damage);
-        mended.DeleteAll();
-        EXPECT_TRUE(mended.Save());
     }
 }
 
