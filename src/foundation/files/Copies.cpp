@@ -51,14 +51,6 @@ std::optional<std::string> ReadCopy(const fs::path& path) {
     return copy;
 }
 
-std::optional<std::string> ReadWithCopy(const fs::path& path) {
-    if (std::optional<std::string> copy = ReadCopy(path)) {
-        return copy;
-    }
-    std::error_code error;
-    return fs::exists(path, error) ? TryRead(path) : std::nullopt;
-}
-
 bool RemoveWithCopy(const fs::path& path) {
     const bool copy = Remove(CopyOf(path));
     return Remove(path) || copy;

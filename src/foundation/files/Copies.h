@@ -15,8 +15,6 @@ std::filesystem::path CopyOf(const std::filesystem::path& path);
 void WriteWithCopy(const std::filesystem::path& path, std::string_view bytes);
 /// What the copy holds, when it is there and whole.
 std::optional<std::string> ReadCopy(const std::filesystem::path& path);
-/// Nothing when neither is there. Where the file disagrees with a whole copy, the copy is the later or the sound one.
-std::optional<std::string> ReadWithCopy(const std::filesystem::path& path);
 /// Removes a file and its copy. False when neither was there.
 bool RemoveWithCopy(const std::filesystem::path& path);
 
