@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "foundation/text/Numbers.h"
+#include "foundation/text/Strings.h"
 #include "progression/timetrial/TimeTrialModeCoreGameController.h"
 #include "round/powerups/PowerupButtonHandler.h"
 #include "round/screen/CoreGameUIHandler.h"
@@ -91,6 +92,16 @@ Routine TimeTrialModeCoreGameUI::WaitingExtraTime() {
 }
 
 // The round
+
+void TimeTrialModeCoreGameUI::OnSubmit(const std::string& answer) {
+    if (!TimeTrialController().IsAnimating || IsBlank(answer)) {
+        CoreGameUI::OnSubmit(answer);
+        return;
+    }
+    // The category it was typed for is over; left in the field, it would run into the next word.
+    Field().Clear();
+    _gameEvent->Track(GameEvent::SFX::InGame, "SubmmitAnswer");
+}
 
 void TimeTrialModeCoreGameUI::OnAnswerResult(const AnswerViewModel&, bool) {
     Field().Clear();
