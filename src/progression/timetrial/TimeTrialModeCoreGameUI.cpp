@@ -88,7 +88,7 @@ void TimeTrialModeCoreGameUI::OnExtraTime(bool, const MetaDataDict& data) {
 
 Routine TimeTrialModeCoreGameUI::WaitingExtraTime() {
     co_await WaitUntil([this] { return _clock.ExtraTime() <= 0s; });
-    _buttonExtraTime->SetIsReady(EnableExtraTime());
+    _buttonExtraTime->SetIsReady(EnableExtraTime(), "Round.extra_time_used");
 }
 
 // The round
