@@ -1,5 +1,6 @@
 #include "backend/requests/MatchRequests.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/player/UserProfile.h"
 #include "foundation/net/BackendProtocol.h"
 #include "matches/notifications/MatchMessage.h"
 #include "platform/device/DeviceServices.h"
@@ -64,6 +65,20 @@ TEST_F(MatchSyncTest, TwoPlayersPlayFiveRoundsAndEachCountsTheMatchOnce) {
 }
 
 // The leaderboard takes the match's points plus a bonus by result, and hears of a match only when that total moves.
+TEST_F(MatchSyncTest, EachTurnCarriesTheSendersRankToTheOpponent) {
+    const std::string id = StartMatch();
+    auto& me = *Saved<UserProfile>().profile;
+    me.userExperience.currentRank = 4;
+    me.userExperience.CheckRankAndExperience();
+    Saved<UserProfile>().Save();
+    PlayTurn(id, 1);
+    PlayTurn(id, 1);
+
+    PickUpPhone("Bob");
+    Fetch();
+    EXPECT_EQ(Match(id).GetOpponentPlayer()->userExperience.currentRank, 4);
+}
+
 TEST_F(MatchSyncTest, ADrawPaysTheWinBonusAndAPointlessDefeatPostsNothing) {
     const std::string draw = Challenge(Player("Bob"), 3);
     const std::string defeat = Challenge(Player("Bob"), 1);
