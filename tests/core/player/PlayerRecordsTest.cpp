@@ -110,20 +110,21 @@ TEST_F(PlayerRecordsTest, APlayDayIsALaterCalendarDate) {
         // A new date counts, though not a whole day later.
         {{2024, 3, 2, 1}, 1, 0},
         {{2024, 3, 5, 2}, 2, 3},
-        // The clock went back: nothing counts again, and the latest start stays.
+        // The clock went back: nothing counts again until a date after the latest start.
         {{2024, 2, 1}, 2, 3},
         {{2024, 2, 3}, 2, 3},
-        {{2024, 3, 6, 9}, 3, 1},
+        {{2024, 3, 5, 20}, 2, 3},
+        {{2024, 3, 6, 3}, 3, 0},
     };
     DateTime latest;
     for (const auto& [now, dayPlayed, daySinceLastLaunch] : plays) {
         TimeSystem::SetCloudTimeNow(now);
         Record<DayCountData>().UpdatePlayTime();
         Reload();
+        latest = std::max(latest, now);
         const DayCountData& count = Record<DayCountData>();
         EXPECT_EQ(count.dayPlayed, dayPlayed) << now.ToString();
         EXPECT_EQ(count.daySinceLastLaunch, daySinceLastLaunch) << now.ToString();
-        latest = std::max(latest, now);
         EXPECT_EQ(count.lastTimePlay, latest.Ticks());
     }
 }
