@@ -64,6 +64,7 @@ TEST_F(ResultScreenTest, TheInfoOpensTheBonusesAndTheChatSlidesInFromTheRight) {
     EXPECT_GT(chats[0]->GetNode().LocalPosition().x, 0);
     Wait(1s);
     EXPECT_EQ(chats[0]->GetNode().LocalPosition().x, 0);
+    Shot("result-chat");
     PressBack();
     ExpectNoUi("Game.ChattingScreen");
 }
