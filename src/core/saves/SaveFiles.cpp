@@ -1,5 +1,6 @@
 #include "core/saves/SaveFiles.h"
 
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
@@ -37,6 +38,8 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
 
 } // namespace
 
+SaveFiles::SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+
 SaveFiles::~SaveFiles() {
     Flush();
 }
@@ -46,10 +49,12 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     _damaged.erase(path);
     ForgetUnknownMembers(path);
     try {
-        if (!fs::exists(path)) {
+        // What the disk has not taken yet is newer than what it holds.
+        const std::optional<std::string> kept = FailedWrites::Get().Kept(path);
+        if (!kept && !fs::exists(path)) {
             return nullptr;
         }
-        const std::string bytes = Files::Read(path);
+        const std::string bytes = kept ? *kept : Files::Read(path);
         const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
         std::shared_ptr<void> record;
         JsonTarget{&record, slot.member.read}.FromValue(document, {});
@@ -66,16 +71,18 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     }
 }
 
-void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
-    const std::string bytes = Encode(path, slot, record);
+bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    CollectBackground();
+    std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    Files::WriteAtomically(path, bytes);
+    return FailedWrites::Get().Replace(path, std::move(bytes));
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
+    CollectBackground();
     std::string bytes = Encode(path, slot, record);
+    // The newer bytes stand in for what was kept.
+    FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
     _waiting.insert_or_assign(path, std::move(bytes));
     if (!_writer.joinable()) {
@@ -88,25 +95,30 @@ void SaveFiles::Flush() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
     lock.unlock();
-    ReportBackgroundFailure();
+    CollectBackground();
 }
 
 void SaveFiles::Supersede(const fs::path& path) {
     std::unique_lock lock(_mutex);
     _waiting.erase(path);
     _changed.wait(lock, [&] { return _writing != path; });
+    _failedInBackground.erase(path);
 }
 
-void SaveFiles::ReportBackgroundFailure() {
+void SaveFiles::CollectBackground() {
     std::unique_lock lock(_mutex);
-    const std::exception_ptr failure = std::exchange(_failure, nullptr);
+    auto failed = std::exchange(_failedInBackground, {});
+    const auto written = std::exchange(_writtenInBackground, {});
+    for (auto entry = failed.begin(); entry != failed.end();) {
+        entry = _waiting.contains(entry->first) || _writing == entry->first ? failed.erase(entry) : std::next(entry);
+    }
     lock.unlock();
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    for (const fs::path& path : written) {
+        FailedWrites::Get().Forget(path, true);
+    }
+    // Tried again here rather than only kept: the disk may have room by now, and then nobody need hear of it.
+    for (auto& [path, bytes] : failed) {
+        FailedWrites::Get().Replace(path, std::move(bytes));
     }
 }
 
@@ -116,15 +128,18 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         auto next = _waiting.extract(_waiting.begin());
         _writing = next.key();
         lock.unlock();
-        std::exception_ptr failure;
+        bool failed = false;
         try {
             Files::WriteAtomically(next.key(), next.mapped());
         } catch (...) {
-            failure = std::current_exception();
+            failed = true;
         }
         lock.lock();
-        if (failure) {
-            _failure = failure;
+        if (failed) {
+            _failedInBackground.insert_or_assign(next.key(), std::move(next.mapped()));
+        } else {
+            _failedInBackground.erase(next.key());
+            _writtenInBackground.insert(next.key());
         }
         _writing.reset();
         _changed.notify_all();
@@ -146,6 +161,7 @@ std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, cons
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
+    FailedWrites::Get().Forget(path);
     Files::Remove(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);

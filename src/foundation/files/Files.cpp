@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <mutex>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 
 std::mutex faultMutex;
 ScopedFault::Predicate fault;
+int faultError = EIO;
 
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error = errno) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
@@ -24,9 +26,10 @@ ScopedFault::Predicate fault;
 void CheckFault(Operation operation, const fs::path& path) {
     std::unique_lock lock(faultMutex);
     const ScopedFault::Predicate shouldFail = fault;
+    const int error = faultError;
     lock.unlock();
     if (shouldFail && shouldFail(operation, path)) {
-        Fail("Injected fault", path, EIO);
+        Fail("Injected fault", path, error);
     }
 }
 
@@ -103,6 +106,31 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     }
 }
 
+void Append(const fs::path& path, std::string_view bytes) {
+    CreatePrivateDirectory(path.parent_path());
+    CheckFault(Operation::Open, path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR), path);
+    struct stat before{};
+    if (fstat(file.Number(), &before) != 0) {
+        Fail("Cannot open", path);
+    }
+    try {
+        CheckFault(Operation::Write, path);
+        while (!bytes.empty()) {
+            const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+            if (written >= 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(written));
+            } else if (errno != EINTR) {
+                Fail("Cannot write", path);
+            }
+        }
+    } catch (...) {
+        // So that writing the same bytes again leaves no half line behind.
+        [[maybe_unused]] const int ignored = ftruncate(file.Number(), before.st_size);
+        throw;
+    }
+}
+
 void Copy(const fs::path& from, const fs::path& to) {
     WriteAtomically(to, Read(from));
 }
@@ -132,6 +160,26 @@ void CreatePrivateDirectory(const fs::path& path) {
     }
 }
 
+void MakePrivate(const fs::path& path) {
+    const auto tighten = [](const fs::path& entry) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(entry, error);
+        if (!error && !fs::is_symlink(status) &&
+            (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            fs::permissions(entry, status.permissions() & fs::perms::owner_all, error);
+        }
+    };
+    tighten(path);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(path, error))) {
+        return;
+    }
+    for (fs::recursive_directory_iterator entry(path, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        tighten(entry->path());
+    }
+}
+
 std::vector<fs::path> List(const fs::path& folder) {
     std::vector<fs::path> files;
     if (fs::is_directory(folder)) {
@@ -151,14 +199,16 @@ bool IsPlainName(std::string_view name) {
            std::ranges::none_of(name, isForbidden);
 }
 
-ScopedFault::ScopedFault(Predicate shouldFail) {
+ScopedFault::ScopedFault(Predicate shouldFail, int error) {
     const std::lock_guard lock(faultMutex);
     _previous = std::exchange(fault, std::move(shouldFail));
+    _previousError = std::exchange(faultError, error != 0 ? error : EIO);
 }
 
 ScopedFault::~ScopedFault() {
     const std::lock_guard lock(faultMutex);
     fault = std::move(_previous);
+    faultError = _previousError;
 }
 
 } // namespace plinkary::Files
