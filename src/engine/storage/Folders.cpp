@@ -1,6 +1,7 @@
 #include "engine/storage/Folders.h"
 
 #include "engine/Engine.h"
+#include "foundation/files/Files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,6 +26,8 @@ void Folders::SetPersistentData(const fs::path& folder) {
     std::error_code error;
     if (fs::create_directories(folder, error)) {
         fs::permissions(folder, fs::perms::owner_all, error);
+    } else if (!error) {
+        Files::MakePrivate(folder);
     }
     if (const QFileInfo info(folder); error || !info.isDir() || !info.isWritable()) {
         throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
