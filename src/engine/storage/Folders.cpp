@@ -4,7 +4,6 @@
 #include "foundation/files/Files.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -23,16 +22,11 @@ struct DataFolder {
 } // namespace
 
 void Folders::SetPersistentData(const fs::path& folder) {
-    std::error_code error;
-    if (fs::create_directories(folder, error)) {
-        fs::permissions(folder, fs::perms::owner_all, error);
-    } else if (!error) {
-        Files::MakePrivate(folder);
+    if (const std::string problem = Files::WriteProblem(folder); !problem.empty()) {
+        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), problem));
     }
-    if (const QFileInfo info(folder); error || !info.isDir() || !info.isWritable()) {
-        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
-                                             error ? error.message() : "permission denied"));
-    }
+    // One made beforehand, or by an earlier build, becomes private with what it holds.
+    Files::MakePrivate(folder);
     ProcessWide<DataFolder>().path = fs::absolute(folder);
 }
 

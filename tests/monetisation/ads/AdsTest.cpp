@@ -6,6 +6,7 @@
 #include "monetisation/ads/IRemoveAdsPurchase.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/ads/debug/KOVAView.h"
+#include "monetisation/ads/debug/PlinkVornAdToggleViewAdapter.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "round/statistics/UserStatistic.h"
@@ -256,6 +257,33 @@ TEST_F(AdsTest, TheOverlayPrintsTheAdsLogLiterallyAndSavesTheSwitches) {
     Tap("Deselect all");
     Shot("overlay-networks");
     EXPECT_FALSE(InitializeAdsJob::GetSavedNetworks().at(0).enabled);
+}
+
+TEST_F(AdsTest, TheConsoleOpensTheOverlayThatSuitsTheWindowsShape) {
+    options.console = true;
+    for (const auto& [size, shape] :
+         {std::pair{WindowSize{390, 844}, "Portrait"}, {WindowSize{844, 390}, "Landscape"}}) {
+        options.size = size;
+        Relaunch();
+        Boot();
+        Tap("consoleButton");
+        Tap("adsOverlay");
+        Tap("showAds");
+        Tap("Device info");
+        ExpectText(std::string("Orientation: ") + shape);
+        ASSERT_NE(KOVAView::Instance(), nullptr);
+        EXPECT_EQ(KOVAView::Instance()->GetNode().Name(), std::string("KOVA") + shape);
+        Shot(std::string("overlay-") + shape);
+    }
+}
+
+TEST_F(AdsTest, TheNetworkSwitchesKeepOneAdapterThroughRestarts) {
+    AdToggleViewAdapter* const adapter = AdToggleViewAdapter::Attached();
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(adapter->GetNode().Name(), PlinkVornAdToggleViewAdapter::ObjectName);
+    EXPECT_FALSE(adapter->networks.empty());
+    Reboot();
+    EXPECT_EQ(AdToggleViewAdapter::Attached(), adapter);
 }
 
 } // namespace
