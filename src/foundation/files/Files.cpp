@@ -52,7 +52,7 @@ private:
     int _number;
 };
 
-void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+void WriteAll(const Descriptor& file, std::string_view bytes, const fs::path& path) {
     CheckFault(Operation::Write, path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -62,6 +62,10 @@ void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path
             Fail("Cannot write", path);
         }
     }
+}
+
+void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+    WriteAll(file, bytes, path);
     CheckFault(Operation::Sync, path);
     if (fdatasync(file.Number()) != 0) {
         Fail("Cannot write", path);
@@ -116,15 +120,7 @@ void Append(const fs::path& path, std::string_view bytes) {
         Fail("Cannot open", path);
     }
     try {
-        CheckFault(Operation::Write, path);
-        while (!bytes.empty()) {
-            const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-            if (written >= 0) {
-                bytes.remove_prefix(static_cast<std::size_t>(written));
-            } else if (errno != EINTR) {
-                Fail("Cannot write", path);
-            }
-        }
+        WriteAll(file, bytes, path);
     } catch (...) {
         // So that writing the same bytes again leaves no half line behind.
         [[maybe_unused]] const int ignored = ftruncate(file.Number(), before.st_size);
