@@ -5,6 +5,10 @@
 
 namespace plinkary {
 
+bool PushInboxClient::CanCollect() const {
+    return _connection.HasSession();
+}
+
 void PushInboxClient::Collect(const std::string& deviceToken, BackendReply reply) {
     _connection.Send("push.collect", {{"token", deviceToken}}, std::move(reply));
 }

@@ -9,7 +9,7 @@ namespace {
 // A device that stays away keeps only its newest messages.
 constexpr std::int64_t inboxSize = 20;
 
-// Whoever knows a device's token can read its inbox, so the token is stored like any other credential.
+// A device token is stored like any other credential.
 std::string ReadDevice(const Call& call) {
     return Digest(call.arguments.NonEmptyText("token"));
 }
@@ -40,8 +40,13 @@ void Send(Call& call) {
     }
 }
 
+// Only the player to whom the device is registered reads its inbox: the token alone is not enough.
 Json Collect(Call& call) {
     const std::string device = ReadDevice(call);
+    if (!call.database.Exists("SELECT 1 FROM push_devices WHERE token_digest = ? AND player_id = ?",
+                              {device, call.caller})) {
+        return {{"messages", Json::array()}};
+    }
     Json messages = call.database.Rows("SELECT alert_content AS alertContent, custom_data AS customData "
                                        "FROM push_messages WHERE token_digest = ? ORDER BY id",
                                        {device});
@@ -55,7 +60,7 @@ void AddPushOperations(Dispatcher& dispatcher) {
     dispatcher.Add("push.register", Register);
     dispatcher.Add("push.deregisterAll", DeregisterAll);
     dispatcher.Add("push.send", Send);
-    dispatcher.Add("push.collect", Collect, Access::Anybody);
+    dispatcher.Add("push.collect", Collect);
 }
 
 } // namespace plinkary::server
