@@ -7,6 +7,8 @@
 #include "core/inventory/UserInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/saves/GameData.h"
+#include "foundation/json/Credentials.h"
+#include "foundation/json/Json.h"
 #include "platform/backend/IBackendClient.h"
 
 namespace plinkary {
@@ -21,8 +23,11 @@ RequestList ProfileUpload() {
             std::make_shared<UpdateSingletonInventoryDelta>()};
 }
 
+// The records keep their tokens on the device; the cloud copy goes without them.
 void UpdateSingleton::Request(IBackendClient& client) {
-    client.UpdateSingleton(BrainCloudSystem::KEY_PROFILE, JsonExtensions::ToJson(_gameData->CurrentProfile()),
+    Json profile = ToJsonValue(_gameData->CurrentProfile(), JsonExtensions::setting);
+    EraseCredentials(profile);
+    client.UpdateSingleton(BrainCloudSystem::KEY_PROFILE, JsonExtensions::ToBraincloudJson(DumpJson(profile)),
                            BrainCloudSystem::ACL_PRIVATE_OWNER, anyVersion, Reply());
 }
 

@@ -1,5 +1,7 @@
 #include "server/storage/Schema.h"
 
+#include "foundation/json/Credentials.h"
+#include "foundation/json/Json.h"
 #include "server/storage/Database.h"
 
 namespace plinkary::server {
@@ -140,6 +142,15 @@ CREATE TABLE IF NOT EXISTS files (
 void CreateBackendTables(Database& database) {
     Transaction transaction(database);
     database.ExecuteScript(tables);
+    // Older games uploaded their tokens inside their records.
+    for (Json& row : database.Rows("SELECT player_id, type, data FROM singletons "
+                                   "WHERE data LIKE '%access\\_token%' ESCAPE '\\' OR data LIKE '%idToken%' "
+                                   "OR data LIKE '%pushToken%'")) {
+        if (EraseCredentials(row["data"])) {
+            database.Execute("UPDATE singletons SET data = ? WHERE player_id = ? AND type = ?",
+                             {DumpJson(row["data"]), TextOf(row["player_id"]), TextOf(row["type"])});
+        }
+    }
     transaction.Commit();
 }
 
