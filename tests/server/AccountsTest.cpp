@@ -61,6 +61,24 @@ TEST_F(AccountsTest, ALapsedTokenCanBeRefreshedButARevokedOneCannot) {
     }
 }
 
+TEST_F(AccountsTest, FailedSignInsAreLimitedPerNameForAWhile) {
+    const Json guess{{"provider", "Facebook"}, {"name", "ann"}, {"passphrase", "guess"}};
+    ann.SignIn("ann");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        EXPECT_EQ(Reason(eve.Try("signIn.start", guess)), BackendReason::WrongPassphrase);
+    }
+    const Json before = Dump();
+    EXPECT_EQ(Reason(eve.Try("signIn.start", guess)), BackendReason::TooManyAttempts);
+    EXPECT_EQ(Reason(ann.Try("signIn.start",
+                             {{"provider", "Facebook"}, {"name", "ANN"}, {"passphrase", "ann's passphrase"}})),
+              BackendReason::TooManyAttempts);
+    EXPECT_EQ(Dump(), before);
+    bob.SignIn("bob");
+
+    now += 15min;
+    ann.SignIn("ann");
+}
+
 TEST_F(AccountsTest, NoCredentialIsStoredInTheClear) {
     const Json identity = ann.SignIn("ann");
     ann.Do("push.register", {{"platform", "iOS"}, {"token", "device-token"}});
