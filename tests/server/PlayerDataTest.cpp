@@ -95,8 +95,14 @@ TEST_F(PlayerDataTest, ADeviceCollectsItsPlayersNewestPushMessagesOnce) {
     push(26);
     EXPECT_TRUE(collect().empty());
 
+    // As the game does after each login: what came before it still arrives.
     bob.Do("push.register", device);
     push(27);
+    bob.Do("push.deregisterAll");
+    bob.Do("push.register", device);
+    EXPECT_EQ(collect(), Json::array({{{"alertContent", Json::object()}, {"customData", {{"n", 27}}}}}));
+
+    push(28);
     EXPECT_TRUE(eve.Do("push.collect", device)["messages"].empty());
     eve.Do("push.register", device);
     EXPECT_TRUE(collect().empty());

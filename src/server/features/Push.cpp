@@ -18,18 +18,20 @@ void Register(Call& call) {
     const std::string device = ReadDevice(call);
     // A device that changes hands must not show its earlier player's messages.
     call.database.Execute("DELETE FROM push_devices WHERE token_digest = ? AND player_id <> ?", {device, call.caller});
-    call.database.Execute("INSERT INTO push_devices VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+    call.database.Execute("INSERT INTO push_devices (token_digest, player_id, platform) VALUES (?, ?, ?) "
+                          "ON CONFLICT DO UPDATE SET active = 1",
                           {device, call.caller, call.arguments.NonEmptyText("platform")});
 }
 
+// The game deregisters and registers again after every login, so what was sent in between must still arrive.
 void DeregisterAll(Call& call) {
-    call.database.Execute("DELETE FROM push_devices WHERE player_id = ?", {call.caller});
+    call.database.Execute("UPDATE push_devices SET active = 0 WHERE player_id = ?", {call.caller});
 }
 
 void Send(Call& call) {
     const std::string alertContent = call.arguments.Document("alertContent");
     const std::string customData = call.arguments.Document("customData");
-    const Json devices = call.database.Rows("SELECT token_digest FROM push_devices WHERE player_id = ?",
+    const Json devices = call.database.Rows("SELECT token_digest FROM push_devices WHERE player_id = ? AND active",
                                             {call.PlayerArgument("toProfileId")});
     for (const Json& row : devices) {
         const std::string_view device = TextOf(row["token_digest"]);
