@@ -35,6 +35,10 @@ void HeaderUI::OnSetup(const Param&) {
 void HeaderUI::OnHide(const Param&) {
     _uiManager->onTransitionEnter.Begin.Disconnect(this);
     _uiManager->onTransitionExit.Begin.Disconnect(this);
+    for (const UIBuilderPtr& titled : _titled) {
+        MarkTitled(titled, false);
+    }
+    _titled.clear();
 }
 
 std::optional<std::string> HeaderUI::TitleKeyOf(const std::string& name) const {
@@ -71,17 +75,38 @@ void HeaderUI::SubMenuEnter(const UIBuilderPtr& builder, BaseUI*) {
     if (!key) {
         return;
     }
+    std::erase(_titled, builder);
+    _titled.push_back(builder);
     _currentBuilder = builder;
+    MarkTitled(builder, true);
     _txtHeader->SetText(builder->Name == profileScreen ? ProfileHeader() : _loc->GetString(*key));
     _fade.Kill();
     _fade = Tween::Fade(this, _txtHeader, 1, GetNode().Get<double>("timeFade") * 1s);
 }
 
-void HeaderUI::SubMenuExit(const UIBuilderPtr& builder, BaseUI*) {
-    if (builder && builder == _currentBuilder) {
-        _fade.Kill();
-        _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
+// A screen that leaves keeps its mark, so that its layout does not change on the way out.
+void HeaderUI::MarkTitled(const UIBuilderPtr& builder, bool titled) const {
+    if (BaseUI* const ui = builder ? _uiManager->FindUI(builder) : nullptr; ui && ui->GetNode().Has("titleAbove")) {
+        ui->GetNode().Set("titleAbove", titled);
     }
+}
+
+void HeaderUI::SubMenuExit(const UIBuilderPtr& builder, BaseUI*) {
+    std::erase(_titled, builder);
+    if (!builder || builder != _currentBuilder) {
+        return;
+    }
+    // A titled screen that this one was shown over has made room for the band: it gets its title back.
+    const std::vector<BaseUI*> present = _uiManager->PresentList();
+    std::erase_if(_titled, [&](const UIBuilderPtr& titled) {
+        return std::ranges::find(present, _uiManager->FindUI(titled)) == present.end();
+    });
+    if (!_titled.empty()) {
+        SubMenuEnter(_titled.back(), nullptr);
+        return;
+    }
+    _fade.Kill();
+    _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
 }
 
 std::string HeaderUI::ProfileHeader() const {
@@ -146,6 +171,7 @@ Routine BankRollUI::TransitionExit(Param) {
 }
 
 void BonusUI::Start() {
+    _animator->On("PlayAnimationWinBonus", this, &BonusUI::PlayAnimationWinBonus);
     StartCoroutine([this]() -> Routine {
         _winBonus.Start(*_bonusWinButton);
         co_await NextFrame();
