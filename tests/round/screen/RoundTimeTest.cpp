@@ -73,6 +73,17 @@ TEST_F(RoundTimeTest, TheMusicCalmsWhenTheBarEmptiesEvenWithoutAWarning) {
     EXPECT_THAT(pitches, ElementsAre(1)) << "the suspension used the round up before any warning";
 }
 
+TEST_F(RoundTimeTest, AnExtraTimeThatCannotBeUsedSaysWhy) {
+    AddMode<QuickDrawBonusMode>();
+    StartRound();
+    EXPECT_FALSE(CanTap("extraTime"));
+    ExpectText("Extra time opens once the quick draw is over");
+    WaitFor("the end of the quick draw", [this] { return CanTap("extraTime"); });
+    ExpectNoText("Extra time opens once the quick draw is over");
+    Tap("extraTime");
+    ExpectText("Extra time is used up for this round");
+}
+
 TEST_F(RoundTimeTest, LeavingTheAppCostsTimeAndATestersPauseDoesNot) {
     DebugMode::SetDebugEnable(true);
     AddMode<QuickDrawBonusMode>();
