@@ -3,6 +3,8 @@
 #include "TranslationKeys/Menu.h"
 #include "backend/players/UserInfoManager.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/inventory/GameItem.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemFilter.h"
@@ -29,12 +31,14 @@ Routine Construct(Animator& animator) {
 void HeaderUI::OnSetup(const Param&) {
     _uiManager->onTransitionEnter.Begin.Connect(this, &HeaderUI::SubMenuEnter);
     _uiManager->onTransitionExit.Begin.Connect(this, &HeaderUI::SubMenuExit);
+    _gameEvent->Listen({this, &HeaderUI::OnNameChanged}, {GameEvent::UI::Change_Name});
     StartCoroutine(WaitSetup());
 }
 
 void HeaderUI::OnHide(const Param&) {
     _uiManager->onTransitionEnter.Begin.Disconnect(this);
     _uiManager->onTransitionExit.Begin.Disconnect(this);
+    _gameEvent->Unlisten(this, {GameEvent::UI::Change_Name});
     for (const UIBuilderPtr& titled : _titled) {
         MarkTitled(titled, false);
     }
@@ -79,7 +83,12 @@ void HeaderUI::SubMenuEnter(const UIBuilderPtr& builder, BaseUI*) {
     _titled.push_back(builder);
     _currentBuilder = builder;
     MarkTitled(builder, true);
-    _txtHeader->SetText(builder->Name == profileScreen ? ProfileHeader() : _loc->GetString(*key));
+    // By key, so that a change of language on the settings screen retitles it at once.
+    if (builder->Name == profileScreen) {
+        _txtHeader->SetText(ProfileHeader());
+    } else {
+        _txtHeader->SetKey(*key);
+    }
     _fade.Kill();
     _fade = Tween::Fade(this, _txtHeader, 1, GetNode().Get<double>("timeFade") * 1s);
 }
@@ -107,6 +116,13 @@ void HeaderUI::SubMenuExit(const UIBuilderPtr& builder, BaseUI*) {
     }
     _fade.Kill();
     _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
+}
+
+// The profile's title carries the name, which the player may change right there.
+void HeaderUI::OnNameChanged() {
+    if (_currentBuilder && _currentBuilder->Name == profileScreen && !_titled.empty()) {
+        _txtHeader->SetText(ProfileHeader());
+    }
 }
 
 std::string HeaderUI::ProfileHeader() const {

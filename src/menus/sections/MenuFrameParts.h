@@ -11,6 +11,7 @@
 namespace plinkary {
 
 class AdvertisementManager;
+class GameEventManager;
 class IBannerSystem;
 class IInventory;
 class SectionBUI;
@@ -35,9 +36,11 @@ private:
     /// The title key of a screen by its UI name; none for a screen that is not listed.
     std::optional<std::string> TitleKeyOf(const std::string& name) const;
     void MarkTitled(const UIBuilderPtr& builder, bool titled) const;
+    void OnNameChanged();
 
     Inject<UIManager> _uiManager{this};
     Inject<UserInfoManager> _userInfoManager{this};
+    Inject<GameEventManager> _gameEvent{this};
     Child<Label> _txtHeader{this, "txtHeader"};
     Child<Animator> _anim{this, "animator"};
 

@@ -43,7 +43,7 @@ TEST_F(MenuFramePartsTest, TheHeaderNamesTheScreenComingInAndFadesOnlyForIt) {
     Node& title = header.GetNode().Require("txtHeader");
     Ui().PushScreen<FollowedCategoriesScreen>();
     Wait(1s);
-    EXPECT_EQ(title.Get<std::string>("text"), "Followed topics");
+    EXPECT_EQ(title.Get<std::string>("displayText"), "Followed topics");
     EXPECT_FLOAT_EQ(title.Alpha(), 1);
     Shot("header");
 
