@@ -61,6 +61,41 @@ TEST_F(UpdatePopupTest, TournamentNewsHoldsBackWhatFollowsWhileNoTournamentRuns)
     EXPECT_EQ(Offered(items), std::vector<std::string>{"A"});
 }
 
+TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
+    const Tournament& active = *Service<PVGameDatabase>().Get<TournamentConfig>()->GetCurrentActiveTournament();
+    const DateTime start = active.time.GetActualStartTime();
+    const DateTime end = active.time.GetActualEndTime();
+    const std::vector<UpdatePopupModel> items{{"tour_A", "[current_tour]|[start_date]|[end_date]"}};
+    const auto dates = [&] {
+        const std::string text = News().AvailableUpdatePopups.at(0).Description;
+        return text.substr(text.find('|'));
+    };
+    const auto day = [](DateTime time) { return std::to_string(time.Day()); };
+
+    Offered(items);
+    EXPECT_EQ(dates(), "|" + DateTimeEx::FormatTime(start) + "|" + DateTimeEx::FormatTime(end));
+
+    struct Case {
+        SystemLanguage language;
+        std::vector<std::string> months;
+        std::string between;
+    };
+    for (const Case& shown : {Case{SystemLanguage::French,
+                                   {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
+                                    "septembre", "octobre", "novembre", "décembre"},
+                                   " "},
+                              Case{SystemLanguage::Spanish,
+                                   {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
+                                    "septiembre", "octubre", "noviembre", "diciembre"},
+                                   " de "}}) {
+        Service<LocalizationSystem>().currentLanguage = shown.language;
+        Offered(items);
+        const auto month = [&](DateTime time) { return shown.months.at(static_cast<std::size_t>(time.Month() - 1)); };
+        EXPECT_EQ(dates(),
+                  "|" + day(start) + shown.between + month(start) + "|" + day(end) + shown.between + month(end));
+    }
+}
+
 TEST_F(UpdatePopupTest, TheNewsIsShownOncePerVersion) {
     SignUp();
     Shot("news");
