@@ -67,8 +67,8 @@ Item {
         RowLayout {
             spacing: Theme.smallGap
 
-            BonusWinButton { objectName: "bonusWin"; Layout.fillWidth: true; implicitWidth: 470 }
-            FreeCoinsButton { objectName: "freeCoins"; Layout.fillWidth: true; implicitWidth: 530 }
+            BonusWinButton { objectName: "bonusWin"; Layout.fillWidth: true; implicitWidth: 490 }
+            FreeCoinsButton { objectName: "freeCoins"; Layout.fillWidth: true; implicitWidth: 510 }
         }
     }
 }

@@ -40,13 +40,13 @@ Item {
             spacing: 4
 
             Label { objectName: "topicTitle"; Layout.fillWidth: true; text: row.title; style: "heading"; size: 40; color: row.unlocked ? Theme.ink : Theme.inkSoft }
-            Label { Layout.fillWidth: true; text: row.detail; size: 28; color: Theme.inkSoft; wrap: true; implicitHeight: 72 }
+            Label { Layout.fillWidth: true; text: row.detail; size: Theme.captionSize; color: Theme.inkSoft; wrap: true; implicitHeight: 88 }
             RowLayout {
                 Layout.fillWidth: true
                 visible: row.unlocked
 
                 ProgressBar { Layout.fillWidth: true; height: 20; value: row.progress; fillColor: Theme.mint; visible: row.progress < 1 }
-                Label { key: "Topics.completed"; size: 28; weight: Font.Bold; color: Theme.success; visible: row.progress >= 1 }
+                Label { key: "Topics.completed"; size: Theme.captionSize; weight: Font.Bold; color: Theme.success; visible: row.progress >= 1 }
             }
         }
         Item {
