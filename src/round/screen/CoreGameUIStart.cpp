@@ -164,6 +164,7 @@ std::optional<PowerUpType> CoreGameUI::FindUnlockedPowerup() const {
 Routine CoreGameUI::ShowExplainDialog(PowerUpType type) {
     PowerupButtonHandler& button = type == PowerUpType::TimeBonus ? *_buttonExtraTime : *_buttonExtraAnswer;
     const bool wasReady = button.IsReady();
+    const std::string whyNotReady = button.WhyNotReady();
     _powerUpGroup->SetActive(true);
     Controller().PauseRound(true);
     button.EnableHighLight(false);
@@ -174,7 +175,7 @@ Routine CoreGameUI::ShowExplainDialog(PowerUpType type) {
 
     _ftueSystem->SaveShowPowerupDialog(type);
     button.DisableHighLight();
-    button.SetIsReady(wasReady);
+    button.SetIsReady(wasReady, whyNotReady);
     SetPause(false);
     Controller().PauseRound(false);
 }
