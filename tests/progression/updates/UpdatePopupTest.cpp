@@ -1,6 +1,7 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/player/UserProfile.h"
+#include "core/time/TimeSystem.h"
 #include "engine/device/Device.h"
 #include "foundation/time/DateTimeUtil.h"
 #include "progression/tournament/TournamentConfig.h"
@@ -63,36 +64,29 @@ TEST_F(UpdatePopupTest, TournamentNewsHoldsBackWhatFollowsWhileNoTournamentRuns)
 
 TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
     const Tournament& active = *Service<PVGameDatabase>().Get<TournamentConfig>()->GetCurrentActiveTournament();
-    const DateTime start = active.time.GetActualStartTime();
-    const DateTime end = active.time.GetActualEndTime();
     const std::vector<UpdatePopupModel> items{{"tour_A", "[current_tour]|[start_date]|[end_date]"}};
-    const auto dates = [&] {
-        const std::string text = News().AvailableUpdatePopups.at(0).Description;
-        return text.substr(text.find('|'));
-    };
-    const auto day = [](DateTime time) { return std::to_string(time.Day()); };
-
+    Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
     Offered(items);
-    EXPECT_EQ(dates(), "|" + DateTimeEx::FormatTime(start) + "|" + DateTimeEx::FormatTime(end));
+    const std::string text = News().AvailableUpdatePopups.at(0).Description;
+    const TimeSystem& time = Service<TimeSystem>();
+    EXPECT_EQ(text.substr(text.find('|')), "|" + time.FormatLocalizedDate(active.time.GetActualStartTime()) + "|" +
+                                               time.FormatLocalizedDate(active.time.GetActualEndTime()));
 
     struct Case {
         SystemLanguage language;
-        std::vector<std::string> months;
-        std::string between;
+        DateTime date;
+        std::string text;
     };
-    for (const Case& shown : {Case{SystemLanguage::French,
-                                   {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
-                                    "septembre", "octobre", "novembre", "décembre"},
-                                   " "},
-                              Case{SystemLanguage::Spanish,
-                                   {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
-                                    "septiembre", "octubre", "noviembre", "diciembre"},
-                                   " de "}}) {
-        Service<LocalizationSystem>().currentLanguage = shown.language;
-        Offered(items);
-        const auto month = [&](DateTime time) { return shown.months.at(static_cast<std::size_t>(time.Month() - 1)); };
-        EXPECT_EQ(dates(),
-                  "|" + day(start) + shown.between + month(start) + "|" + day(end) + shown.between + month(end));
+    for (const auto& [language, date, text] : {
+             Case{SystemLanguage::English, DateTime(2026, 12, 29), "Dec 29th"},
+             Case{SystemLanguage::English, DateTime(2027, 1, 1), "Jan 1st"},
+             Case{SystemLanguage::French, DateTime(2026, 12, 29), "29e décembre"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 1), "1er janvier"},
+             Case{SystemLanguage::Spanish, DateTime(2026, 12, 29), "29 de diciembre"},
+             Case{SystemLanguage::Spanish, DateTime(2027, 8, 3), "3 de agosto"},
+         }) {
+        Service<LocalizationSystem>().currentLanguage = language;
+        EXPECT_EQ(time.FormatLocalizedDate(date), text);
     }
 }
 
