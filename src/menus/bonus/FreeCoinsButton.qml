@@ -50,8 +50,8 @@ TapArea {
             objectName: "freeCoinsTimer"
             anchors.left: tv.right
             anchors.leftMargin: 14
-            anchors.right: reward.left
-            anchors.rightMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 24
             y: 58
             height: 44
             visible: !free.available
@@ -66,7 +66,8 @@ TapArea {
             anchors.rightMargin: 14
             y: 56
             height: 48
-            visible: free.rewardText !== ""
+            // While the bar counts down it has the whole line, so that its time reads at full size.
+            visible: free.available && free.rewardText !== ""
             text: free.rewardText
             picture: free.rewardPicture
             color: Theme.card

@@ -189,6 +189,7 @@ TEST_F(MenuBonusTest, FreeCoinsPayAfterTheAdAndRestUntilTheCoolDownEnds) {
     Shot("free-coins-rest");
     EXPECT_FALSE(CanTap("freeCoins"));
     ExpectText("More free coins in");
+    ExpectNothingCut();
 
     Saved<UserBonus>().freeCoins.lastCollect -= TimeSpan::FromMinutes(15);
     ReopenMenu();
