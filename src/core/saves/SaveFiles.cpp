@@ -1,6 +1,8 @@
 #include "core/saves/SaveFiles.h"
 
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
+#include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
@@ -15,6 +17,11 @@ namespace {
 
 fs::path DamagedCopyOf(fs::path path) {
     return path += ".damaged";
+}
+
+/// Kept until the cloud copy has given back what a record lost, so that a restart does not forget it.
+fs::path LostMarkOf(const fs::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + ".lost");
 }
 
 bool HasMember(const RecordType& type, void* record, std::string_view key) {
@@ -37,6 +44,8 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
 
 } // namespace
 
+SaveFiles::SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+
 SaveFiles::~SaveFiles() {
     Flush();
 }
@@ -44,38 +53,117 @@ SaveFiles::~SaveFiles() {
 std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& slot) {
     Flush();
     _damaged.erase(path);
+    _lost.erase(path);
     ForgetUnknownMembers(path);
+    // What the disk has not taken yet is newer than what it holds.
+    if (const std::optional<std::string> kept = FailedWrites::Get().Kept(path)) {
+        try {
+            return Decode(path, slot, *kept);
+        } catch (const std::exception& failure) {
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+            Log::Error(failure.what());
+        }
+    }
+    std::error_code error;
+    const bool present = fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    const std::optional<std::string> copy = Files::ReadCopy(path);
+    std::optional<std::string> bytes = present ? Files::TryRead(path) : std::nullopt;
+    std::shared_ptr<void> record;
+    bool fromCopy = false;
+    if (present && (!bytes || bytes != copy)) {
+        try {
+            if (!bytes) {
+                throw std::runtime_error("The file cannot be read");
+            }
+            record = Decode(path, slot, *bytes);
+        } catch (const std::exception& failure) {
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+            Log::Error(failure.what());
+            _damaged.insert(path);
+        }
+    }
+    // The copy is written first and checked, so where the two differ it holds the later save or the sound one.
+    if (copy && (!record || bytes != copy)) {
+        try {
+            record = Decode(path, slot, *copy);
+            fromCopy = true;
+            if (bytes != copy) {
+                Log::Warning("{} is read from its copy", path.filename().string());
+            }
+        } catch (const std::exception& failure) {
+            // The same bytes as the file's, unless the file was tried above.
+            const bool isTheFile = bytes == copy;
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name,
+                       (isTheFile ? path : Files::CopyOf(path)).string());
+            Log::Error(failure.what());
+            if (isTheFile) {
+                _damaged.insert(path);
+            }
+        }
+    }
+    if (!record && (present || copy)) {
+        _lost.insert(path);
+    } else if (record) {
+        Mend(path, bytes, copy, fromCopy);
+    }
+    if (fs::exists(LostMarkOf(path), error)) {
+        _lost.insert(path);
+    }
+    return record;
+}
+
+std::shared_ptr<void> SaveFiles::Decode(const fs::path& path, const RecordSlot& slot, const std::string& bytes) {
+    const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
+    std::shared_ptr<void> record;
+    JsonTarget{&record, slot.member.read}.FromValue(document, {});
+    ForgetUnknownMembers(path);
+    if (const Json unknown = record ? UnknownMembers(document, *slot.type, record.get()) : Json(); !unknown.empty()) {
+        _unknownMembers[path] = DumpJson(unknown);
+    }
+    return record;
+}
+
+// At once, so that a second damage before the record's next save does not find both gone, and so that a file of an
+// earlier build gains its copy.
+void SaveFiles::Mend(const fs::path& path, const std::optional<std::string>& bytes,
+                     const std::optional<std::string>& copy, bool fromCopy) {
     try {
-        if (!fs::exists(path)) {
-            return nullptr;
+        if (fromCopy && bytes != copy) {
+            SetAsideIfDamaged(path);
+            Files::WriteAtomically(path, *copy);
+        } else if (!fromCopy && bytes != copy) {
+            Files::WriteWithCopy(path, *bytes);
         }
-        const std::string bytes = Files::Read(path);
-        const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
-        std::shared_ptr<void> record;
-        JsonTarget{&record, slot.member.read}.FromValue(document, {});
-        if (const Json unknown = record ? UnknownMembers(document, *slot.type, record.get()) : Json();
-            !unknown.empty()) {
-            _unknownMembers[path] = DumpJson(unknown);
-        }
-        return record;
     } catch (const std::exception& failure) {
-        Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
-        Log::Error(failure.what());
-        _damaged.insert(path);
-        return nullptr;
+        Log::Warning("{} cannot be mended now: {}", path.filename().string(), failure.what());
     }
 }
 
-void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
-    const std::string bytes = Encode(path, slot, record);
+// Only once the fresh record is saved: until then, a file that failed for a passing reason still loads next time.
+void SaveFiles::MarkLossOnDisk(const fs::path& path) {
+    if (_lost.contains(path) && !fs::exists(LostMarkOf(path))) {
+        Files::WriteAtomically(LostMarkOf(path), "");
+    }
+}
+
+void SaveFiles::ForgetLoss(const fs::path& path) {
+    if (_lost.erase(path) > 0) {
+        Files::Remove(LostMarkOf(path));
+    }
+}
+
+bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    CollectBackground();
+    std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    Files::WriteAtomically(path, bytes);
+    return FailedWrites::Get().Replace(path, std::move(bytes), true);
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
+    CollectBackground();
     std::string bytes = Encode(path, slot, record);
+    // The newer bytes stand in for what was kept.
+    FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
     _waiting.insert_or_assign(path, std::move(bytes));
     if (!_writer.joinable()) {
@@ -88,25 +176,30 @@ void SaveFiles::Flush() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
     lock.unlock();
-    ReportBackgroundFailure();
+    CollectBackground();
 }
 
 void SaveFiles::Supersede(const fs::path& path) {
     std::unique_lock lock(_mutex);
     _waiting.erase(path);
     _changed.wait(lock, [&] { return _writing != path; });
+    _failedInBackground.erase(path);
 }
 
-void SaveFiles::ReportBackgroundFailure() {
+void SaveFiles::CollectBackground() {
     std::unique_lock lock(_mutex);
-    const std::exception_ptr failure = std::exchange(_failure, nullptr);
+    auto failed = std::exchange(_failedInBackground, {});
+    const auto written = std::exchange(_writtenInBackground, {});
+    for (auto entry = failed.begin(); entry != failed.end();) {
+        entry = _waiting.contains(entry->first) || _writing == entry->first ? failed.erase(entry) : std::next(entry);
+    }
     lock.unlock();
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    for (const fs::path& path : written) {
+        FailedWrites::Get().Forget(path, true);
+    }
+    // Tried again here rather than only kept: the disk may have room by now, and then nobody need hear of it.
+    for (auto& [path, bytes] : failed) {
+        FailedWrites::Get().Replace(path, std::move(bytes), true);
     }
 }
 
@@ -116,15 +209,18 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         auto next = _waiting.extract(_waiting.begin());
         _writing = next.key();
         lock.unlock();
-        std::exception_ptr failure;
+        bool failed = false;
         try {
-            Files::WriteAtomically(next.key(), next.mapped());
+            Files::WriteWithCopy(next.key(), next.mapped());
         } catch (...) {
-            failure = std::current_exception();
+            failed = true;
         }
         lock.lock();
-        if (failure) {
-            _failure = failure;
+        if (failed) {
+            _failedInBackground.insert_or_assign(next.key(), std::move(next.mapped()));
+        } else {
+            _failedInBackground.erase(next.key());
+            _writtenInBackground.insert(next.key());
         }
         _writing.reset();
         _changed.notify_all();
@@ -140,21 +236,33 @@ std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, cons
     }
     std::string text = DumpJson(document);
 
-    SetAsideIfDamaged(path);
+    // Neither may stop the save itself: a disk that refuses them refuses the save too, which is kept and tried again.
+    try {
+        SetAsideIfDamaged(path);
+        MarkLossOnDisk(path);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} is not set aside now: {}", path.filename().string(), failure.what());
+    }
     return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
-    Files::Remove(path);
+    FailedWrites::Get().Forget(path);
+    Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);
+    ForgetLoss(path);
     ForgetUnknownMembers(path);
 }
 
 // Not done when reading: a file that failed for a passing reason loads at the next start if nothing was saved since.
 void SaveFiles::SetAsideIfDamaged(const fs::path& path) {
     if (_damaged.contains(path) && fs::exists(path)) {
+        // A folder cannot replace a file by rename, nor a file a folder.
+        if (fs::is_directory(path) || fs::is_directory(DamagedCopyOf(path))) {
+            Files::Remove(DamagedCopyOf(path));
+        }
         Files::Move(path, DamagedCopyOf(path));
     }
     _damaged.erase(path);
