@@ -172,21 +172,30 @@ void TimeSystem::LogDaily() {
     }
 }
 
+std::string TimeSystem::DaySuffixText(int day) const {
+    return _localizationManager->GetText("Date.day_suffix_" + ToOrdinal(day));
+}
+
+std::string TimeSystem::MonthText(int month) const {
+    return _localizationManager->GetText(fmt::format("Date.shorten_month_{}", month));
+}
+
 // Both log this line, word for word, before they answer: the game has always reported these calls.
 std::string TimeSystem::GetLocalizedDaySuffix(int day) const {
     Log::Error("TODO here");
-    return _localizationManager->GetText("Date.day_suffix_" + ToOrdinal(day));
+    return DaySuffixText(day);
 }
 
 std::string TimeSystem::GetLocalizedMonth(int month) const {
     Log::Error("TODO here");
-    return _localizationManager->GetText(fmt::format("Date.shorten_month_{}", month));
+    return MonthText(month);
 }
 
 std::string TimeSystem::FormatLocalizedDate(DateTime time) const {
-    // The order of month and day is the language's own.
-    return Format(_localizationManager->GetText("Date.short"), GetLocalizedMonth(time.Month()), time.Day(),
-                  GetLocalizedDaySuffix(time.Day()));
+    // The order of month and day is the language's own. Not through the two above: a date shown in the news
+    // is no error.
+    return Format(_localizationManager->GetText("Date.short"), MonthText(time.Month()), time.Day(),
+                  DaySuffixText(time.Day()));
 }
 
 } // namespace plinkary

@@ -57,6 +57,8 @@ private:
     void SetAnchor(DateTime time);
     DateTime TrustedNow() const;
     void LogDaily();
+    std::string DaySuffixText(int day) const;
+    std::string MonthText(int month) const;
 
     Inject<GameData> _gameData{this};
     Inject<IBackendClient> _backend{this};

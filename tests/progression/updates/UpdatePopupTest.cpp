@@ -6,6 +6,7 @@
 #include "foundation/time/DateTimeUtil.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/updates/UpdatePopupSystem.h"
+#include "support/TestLog.h"
 #include "support/game/OnlineGameTest.h"
 
 namespace plinkary {
@@ -88,6 +89,7 @@ TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
         Service<LocalizationSystem>().currentLanguage = language;
         EXPECT_EQ(time.FormatLocalizedDate(date), text);
     }
+    EXPECT_FALSE(TestLog::Contains("TODO here")) << "a date in the news is no error";
 }
 
 TEST_F(UpdatePopupTest, TheNewsIsShownOncePerVersion) {
