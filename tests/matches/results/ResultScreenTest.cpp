@@ -66,6 +66,10 @@ TEST_F(ResultScreenTest, TheInfoOpensTheBonusesAndTheChatSlidesInFromTheRight) {
     EXPECT_EQ(chats[0]->GetNode().LocalPosition().x, 0);
     Shot("result-chat");
     PressBack();
+    RunFrames(3);
+    const auto leaving = Ui().FindPresent<ChattingScreen>();
+    ASSERT_EQ(leaving.size(), 1U) << "gone before it slid out";
+    EXPECT_GT(leaving[0]->GetNode().LocalPosition().x, 0);
     ExpectNoUi("Game.ChattingScreen");
 }
 
