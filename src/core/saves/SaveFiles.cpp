@@ -1,5 +1,6 @@
 #include "core/saves/SaveFiles.h"
 
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
@@ -43,6 +44,8 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
 
 } // namespace
 
+SaveFiles::SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+
 SaveFiles::~SaveFiles() {
     Flush();
 }
@@ -52,6 +55,15 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     _damaged.erase(path);
     _lost.erase(path);
     ForgetUnknownMembers(path);
+    // What the disk has not taken yet is newer than what it holds.
+    if (const std::optional<std::string> kept = FailedWrites::Get().Kept(path)) {
+        try {
+            return Decode(path, slot, *kept);
+        } catch (const std::exception& failure) {
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+            Log::Error(failure.what());
+        }
+    }
     std::error_code error;
     const bool present = fs::symlink_status(path, error).type() != fs::file_type::not_found;
     const std::optional<std::string> copy = Files::ReadCopy(path);
@@ -140,16 +152,18 @@ void SaveFiles::ForgetLoss(const fs::path& path) {
     }
 }
 
-void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
-    const std::string bytes = Encode(path, slot, record);
+bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    CollectBackground();
+    std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    Files::WriteWithCopy(path, bytes);
+    return FailedWrites::Get().Replace(path, std::move(bytes), true);
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
+    CollectBackground();
     std::string bytes = Encode(path, slot, record);
+    // The newer bytes stand in for what was kept.
+    FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
     _waiting.insert_or_assign(path, std::move(bytes));
     if (!_writer.joinable()) {
@@ -162,25 +176,30 @@ void SaveFiles::Flush() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
     lock.unlock();
-    ReportBackgroundFailure();
+    CollectBackground();
 }
 
 void SaveFiles::Supersede(const fs::path& path) {
     std::unique_lock lock(_mutex);
     _waiting.erase(path);
     _changed.wait(lock, [&] { return _writing != path; });
+    _failedInBackground.erase(path);
 }
 
-void SaveFiles::ReportBackgroundFailure() {
+void SaveFiles::CollectBackground() {
     std::unique_lock lock(_mutex);
-    const std::exception_ptr failure = std::exchange(_failure, nullptr);
+    auto failed = std::exchange(_failedInBackground, {});
+    const auto written = std::exchange(_writtenInBackground, {});
+    for (auto entry = failed.begin(); entry != failed.end();) {
+        entry = _waiting.contains(entry->first) || _writing == entry->first ? failed.erase(entry) : std::next(entry);
+    }
     lock.unlock();
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    for (const fs::path& path : written) {
+        FailedWrites::Get().Forget(path, true);
+    }
+    // Tried again here rather than only kept: the disk may have room by now, and then nobody need hear of it.
+    for (auto& [path, bytes] : failed) {
+        FailedWrites::Get().Replace(path, std::move(bytes), true);
     }
 }
 
@@ -190,15 +209,18 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         auto next = _waiting.extract(_waiting.begin());
         _writing = next.key();
         lock.unlock();
-        std::exception_ptr failure;
+        bool failed = false;
         try {
             Files::WriteWithCopy(next.key(), next.mapped());
         } catch (...) {
-            failure = std::current_exception();
+            failed = true;
         }
         lock.lock();
-        if (failure) {
-            _failure = failure;
+        if (failed) {
+            _failedInBackground.insert_or_assign(next.key(), std::move(next.mapped()));
+        } else {
+            _failedInBackground.erase(next.key());
+            _writtenInBackground.insert(next.key());
         }
         _writing.reset();
         _changed.notify_all();
@@ -214,13 +236,19 @@ std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, cons
     }
     std::string text = DumpJson(document);
 
-    SetAsideIfDamaged(path);
-    MarkLossOnDisk(path);
+    // Neither may stop the save itself: a disk that refuses them refuses the save too, which is kept and tried again.
+    try {
+        SetAsideIfDamaged(path);
+        MarkLossOnDisk(path);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} is not set aside now: {}", path.filename().string(), failure.what());
+    }
     return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
+    FailedWrites::Get().Forget(path);
     Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);
