@@ -40,7 +40,7 @@ TapArea {
             text: tab.rewardText
             picture: tab.rewardPicture
             color: Theme.card
-            size: 30
+            size: Theme.captionSize
         }
         Label {
             objectName: "remainTime"
@@ -51,7 +51,7 @@ TapArea {
             visible: !tab.available
             text: tab.remainTime
             style: "number"
-            size: 30
+            size: Theme.captionSize
             color: Theme.inkSoft
             centered: true
         }

@@ -17,7 +17,7 @@
 #include "menus/bonus/BonusWinData.h"
 #include "menus/bonus/BonusWinTracker.h"
 #include "menus/bonus/FreeCoinsButton.h"
-#include "menus/sections/SectionAUI.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "menus/tabs/UITabAdsButton.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "round/match/RoundData.h"
@@ -190,6 +190,7 @@ TEST_F(MenuBonusTest, FreeCoinsPayAfterTheAdAndRestUntilTheCoolDownEnds) {
     Shot("free-coins-rest");
     EXPECT_FALSE(CanTap("freeCoins"));
     ExpectText("More free coins in");
+    ExpectNothingCut();
 
     Saved<UserBonus>().freeCoins.lastCollect -= TimeSpan::FromMinutes(15);
     ReopenMenu();
@@ -293,12 +294,7 @@ TEST_F(MenuBonusTest, TheFreeCoinsLabelNamesThePictureOfTheFirstReward) {
 
 TEST_F(MenuBonusTest, TheHeadersCoinCounterTakesAPaymentOnceItsRewardDialogHasComeIn) {
     const auto shown = [] {
-        return FindObjectOfType<SectionAUI>()
-            ->GetNode()
-            .FindAll("balance")
-            .front()
-            ->Require("currencyAmount")
-            .Get<std::string>("text");
+        return FindObjectOfType<BankRollUI>()->GetNode().Require("coinAmount").Get<std::string>("text");
     };
     const std::string before = shown();
     DebugMode::SetDebugEnable(true);
