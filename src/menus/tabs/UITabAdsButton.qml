@@ -5,6 +5,7 @@ import Plinkary
 TapArea {
     id: tab
 
+    property var behaviours: ["ScaleButtonOnClick"]
     property bool available: false
     property string remainTime: "00:00:00"
     property string rewardText

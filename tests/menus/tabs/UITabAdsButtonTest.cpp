@@ -45,6 +45,17 @@ TEST_F(UITabAdsButtonTest, AWatchedAdPaysAndTheTabCountsDownToTheNextOne) {
     EXPECT_FALSE(tab.GetNode().Get<bool>("interactable"));
 }
 
+TEST_F(UITabAdsButtonTest, TheTabSinksUnderTheFingerAndComesBackWhenItLifts) {
+    const Node& tab = Place().GetNode();
+    Owner owner;
+    float smallest = 1;
+    GetDriver().onFrame.Connect(&owner, [&](Seconds) { smallest = std::min(smallest, tab.Scale().x); });
+    Hold("adsTab", 0.4s);
+    EXPECT_FLOAT_EQ(smallest, 0.9f);
+    Wait(0.5s);
+    EXPECT_FLOAT_EQ(tab.Scale().x, 1);
+}
+
 TEST_F(UITabAdsButtonTest, ASkippedAdPaysNothingAndKeepsTheTabOpen) {
     UITabAdsButton& tab = Place();
     const int before = Coins();

@@ -3,10 +3,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/window/Viewport.h"
 #include "foundation/json/Serializer.h"
+#include "matches/play/MatchScreens.h"
 #include "monetisation/banners/BannerAds.h"
 #include "monetisation/banners/IBannerSystem.h"
 #include "monetisation/banners/records/BannerActions.h"
 #include "monetisation/banners/records/BannerDatabase.h"
+#include "support/game/MatchScreenTest.h"
 #include "ui/ads/FloatBannerSlot.h"
 
 namespace plinkary {
@@ -147,6 +149,20 @@ TEST_F(BannerTest, ABannerPlaceholderWaitsSwitchedOffAndTakesABannersHeightEachT
         placeholder.SetActive(false);
     }
     Viewport::Get().SetMetrics(screen);
+}
+
+using BannerInMatchTest = MatchScreenTest;
+
+TEST_F(BannerInMatchTest, TheStoreBannerOfAResultPageOpensTheStore) {
+    for (BannerPlacement& placement : Service<PVGameDatabase>().Get<BannerDatabase>()->placements) {
+        placement.interval = 0;
+    }
+    // The slot stands on the page of a round that Ada has yet to play.
+    Ui().Show("Game.ResultScreen", ResultScreenParameter{.matchId = MatchWithScores({{unplayed, 4}})->id});
+    Wait(2s);
+
+    Tap("inhouseBanner");
+    ExpectUi("Game.StoreScreen");
 }
 
 TEST(BannerRecords, PartsSurviveTheirTextFormAndUnknownClassesAreRefused) {
