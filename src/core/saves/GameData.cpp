@@ -64,9 +64,11 @@ void GameData::SaveProfileData(const IProfileData* data) {
     }
 }
 
-void GameData::SaveProfileDataInBackground(const IProfileData* data) {
-    if (const RecordSlot* slot = SlotToSave(data)) {
-        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+void GameData::SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot) {
+    if (const RecordSlot* slot = SlotToSave(snapshot.get())) {
+        const void* const record = dynamic_cast<const void*>(snapshot.get());
+        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot,
+                                  std::shared_ptr<const void>(std::move(snapshot), record));
     }
 }
 

@@ -60,9 +60,10 @@ public:
     }
     /// Does nothing for null, or while no profile is loaded.
     void SaveProfileData(const IProfileData* data);
-    /// The same, for a record saved so often that the caller should not wait for the disk. Each file is still
-    /// replaced whole, and a later save of the record, in either way, wins.
-    void SaveProfileDataInBackground(const IProfileData* data);
+    /// The same, for a record saved so often that the caller should wait neither for its encoding nor for the disk:
+    /// `snapshot` is a copy of the record that nothing changes any more. Each file is still replaced whole, and a later
+    /// save of the record, in either way, wins.
+    void SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot);
     /// Waits until the saves in the background are on the disk.
     void FlushSaves();
     /// Writes every record that exists.

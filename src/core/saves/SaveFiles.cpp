@@ -73,11 +73,15 @@ void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
     Files::WriteAtomically(path, bytes);
 }
 
-void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
+void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
     ReportBackgroundFailure();
-    std::string bytes = Encode(path, slot, record);
+    Waiting waiting{slot, std::move(snapshot), std::nullopt};
+    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
+        waiting.unknownMembers = unknown->second;
+    }
+    SetAsideIfDamaged(path);
     const std::lock_guard lock(_mutex);
-    _waiting.insert_or_assign(path, std::move(bytes));
+    _waiting.insert_or_assign(path, std::move(waiting));
     if (!_writer.joinable()) {
         _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
     }
@@ -118,7 +122,8 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         lock.unlock();
         std::exception_ptr failure;
         try {
-            Files::WriteAtomically(next.key(), next.mapped());
+            const Waiting& waiting = next.mapped();
+            Files::WriteAtomically(next.key(), Encode(waiting.slot, waiting.snapshot.get(), waiting.unknownMembers));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -132,15 +137,23 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
 }
 
 std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, const void* record) {
+    const auto unknown = _unknownMembers.find(path);
+    std::string bytes =
+        Encode(slot, record, unknown != _unknownMembers.end() ? std::optional(unknown->second) : std::nullopt);
+    SetAsideIfDamaged(path);
+    return bytes;
+}
+
+// Also runs on the writing thread: it reads nothing but its arguments and the cipher.
+std::string SaveFiles::Encode(const RecordSlot& slot, const void* record,
+                              const std::optional<std::string>& unknownMembers) const {
     const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
     Json document;
     JsonSource{&unowned, slot.member.write}.ToValue(document, {});
-    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
-        document.update(ParseJson(unknown->second));
+    if (unknownMembers) {
+        document.update(ParseJson(*unknownMembers));
     }
     std::string text = DumpJson(document);
-
-    SetAsideIfDamaged(path);
     return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 

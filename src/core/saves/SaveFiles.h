@@ -27,10 +27,12 @@ public:
     std::shared_ptr<void> Read(const std::filesystem::path& path, const RecordSlot& slot);
     /// `record` points at the slot's own type. Throws when the file cannot be written.
     void Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
-    /// The same, but the file is written on a thread of its own, so that the caller does not wait for the disk. The
-    /// record is copied as it is now; a later write of the same file replaces one that has not started. A failure is
-    /// logged at the next call on the caller's thread, or when the store closes.
-    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
+    /// neither. `snapshot` points at the slot's own type and must not change any more. A later write of the same file
+    /// replaces one that has not started. A failure is logged at the next call on the caller's thread, or when the
+    /// store closes.
+    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot,
+                           std::shared_ptr<const void> snapshot);
     /// Waits until the writes in the background are on the disk.
     void Flush();
     /// A missing file is no error.
@@ -40,7 +42,16 @@ public:
     void ForgetUnknownMembers(const std::filesystem::path& path) { _unknownMembers.erase(path); }
 
 private:
+    /// A write that waits for the writing thread: the record and what goes with it.
+    struct Waiting {
+        RecordSlot slot;
+        std::shared_ptr<const void> snapshot;
+        std::optional<std::string> unknownMembers;
+    };
+
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    std::string Encode(const RecordSlot& slot, const void* record,
+                       const std::optional<std::string>& unknownMembers) const;
     void SetAsideIfDamaged(const std::filesystem::path& path);
     /// Drops a waiting write of the file, and waits for one that has started.
     void Supersede(const std::filesystem::path& path);
@@ -54,8 +65,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    /// The bytes of each file that waits, in the order of the paths.
-    std::map<std::filesystem::path, std::string> _waiting;
+    /// Each file that waits, in the order of the paths.
+    std::map<std::filesystem::path, Waiting> _waiting;
     std::optional<std::filesystem::path> _writing;
     std::exception_ptr _failure;
     /// Started at the first write in the background; last, so that it stops before the rest goes.

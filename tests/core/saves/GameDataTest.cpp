@@ -140,7 +140,7 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
         Record<UserBrainCloud>().pushToken = tokenOf(Version() + 1);
         if (inBackground) {
             ++Version();
-            Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+            Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
         } else {
             SaveVersion(Version() + 1);
         }
@@ -166,13 +166,13 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
 
 TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     Version() = 1;
-    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     Reload();
     EXPECT_EQ(Version(), 1);
 
     for (int version = 2; version < 50; ++version) {
         Version() = version;
-        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     }
     SaveVersion(100);
     Reload();
@@ -180,7 +180,7 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
 
     {
         const auto fault = Failing(Operation::Write);
-        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
         Reload();
     }
     EXPECT_TRUE(TestLog::TakeException("Injected fault"));
