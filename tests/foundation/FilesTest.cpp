@@ -37,6 +37,21 @@ TEST_F(FilesTest, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoLitter) {
     }
 }
 
+TEST_F(FilesTest, AFolderThatCannotBeWrittenSaysWhyInTheSystemsWords) {
+    Files::WriteAtomically(folder / "file", "x");
+    const std::vector<std::pair<fs::path, std::string>> cases{
+        {folder / "new/inner", ""},
+        {folder / "file", "Not a directory"},
+        {folder / "file/inner", "Not a directory"},
+        {"/proc/plinkary-nothing", "No such file or directory"},
+    };
+    for (const auto& [path, problem] : cases) {
+        EXPECT_EQ(Files::WriteProblem(path), problem) << path;
+    }
+    EXPECT_EQ(fs::status(folder / "new/inner").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "new/inner"), {}), 0) << "the trial file stays behind";
+}
+
 TEST_F(FilesTest, APlainNameCannotLeaveItsFolder) {
     EXPECT_TRUE(Files::IsPlainName("bundle..v2 é"));
     for (const std::string& name : std::vector<std::string>{"", "..", "/etc", "a/b", "a\\b", {"a\0b", 3}}) {

@@ -61,10 +61,15 @@ public:
             return {};
         }
         const StoryModeAnalytics& analytics = user->Analytics;
-        const auto info = story->GetStoryModeInfo();
-        return {.index = analytics.CurrentLevelIndex,
+        // The level that was played: a completed level has already moved the ladder on.
+        const int index = analytics.CurrentLevelIndex;
+        const std::string levelId = index >= 0 && index < std::ssize(user->LevelInfoIds)
+                                        ? user->LevelInfoIds[static_cast<std::size_t>(index)]
+                                        : std::string();
+        const auto info = levelId.empty() ? nullptr : story->GetStoryModeInfo(levelId);
+        return {.index = index,
                 .categoryId = info ? info->CategoryId : std::string(),
-                .answersRequired = story->GetTotalAnswersRequired(),
+                .answersRequired = info ? story->GetTotalAnswersRequired(levelId) : 0,
                 .startedAt = analytics.TimeSinceLevelStarted,
                 .rerolls = analytics.NumOfRerolls,
                 .completedTotal = analytics.LevelCompletedTotal,

@@ -59,15 +59,20 @@ Routine LoadAssetBundleJob::ExecuteCoroutine() {
 }
 
 Routine LoadAssetBundleFromLocalJob::ExecuteCoroutine() {
+    _isComplete = true;
     const Connection progress = _assetManager->OnLoadLocalProgress.Connect(this, &Job::SetProgress);
-    const Connection result = _assetManager->OnLoadFromLocalDone.Connect(this, [this](bool isSuccess) {
-        if (!isSuccess) {
-            ShowConnectionError(*_uiManager);
-        }
-    });
+    const Connection result =
+        _assetManager->OnLoadFromLocalDone.Connect(this, [this](bool isSuccess) { _isComplete = isSuccess; });
     co_await _assetManager->LoadAssetBundles();
     progress.Disconnect();
     result.Disconnect();
+    if (!_isComplete) {
+        // A bundle was missing or damaged and has been dropped. Start-up cannot go on without it, so it is fetched
+        // now, as the first start of a version fetches everything; the player hears only of a failing connection.
+        Log::Warning("The content folder is incomplete, and is updated before start-up goes on");
+        co_await RunLoader(std::make_unique<AssetLoaderSync>(*_assetManager, DownloadConfig()),
+                           {this, [this] { AskToRetry(); }});
+    }
 }
 
 Routine DownloadAssetBundleJob::ExecuteCoroutine() {

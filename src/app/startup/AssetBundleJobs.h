@@ -38,9 +38,11 @@ class LoadAssetBundleJob final : public BaseAssetBundleJob {
     Routine ExecuteCoroutine() override;
 };
 
-/// Loads what the device holds already. Start-up goes on even when that is incomplete.
+/// Loads what the device holds already. When that is incomplete, it updates the content folder first.
 class LoadAssetBundleFromLocalJob final : public BaseAssetBundleJob {
     Routine ExecuteCoroutine() override;
+
+    bool _isComplete = true;
 };
 
 /// Updates the content folder for the next start, trying again until that works.

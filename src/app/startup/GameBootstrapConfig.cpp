@@ -96,8 +96,9 @@ void ListProductsInStandInStore() {
 
 void AddContentJobs(SequenceGroupJob& group) {
     if (GameBootstrapConfig::IsDownloadContentAsync()) {
-        group.Add(Make<LoadAssetBundleFromLocalJob>());
+        // The manifest's tables first: a damaged content folder is fetched again at once, from the address they give.
         group.Add(Make<ConvertManifestDataToDatabaseJob>(GameDatabaseSchema()));
+        group.Add(Make<LoadAssetBundleFromLocalJob>());
         group.Add(Make<DownloadContentJob>());
     } else {
         group.Add(Make<ConvertManifestDataToDatabaseJob>(GameDatabaseSchema()));

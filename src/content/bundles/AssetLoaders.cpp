@@ -88,9 +88,19 @@ void AssetLoaderSync::OnLocalResult(bool isSuccess) {
     if (isSuccess) {
         Log::Info("Load from local success!");
         _isWaiting = false;
+    } else if (!_isFetchingDropped) {
+        // The connection works: what failed was a file of the content folder, which loading has removed.
+        _isFetchingDropped = true;
+        Log::Info("Load from local fail! Fetching the dropped bundles again");
+        _assetManager->CheckAndUpdateFromServer();
     } else {
         Fail("Load from local fail!");
     }
+}
+
+void AssetLoaderSync::Retry() {
+    _isFetchingDropped = false;
+    IAssetLoader::Retry();
 }
 
 Routine AssetLoaderAsync::ProcessNode() {

@@ -52,16 +52,20 @@ private:
     void OnLocalResult(bool isSuccess) override;
 };
 
-/// Updates the content folder, then loads it.
+/// Updates the content folder, then loads it. A bundle that fails to load has been dropped, and is fetched again once
+/// before the player hears of it.
 class AssetLoaderSync final : public IAssetLoader {
 public:
     using IAssetLoader::IAssetLoader;
 
     Routine ProcessNode() override { return Update(); }
+    void Retry() override;
 
 private:
     void OnServerResult(bool isSuccess, bool isNewAssetBundle) override;
     void OnLocalResult(bool isSuccess) override;
+
+    bool _isFetchingDropped = false;
 };
 
 /// Loads what the device holds and updates behind it. It waits for the server only when that load fails.

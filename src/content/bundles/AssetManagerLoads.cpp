@@ -38,8 +38,13 @@ Routine AssetManager::LoadAssetBundles() {
     LoadLocalBundleManifest();
     if (_localManifest) {
         co_await LoadAssetFromLocal(true);
-    } else {
+        co_return;
+    }
+    LoadBuiltInBundleManifest();
+    if (_builtInManifest) {
         LoadEveryShippedBundle({}, _loadedAssetBundles);
+    } else {
+        Log::Error("Error ");
     }
 }
 

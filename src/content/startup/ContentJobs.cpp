@@ -14,7 +14,7 @@ bool ProcessUpdateApp::IsSessionNewVersion() {
 }
 
 void ProcessUpdateApp::Execute() {
-    const bool isNewVersion = BootstrapLoaderState::IsNewVersionSince(KEY_VERSION);
+    const bool isNewVersion = BootstrapLoaderState::IsNewVersionSince(KEY_VERSION, "Asset Version");
     if (isNewVersion) {
         Files::Remove(AssetManager::GetBundleDirectoryPath());
         Manifest::Instance().InvalidateManifest();

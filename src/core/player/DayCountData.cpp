@@ -2,12 +2,15 @@
 
 #include "core/time/TimeSystem.h"
 
+#include <algorithm>
+
 namespace plinkary {
 
 void DayCountData::UpdatePlayTime() {
     const DateTime now = TimeSystem::Now();
     const DateTime last = lastTimePlay == 0 ? DateTime::FromTicks(now.Ticks() - 1) : DateTime::FromTicks(lastTimePlay);
-    lastTimePlay = now.Ticks();
+    // A clock set back keeps the later time, so that no day of play counts twice.
+    lastTimePlay = std::max(last.Ticks(), now.Ticks());
     if (now.Date() > last.Date()) {
         dayPlayed += 1;
         daySinceLastLaunch = (now - last).Days();

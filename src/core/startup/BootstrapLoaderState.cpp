@@ -13,9 +13,9 @@ void BootstrapLoaderState::OverrideFirstLaunch() {
     RecordVersion(KEY_LAST_LAUNCH_VERSION);
 }
 
-bool BootstrapLoaderState::IsNewVersionSince(std::string_view key) {
+bool BootstrapLoaderState::IsNewVersionSince(std::string_view key, std::string_view label) {
     const std::string last = Preferences::Get().GetString(key);
-    Log::Info("Check {} {} -- Current Version {}", key, last, Device::Get().appVersion);
+    Log::Info("Check {} {} -- Current Version {}", label.empty() ? key : label, last, Device::Get().appVersion);
     return last != Device::Get().appVersion;
 }
 

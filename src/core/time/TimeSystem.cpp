@@ -73,8 +73,10 @@ void TimeSystem::SwitchTime() {
 
 void TimeSystem::LogTime() {
     Log::Error(Shared().useDeviceTime ? "=> Use Device Time" : "=> Use Server Time");
-    Log::Error("Now: {}", Now().ToString());
-    Log::Error("UTCNow: {}", UtcNow().ToString());
+    // A short date and a long time, as a phone set to US English writes them.
+    constexpr std::string_view shortDateLongTime = "M/d/yyyy h:mm:ss tt";
+    Log::Error("Now: {}", Now().ToString(shortDateLongTime));
+    Log::Error("UTCNow: {}", UtcNow().ToString(shortDateLongTime));
 }
 
 void TimeSystem::Awake() {

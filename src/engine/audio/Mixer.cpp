@@ -4,8 +4,11 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace plinkary {
@@ -67,6 +70,21 @@ private:
     ALuint _buffer = 0;
 };
 
+// Without a sound card the sound libraries each write their own failures to standard error before the game's one line
+// says that it will be silent. The sound library reads its log level on first use; the card library it loads by name
+// keeps one error handler for the process, so setting it on our handle quiets the library's later loads too.
+void IgnoreCardError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = decltype(&IgnoreCardError);
+    if (void* cards = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+        if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(cards, "snd_lib_error_set_handler"))) {
+            setHandler(&IgnoreCardError);
+        }
+    }
+}
+
 std::shared_ptr<Mixer> Open(ALCdevice* device, const ALCint* attributes) {
     if (!device) {
         return nullptr;
@@ -82,6 +100,7 @@ std::shared_ptr<Mixer> Open(ALCdevice* device, const ALCint* attributes) {
 } // namespace
 
 std::shared_ptr<Mixer> Mixer::OpenSpeakers() {
+    QuietSoundLibraries();
     return Open(alcOpenDevice(nullptr), nullptr);
 }
 

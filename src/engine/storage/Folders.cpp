@@ -1,9 +1,9 @@
 #include "engine/storage/Folders.h"
 
 #include "engine/Engine.h"
+#include "foundation/files/Files.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -22,13 +22,8 @@ struct DataFolder {
 } // namespace
 
 void Folders::SetPersistentData(const fs::path& folder) {
-    std::error_code error;
-    if (fs::create_directories(folder, error)) {
-        fs::permissions(folder, fs::perms::owner_all, error);
-    }
-    if (const QFileInfo info(folder); error || !info.isDir() || !info.isWritable()) {
-        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
-                                             error ? error.message() : "permission denied"));
+    if (const std::string problem = Files::WriteProblem(folder); !problem.empty()) {
+        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), problem));
     }
     ProcessWide<DataFolder>().path = fs::absolute(folder);
 }

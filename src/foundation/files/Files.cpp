@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <utility>
 
@@ -127,9 +129,29 @@ void CreatePrivateDirectory(const fs::path& path) {
     if (mkdir(path.c_str(), S_IRWXU) != 0) {
         const int error = errno;
         if (!fs::is_directory(path)) {
-            Fail("Cannot create the folder", path, error);
+            // A file where the folder should be.
+            Fail("Cannot create the folder", path, error == EEXIST ? ENOTDIR : error);
         }
     }
+}
+
+std::string WriteProblem(const fs::path& folder) {
+    if (std::error_code error; fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        return std::strerror(ENOTDIR);
+    }
+    try {
+        CreatePrivateDirectory(folder);
+    } catch (const fs::filesystem_error& error) {
+        return error.code().message();
+    }
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const int file = mkstemp(probe.data());
+    if (file < 0) {
+        return std::strerror(errno);
+    }
+    close(file);
+    unlink(probe.c_str());
+    return {};
 }
 
 std::vector<fs::path> List(const fs::path& folder) {

@@ -24,6 +24,9 @@ bool Remove(const std::filesystem::path& path);
 
 /// Creates the folder and its missing parents. Folders that exist keep their permissions.
 void CreatePrivateDirectory(const std::filesystem::path& path);
+/// Why nothing can be written in the folder, or an empty text when it can be. A missing folder is created, private.
+/// Permission bits do not tell (a read-only mount or a kernel folder may look writable), so a file is made and removed.
+std::string WriteProblem(const std::filesystem::path& folder);
 /// The files directly in a folder, sorted, without hidden ones. None when the folder is missing.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 

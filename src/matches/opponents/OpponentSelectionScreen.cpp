@@ -5,7 +5,6 @@
 #include "backend/connectivity/OfflineGuard.h"
 #include "backend/players/UserInfoManager.h"
 #include "content/localization/LocalizationSystem.h"
-#include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "foundation/json/Json.h"
@@ -64,7 +63,6 @@ void OpponentSelectionScreen::OnSetup(const Param&) {
         rows.push_back({cell.identifier});
     }
     _list->SetRows(std::move(rows), {this, &OpponentSelectionScreen::DisplayCell});
-    _fakeFriend->SetActive(DebugMode::DebugEnable());
     _isFindMatch = false;
 }
 

@@ -15,7 +15,14 @@ ScreenFrame {
         implicitHeight: Theme.touch
         visible: !screen.searching
 
-        IconButton { id: fakeFriend; objectName: "fakeFriend"; icon: "person" }
+        // A match against a fake friend, for testers only.
+        IconButton {
+            id: fakeFriend
+            objectName: "fakeFriend"
+            icon: "person"
+            property var behaviours: ["ActiveByDebugMode"]
+            property bool activeInDebugMode: true
+        }
     }
     overlay: [
         EmptyState {

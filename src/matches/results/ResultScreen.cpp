@@ -29,8 +29,6 @@
 
 namespace plinkary {
 
-class BonusPointInfoDialog;
-class ChattingScreen;
 class OpponentSelectionScreen;
 class RewardDialog;
 class SectionHolder;
@@ -60,8 +58,6 @@ void ResultScreen::Awake() {
         }
     });
     _resign->onClick.Connect(this, &ResultScreen::OnTapResign);
-    _chat->onClick.Connect(this, [this] { _uiManager->Show<ChattingScreen>(); });
-    _bonusInfo->onClick.Connect(this, [this] { _uiManager->Show<BonusPointInfoDialog>(); });
 }
 
 void ResultScreen::OnSetup(const Param& param) {

@@ -60,8 +60,6 @@ private:
     Child<Button> _previous{this, "previousRound"};
     Child<Button> _next{this, "nextRound"};
     Child<Button> _resign{this, "resign"};
-    Child<Button> _chat{this, "chat"};
-    Child<Button> _bonusInfo{this, "bonusInfo"};
 
     Parameter _parameter;
     /// Null for a match that is not stored.

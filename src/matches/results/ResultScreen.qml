@@ -10,8 +10,20 @@ ScreenFrame {
 
     padding: 0
     actions: [
-        IconButton { objectName: "bonusInfo"; icon: "info" },
-        IconButton { objectName: "chat"; icon: "chat" },
+        IconButton {
+            objectName: "bonusInfo"
+            icon: "info"
+            property var behaviours: ["LoadUI"]
+            property string uiName: "Game.BonusPointInfoDialog"
+        },
+        IconButton {
+            objectName: "chat"
+            icon: "chat"
+            property var behaviours: ["LoadUI"]
+            property string uiName: "Game.ChattingScreen"
+            property string enterAnim: "SlideInFromRight"
+            property string exitAnim: "SlideOutToRight"
+        },
         IconButton { objectName: "resign"; icon: "flag" }
     ]
     overlay: [

@@ -35,6 +35,9 @@ Color Brighter(Color color) {
 
 void BonusWinButton::Awake() {
     _btnBonus->onClick.Connect(this, &BonusWinButton::OnButtonBonus);
+    _animator->On("HideSpots", this, &BonusWinButton::HideSpots);
+    _animator->On("PlayAnimationShowSpots", this, &BonusWinButton::PlayAnimationShowSpots);
+    _animator->On("Reset", this, &BonusWinButton::Reset);
 }
 
 void BonusWinButton::Start() {
@@ -88,13 +91,17 @@ void BonusWinButton::UpdateUI() {
         }
     }
     GetNode().Set("bonusState", stateNames[static_cast<int>(state)]);
+    // A flash may have left the face white.
+    _backgroundFlash.Kill();
+    _background->Set("color",
+                     GetNode().Get<Color>(state == BonusButtonState::Complete ? "completeColor" : "collectingColor"));
     SpotLights(state == BonusButtonState::Complete);
     if (state == BonusButtonState::Cooldown) {
         _countDown.Stop();
         _countDown = StartCoroutine(CountDown());
     } else {
         for (int index = 0; index < std::ssize(_spots); ++index) {
-            _spots[index]->SetState(index < wins, index < wins && state == BonusButtonState::Complete);
+            _spots[index]->SetState(index < wins, index < wins);
         }
     }
 }
@@ -161,6 +168,7 @@ void BonusWinButton::OnCollected(const ExchangeOutputData& output, TimeSpan cool
     record->winCount = 0;
     record->lastReceiveTime = TimeSystem::Now().Ticks();
     record->Save();
+    _animator->SetTrigger("collected");
     UpdateUI();
 }
 
@@ -184,12 +192,13 @@ void BonusWinButton::PlayAnimationActiveBonus() {
 
 void BonusWinButton::FlashBackground() {
     constexpr Seconds step = 0.25s;
-    const Color base = _background->Get<Color>("color");
+    const bool complete = GetBonusButtonState() == BonusButtonState::Complete;
+    const Color base = GetNode().Get<Color>(complete ? "completeColor" : "collectingColor");
     _backgroundFlash.Kill(true);
     Sequence flash(this);
     flash.Append(Tween::Tint(this, _background, Brighter(base), step))
-        .Append(Tween::Tint(this, _background, base, step));
-    if (GetBonusButtonState() == BonusButtonState::Complete) {
+        .Append(Tween::Tint(this, _background, complete ? Color::White() : base, step));
+    if (complete) {
         flash.Insert(0s, Tween::Scale(this, _background, 1.1f, step))
             .Insert(step, Tween::Scale(this, _background, 1, step));
     }

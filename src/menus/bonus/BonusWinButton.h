@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "engine/scene/Child.h"
 #include "engine/widgets/Button.h"
 #include "menus/bonus/BonusWinSpot.h"
@@ -27,6 +28,8 @@ public:
     BonusButtonState GetBonusButtonState() const;
     void SetWinMatch(int count);
 
+    /// For the template's cues: the entrance hides the lights and shows them one by one, a collection resets the
+    /// count shown.
     void HideSpots();
     void PlayAnimationShowSpots();
     void Reset();
@@ -52,6 +55,7 @@ private:
     ChildList<BonusWinSpot> _spots{this, "spot"};
     Child<MySlider> _sliderTimer{this, "bonusTimer"};
     Child<Node> _background{this, "bonusBackground"};
+    Child<Animator> _animator{this, "spotsAnimator"};
 
     int _winCountConfig = 0;
     int _oldWinCount = 0;

@@ -6,6 +6,8 @@ TapArea {
     id: bonus
 
     property string bonusState: "collecting"
+    property color collectingColor: "#675CEA"
+    property color completeColor: Theme.gold
     readonly property bool isComplete: bonusState === "complete"
     readonly property bool isCooldown: bonusState === "cooldown"
 
@@ -17,7 +19,7 @@ TapArea {
         objectName: "bonusBackground"
         anchors.fill: parent
         radius: height / 2
-        color: bonus.isComplete ? Theme.gold : "#675CEA"
+        color: bonus.isComplete ? bonus.completeColor : bonus.collectingColor
 
         Picture {
             id: cup
@@ -75,6 +77,22 @@ TapArea {
             color: Theme.brandDeep
             fillColor: Theme.gold
             text: "00:00:00"
+        }
+    }
+
+    Animations {
+        objectName: "spotsAnimator"
+        start: "enter"
+
+        // The lights come on one by one once the header is in.
+        Clip {
+            name: "enter"
+            Cue { name: "HideSpots"; at: 0 }
+            Cue { name: "PlayAnimationShowSpots"; at: 0.4 }
+        }
+        Clip {
+            name: "collected"
+            Cue { name: "Reset"; at: 0 }
         }
     }
 }

@@ -32,6 +32,8 @@ constexpr Seconds clipOverlap = 0.3s;
 void MainMenuScreen::Awake() {
     _newGame->onClick.Connect(this, &MainMenuScreen::OnNewGame);
     _refresh->onClick.Connect(this, [this] { FetchData(true); });
+    _bonus->onClick.Connect(this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
+    _freeCoin->onClick.Connect(this, [this] { OnButtonFreeCoin(_freeCoin->GetNode().Get<std::string>("bundleId")); });
     _turnOnPush->onClick.Connect([] { NativeUtils::ShowNotificationSettings(); });
     ListenToClips();
 }

@@ -51,6 +51,8 @@ private:
     Child<MatchListView> _list{this, "matches"};
     Child<Button> _newGame{this, "newGame"};
     Child<Button> _refresh{this, "refresh"};
+    Child<Button> _bonus{this, "bonus"};
+    Child<Button> _freeCoin{this, "freeCoin"};
     Child<Button> _turnOnPush{this, "turnOnPush"};
     Child<Animator> _animator{this, "animator"};
     Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};

@@ -7,7 +7,6 @@ MenuPage {
 
     property bool hasMatch: false
 
-
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
@@ -20,6 +19,28 @@ MenuPage {
             Layout.bottomMargin: -20
 
             Label { Layout.fillWidth: true; key: "Menu.main_menu_versus"; style: "title"; size: 66 }
+            // A tester's gift: it pays at every tap, so it shows only in debug mode.
+            IconButton {
+                property var behaviours: ["ActiveByDebugMode"]
+                property bool activeInDebugMode: true
+                property bool activeInPretendProductionMode: false
+                property string bundleId: "bonus_coins"
+
+                objectName: "bonus"
+                icon: "gift"
+                style: "quiet"
+                textColor: Theme.inkSoft
+                Accessible.name: Theme.text("WinBonus.title")
+            }
+            IconButton {
+                property string bundleId: "free_coins"
+
+                objectName: "freeCoin"
+                icon: "video"
+                style: "quiet"
+                textColor: Theme.inkSoft
+                Accessible.name: Theme.text("Menu.free_coins")
+            }
             IconButton { objectName: "refresh"; icon: "refresh"; style: "quiet"; textColor: Theme.inkSoft; Accessible.name: Theme.text("MenuFrame.refresh") }
         }
 

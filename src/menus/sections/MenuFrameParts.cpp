@@ -11,7 +11,6 @@
 #include "monetisation/ads/AdvertisementManager.h"
 #include "monetisation/banners/IBannerSystem.h"
 #include "ui/manager/UIManager.h"
-#include "ui/rewards/RewardDialog.h"
 
 namespace plinkary {
 
@@ -111,23 +110,7 @@ void BankRollUI::Start() {
         {this, [this](const InventoryItem&, int, const InventoryUpdateSource&) { StartCoroutine(CurrencyChanged()); }},
         ItemFilterAnyOfTags({"currency"}));
     UpdateCurrency();
-    const auto isReward = [](const UIBuilderPtr& builder) { return builder && builder->IsType<RewardDialog>(); };
-    _uiManager->onShowUI.Begin.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
-        if (isReward(builder)) {
-            _isShowingRewardDialog = true;
-        }
-    });
-    _uiManager->onShowUI.Finish.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
-        if (isReward(builder)) {
-            _isShowingRewardDialog = false;
-        }
-    });
-    // A reward dialog's show ends once it is in, not when it leaves.
-    _uiManager->onTransitionEnter.Finish.Connect(this, [this, isReward](const UIBuilderPtr& builder, BaseUI*) {
-        if (isReward(builder)) {
-            _isShowingRewardDialog = false;
-        }
-    });
+    _rewardDialog.Follow(this, *_uiManager);
 }
 
 void BankRollUI::UpdateCurrency() {
@@ -137,7 +120,7 @@ void BankRollUI::UpdateCurrency() {
 
 Routine BankRollUI::CurrencyChanged() {
     co_await NextFrame();
-    co_await WaitUntil([this] { return !_isShowingRewardDialog; });
+    co_await WaitUntil([this] { return !_rewardDialog.IsShowing(); });
     UpdateCurrency();
 }
 

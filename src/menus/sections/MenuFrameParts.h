@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "menus/bonus/WinBonusCollector.h"
+#include "ui/rewards/RewardDialogEntry.h"
 #include "ui/screens/BaseScreen.h"
 
 namespace plinkary {
@@ -51,7 +52,7 @@ public:
     Routine TransitionEnter(Param param) override;
     Routine TransitionExit(Param param) override;
 
-    bool IsShowingRewardDialog() const { return _isShowingRewardDialog; }
+    bool IsShowingRewardDialog() const { return _rewardDialog.IsShowing(); }
 
 private:
     void Awake() override;
@@ -67,7 +68,7 @@ private:
     Child<Button> _starButton{this, "openStars"};
     Child<Animator> _animator{this, "animator"};
 
-    bool _isShowingRewardDialog = false;
+    RewardDialogEntry _rewardDialog;
 };
 
 /// A screen of its own for the win bonus, which it collects by itself once complete.

@@ -17,7 +17,13 @@ void SectionAUI::Start() {
         section->button->onClick.Connect(this, [this, uiName = section->UiName()] { OnButtonClicked(uiName); });
     }
     _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
-    _inventory->RegisterListener({this, &SectionAUI::ShowBalances}, ItemFilterAnyOfTags({"currency"}));
+    _inventory->RegisterListener({this,
+                                  [this] {
+                                      _catchUp.Stop();
+                                      _catchUp = StartCoroutine(CatchUpBalances());
+                                  }},
+                                 ItemFilterAnyOfTags({"currency"}));
+    _rewardDialog.Follow(this, *_uiManager);
     _winBonus.Start(*_bonusWinButton);
 }
 
@@ -42,6 +48,13 @@ void SectionAUI::SetupAvatar() {
     _avatar->SetProfile(profile);
     _name->SetText(profile->GetDisplayName());
     _rankProgress->SetValue(_database->Get<Ranks>()->GetProgress(profile->userExperience));
+}
+
+// A reward dialog that pays is shown after the payment: the counters wait until it has come in.
+Routine SectionAUI::CatchUpBalances() {
+    co_await NextFrame();
+    co_await WaitUntil([this] { return !_rewardDialog.IsShowing(); });
+    ShowBalances();
 }
 
 void SectionAUI::ShowBalances() {

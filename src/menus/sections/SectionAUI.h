@@ -4,6 +4,7 @@
 #include "menus/bonus/FreeCoinsButton.h"
 #include "menus/bonus/WinBonusCollector.h"
 #include "ui/avatars/AvatarView.h"
+#include "ui/rewards/RewardDialogEntry.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/widgets/BankRollView.h"
 
@@ -29,6 +30,7 @@ private:
     void OnButtonClicked(const std::string& uiName);
     void SetupAvatar();
     void ShowBalances();
+    Routine CatchUpBalances();
 
     Inject<PVGameDatabase> _database{this};
     Inject<IInventory> _inventory{this};
@@ -42,6 +44,8 @@ private:
     Child<BonusWinButton> _bonusWinButton{this, "bonusWin"};
     Child<FreeCoinsButton> _freeCoins{this, "freeCoins"};
     WinBonusCollector _winBonus;
+    RewardDialogEntry _rewardDialog;
+    RoutineHandle _catchUp;
 };
 
 } // namespace plinkary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/sections/LockPageUI.h"
+#include "menus/tabs/UITabAdsButton.h"
 #include "menus/tabs/UITabButtons.h"
 #include "ui/pages/TournamentPages.h"
 #include "ui/screens/BaseScreen.h"
@@ -66,6 +67,7 @@ private:
     Child<Node> _strip{this, "strip"};
     Child<SwipeGesture> _swipe{this, "pages"};
     Child<UITabButtons> _tabGroup{this, "tabs"};
+    Child<UITabAdsButton> _adsTab{this, "adsTab"};
     Child<Node> _lockHolder{this, "lockHolder"};
     Handle<LockPageUI> _lockpage;
 

@@ -55,8 +55,10 @@ Item {
                 property bool rearrangeButtons: false
 
                 Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
                 spacing: 0
             }
+            UITabAdsButton { objectName: "adsTab"; Layout.fillHeight: true }
         }
     }
 

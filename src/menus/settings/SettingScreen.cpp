@@ -5,6 +5,7 @@
 #include "TranslationKeys/Setting.h"
 #include "backend/accounts/AccountManagementSystem.h"
 #include "backend/cloud/ProfileUpload.h"
+#include "backend/consent/GDPRSubSystem.h"
 #include "backend/device/NativeUtils.h"
 #include "backend/notifications/LocalNotificationManager.h"
 #include "backend/players/UserInfoManager.h"
@@ -174,7 +175,7 @@ void SettingScreen::WireTesterToggles() {
         }
     };
     wire(_debugModeSelectCell, _matchManager->userMatch()->enableModeSelect,
-         [this](bool isOn) { _matchManager->userMatch()->enableModeSelect = isOn; });
+         [this](bool isOn) { ToggleModeSelect(isOn); });
     wire(_debugModeCell, DebugMode::DebugEnable(), [](bool isOn) { DebugMode::SetDebugEnable(isOn); });
     wire(_debugAutofillFirstLetter, DebugMode::EnableAutofillFirstLetter(),
          [](bool isOn) { DebugMode::SetEnableAutofillFirstLetter(isOn); });
@@ -189,8 +190,19 @@ void SettingScreen::WireTesterToggles() {
         _testerCells->SetActive(DebugMode::ToolsOffered());
     }
     if (_gameModeValuesCell) {
-        _gameModeValuesCell->SetOnTap({this, [this] { _uiManager->Show("Game.ChangeValueDebugDialog"); }});
+        _gameModeValuesCell->SetOnTap({this, &SettingScreen::ShowDebugDialog});
     }
+    if (_resetConsentCell) {
+        _resetConsentCell->SetOnTap({this, &SettingScreen::ResetCOPPA_GDPR});
+    }
+}
+
+void SettingScreen::ResetCOPPA_GDPR() {
+    _gdprSubSystem->ResetGDPR();
+}
+
+void SettingScreen::ShowDebugDialog() {
+    _uiManager->Show("Game.ChangeValueDebugDialog");
 }
 
 void SettingScreen::ToggleModeSelect(bool isOn) {

@@ -13,6 +13,7 @@ class AccountManagementSystem;
 class AudioManager;
 class BrainCloudSystem;
 class FacebookLoginService;
+class GDPRSubSystem;
 class GameData;
 class GameEventManager;
 class INavigationListener;
@@ -36,6 +37,9 @@ public:
 
     void SyncNotificationSetting();
     void ToggleModeSelect(bool isOn);
+    /// The next start asks for consent again.
+    void ResetCOPPA_GDPR();
+    void ShowDebugDialog();
 
     // Of the purchases, only a restore's outcome concerns this screen.
     void OnInitialized(const std::vector<PurchasedProduct>&) override {}
@@ -77,6 +81,7 @@ private:
     Inject<LocalizationSystem> _localization{this};
     Inject<PurchaseManager> _purchaseManager{this};
     Inject<TournamentSystem> _tournamentSystem{this};
+    Inject<GDPRSubSystem> _gdprSubSystem{this};
 
     Child<Button> _back{this, "back"};
     Child<ScrollArea> _content{this, "settingsContent"};
@@ -102,6 +107,7 @@ private:
     OptionalChild<ToggleCellView> _debugAutofillFirstLetter{this, "debugAutofillFirstLetter"};
     OptionalChild<ToggleCellView> _debugEnableTimeTrial{this, "debugEnableTimeTrial"};
     OptionalChild<SettingCellView> _gameModeValuesCell{this, "gameModeValuesCell"};
+    OptionalChild<SettingCellView> _resetConsentCell{this, "resetConsentCell"};
     OptionalChild<Node> _testerCells{this, "testerCells"};
     Child<Label> _lblRemoteConfig{this, "remoteConfigVersion"};
 

@@ -49,6 +49,7 @@ ScreenFrame {
             ToggleCellView { objectName: "botModeCell"; icon: "people"; translationKey: "Console.bot_mode" }
             ToggleCellView { objectName: "debugEnableTimeTrial"; icon: "timer"; translationKey: "Console.time_trial" }
             SettingCellView { objectName: "gameModeValuesCell"; icon: "settings"; tileColor: Theme.skySoft; key: "GameModeValues.title" }
+            SettingCellView { objectName: "resetConsentCell"; icon: "shield"; tileColor: Theme.coralSoft; key: "Console.reset_consent" }
         }
         Label { objectName: "remoteConfigVersion"; style: "caption"; color: Theme.inkSoft; centered: true }
         Item { implicitHeight: Theme.safeBottom + Theme.gap }

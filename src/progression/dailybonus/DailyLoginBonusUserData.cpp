@@ -3,6 +3,8 @@
 #include "core/time/TimeSystem.h"
 #include "progression/dailybonus/DailyLoginBonusConfig.h"
 
+#include <algorithm>
+
 namespace plinkary {
 
 void DailyLoginBonusUserData::UpdateContinuousLoginDay() {
@@ -13,7 +15,8 @@ void DailyLoginBonusUserData::UpdateContinuousLoginDay() {
         hasReceivedMileStoneRewardToday = false;
         hasReceivedDailyRewardToday = false;
     }
-    lastDayCheck = now.Ticks();
+    // A clock set back keeps the later check, so a date already paid is never new again.
+    lastDayCheck = std::max(lastDayCheck, now.Ticks());
     Save();
 }
 

@@ -15,8 +15,8 @@ public:
               (_continuousLoginDayCounter, "continuousLoginDayCounter"), hasReceivedMileStoneRewardToday,
               hasReceivedDailyRewardToday)
 
-    /// Grows the streak on the day after the last check, resets it after a gap, and clears today's flags on a new
-    /// date. A clock set back only moves the last check back. Saves.
+    /// Grows the streak on the day after the last check, resets it after a gap, and clears today's flags on a later
+    /// date. A clock set back changes nothing: the last check stays at the latest time seen. Saves.
     void UpdateContinuousLoginDay();
     /// Does not save.
     void AddContinuousLoginDay(int incrementDay) { _continuousLoginDayCounter += incrementDay; }
@@ -30,7 +30,7 @@ public:
     /// 0 when the table has no milestone cycle.
     int GetCorrectMileStoneLoginTriggerDay(const DailyLoginBonusConfig& config) const;
 
-    /// Ticks of the game's clock at the last check; 0 before the first.
+    /// Ticks of the game's clock at the latest check; 0 before the first.
     std::int64_t lastDayCheck = 0;
     /// Only grows.
     int currentMileStoneIndex = 0;

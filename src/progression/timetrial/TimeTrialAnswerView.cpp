@@ -75,14 +75,14 @@ void TimeTrialAnswerView::PlayCategory(TimeTrialCategoryView& view) {
     view.SetTimeLeft(1);
 }
 
-void TimeTrialAnswerView::UpdateOverlay(bool /*force*/) {
+void TimeTrialAnswerView::UpdateOverlay(bool force) {
     if (!_model) {
         return;
     }
     const int playing = _playing ? _playing->Idx() : _model->currentIdx;
     for (const auto& view : _categoryViews) {
         if (view && view->Idx() >= 0) {
-            view->SetShade(std::clamp(view->Idx() - playing, 0, _gradients - 1));
+            view->SetShade(std::clamp(view->Idx() - playing, 0, _gradients - 1), force);
         }
     }
 }
@@ -174,7 +174,7 @@ Routine TimeTrialAnswerView::PlayFinish(int index) {
     if (last && last != current) {
         last->SetActive(true);
         last->SetAlphaText(0);
-        last->SetShade(std::clamp(last->Idx() - (index + 1), 0, _gradients - 1));
+        last->SetShade(std::clamp(last->Idx() - (index + 1), 0, _gradients - 1), true);
     }
     if (next) {
         const Handle<TimeTrialCategoryView> growing(next);

@@ -42,8 +42,10 @@ Tween TimeTrialCategoryView::FadeText(float alpha, Seconds duration) {
     return Tween::Property(this, GetNode(), "textOpacity", alpha, duration);
 }
 
-void TimeTrialCategoryView::SetShade(int distance) {
+void TimeTrialCategoryView::SetShade(int distance, bool force) {
+    GetNode().Set("shadeAtOnce", force);
     GetNode().Set("shade", distance);
+    GetNode().Set("shadeAtOnce", false);
 }
 
 void TimeTrialCategoryView::SetTimeStrip(bool enabled) {

@@ -22,8 +22,9 @@ public:
     void SetAnimScale(float scaleY);
     void SetAlphaText(float alpha);
     Tween FadeText(float alpha, Seconds duration);
-    /// How far the row stands above the playing one, which picks its colours.
-    void SetShade(int distance);
+    /// How far the row stands above the playing one, which picks its colours. The background fades to its new colour
+    /// unless `force` sets it at once.
+    void SetShade(int distance, bool force);
     void SetTimeStrip(bool enabled);
     void SetTimeLeft(float share);
 

@@ -12,6 +12,8 @@ Item {
     property real textOpacity: 1
     // How far above the playing row it stands.
     property int shade: 0
+    // Set while a shade is forced, which takes its colour at once.
+    property bool shadeAtOnce: false
     property bool playing: false
     property real timeLeft: 1
     property bool correct: false
@@ -28,6 +30,7 @@ Item {
 
     Panel {
         id: card
+        objectName: "card"
         anchors.fill: parent
         anchors.topMargin: 6
         anchors.bottomMargin: 6
@@ -36,7 +39,10 @@ Item {
         raised: row.playing
         color: row.incorrect ? Theme.coralSoft : row.duplicated ? Theme.goldSoft : row.correct ? Theme.mintSoft : row.overlays[Math.min(row.shade, row.overlays.length - 1)]
 
-        Behavior on color { ColorAnimation { duration: 200 } }
+        Behavior on color {
+            enabled: !row.shadeAtOnce
+            ColorAnimation { duration: 200 }
+        }
 
         RowLayout {
             anchors.fill: parent

@@ -37,6 +37,8 @@ Routine TimeTrialScreen::TransitionEnter() {
     } else {
         ShowEmptyState();
     }
+    _animator->SetTrigger("enter");
+    co_await _animator->WaitStateFinish("enter");
 }
 
 void TimeTrialScreen::ShowStatistics() {

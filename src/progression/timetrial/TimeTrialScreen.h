@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "progression/timetrial/TimeTrialStatistic.h"
 #include "ui/pages/Page.h"
@@ -26,6 +27,7 @@ private:
     Inject<UIManager> _uiManager{this};
     Inject<MatchManager> _matchManager{this};
 
+    Child<Animator> _animator{this, "animator"};
     Child<Button> _play{this, "playTimeTrial"};
     Child<Button> _leaderboard{this, "timeTrialLeaderboard"};
     Child<Node> _noMatchPanel{this, "noTimeTrial"};

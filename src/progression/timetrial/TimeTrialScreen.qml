@@ -5,7 +5,6 @@ import Plinkary
 MenuPage {
     id: page
 
-
     component ResultsPanel: Card {
         property alias titleKey: heading.key
         property int statisticType: 0
@@ -29,6 +28,8 @@ MenuPage {
         spacing: 24
 
         RowLayout {
+            id: heading
+
             Label { Layout.fillWidth: true; key: "Menu.main_menu_time_trial"; style: "title"; size: 66 }
             IconButton { objectName: "timeTrialLeaderboard"; icon: "trophy"; style: "soft"; Accessible.name: Theme.text("Menu.leaderboard_header") }
         }
@@ -47,6 +48,17 @@ MenuPage {
 
         Spacer {}
 
-        Button { objectName: "playTimeTrial"; key: "TimeTrial.button_start"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 168 }
+        Button { id: play; objectName: "playTimeTrial"; key: "TimeTrial.button_start"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 168 }
+    }
+
+    Animations {
+        pose: "enter"
+
+        Clip {
+            name: "enter"
+            duration: 0.5
+            FadeIn { target: heading }
+            SlideIn { target: play; at: 0.1; dy: 60 }
+        }
     }
 }

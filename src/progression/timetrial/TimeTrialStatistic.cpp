@@ -4,14 +4,26 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/saves/GameData.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Translations.h"
 #include "round/statistics/UserStatistic.h"
 
 namespace plinkary {
 
+void TimeTrialStatisticItem::Awake() {
+    Translations::Get().onChanged.Connect(this, &TimeTrialStatisticItem::ShowScore);
+}
+
 void TimeTrialStatisticItem::Initialize(const TimeTrialMatchRecord& record, const LocalizationSystem& localization,
                                         int place) {
+    _score = record.Score;
     _lblScore->SetText(localization.GetString(TranslationKeys::TimeTrial::CorrectAnswers, record.Score));
     GetNode().Set("place", place);
+}
+
+void TimeTrialStatisticItem::ShowScore() {
+    if (_score && _localization) {
+        _lblScore->SetText(_localization->GetString(TranslationKeys::TimeTrial::CorrectAnswers, *_score));
+    }
 }
 
 TimeTrialStatisticType TimeTrialStatistic::Type() const {

@@ -13,13 +13,18 @@ class LocalizationSystem;
 
 enum class TimeTrialStatisticType { BestScores, DailyBest };
 
-/// One row of a panel of time-trial results.
+/// One row of a panel of time-trial results, which follows the language.
 class TimeTrialStatisticItem final : public Component {
 public:
     void Initialize(const TimeTrialMatchRecord& record, const LocalizationSystem& localization, int place);
 
 private:
+    void Awake() override;
+    void ShowScore();
+
+    Inject<LocalizationSystem> _localization{this};
     Child<Label> _lblScore{this, "score"};
+    std::optional<int> _score;
 };
 
 /// The best time trials of all time, or of the last 24 hours. A panel with nothing to list hides itself.

@@ -74,11 +74,15 @@ void TournamentSystem::UpdateUserTournamentModel() {
         return;
     }
     const TournamentConfig& config = Config();
-    // A player who was away for a whole wait comes back to a new cycle, which starts at tier 1.
+    // A player who was away for a whole wait comes back to a new cycle, which starts at tier 1. A clock set back finds
+    // a model of a later cycle, which stays: starting that earlier cycle again would pay its tiers twice.
     const auto stale = [&](const TournamentModel& model) {
         const Tournament* const tournament = config.Get(model.tournamentConfigId);
-        return !tournament || !tournament->IsTournamentAvailable() ||
-               tournament->time.GetTournamentCycle() != model.cycle || model.tierModels.empty();
+        if (!tournament || model.tierModels.empty()) {
+            return true;
+        }
+        const int cycle = tournament->time.GetTournamentCycle();
+        return cycle > model.cycle || (cycle == model.cycle && !tournament->IsTournamentAvailable());
     };
     bool changed = std::erase_if(models, stale) > 0;
     for (const Tournament* const tournament : config.GetAvailableTournaments()) {

@@ -157,6 +157,10 @@ std::vector<PlannedPage> TournamentPages() {
     std::vector<PlannedPage> pages;
     for (const TournamentModel& model : system->GetAvailableTournamentModel()) {
         const Tournament* const config = system->Config().Get(model.id);
+        // Kept from a later cycle while the clock is set back.
+        if (config && !config->IsTournamentAvailable()) {
+            continue;
+        }
         pages.push_back({config ? ConfiguredText(*localization, config->name) : "", [model](Node& strip) -> Page& {
                              TournamentsScreen& page = Instantiate<TournamentsScreen>(strip);
                              page.Initialize(model);

@@ -1,3 +1,4 @@
+#include "foundation/files/Files.h"
 #include "server/Server.h"
 #include "server/http/HttpListener.h"
 
@@ -74,6 +75,10 @@ int Run(int argc, char** argv) {
         flags.parse(argc, argv);
     } catch (const CLI::Success& help) {
         return flags.exit(help);
+    }
+    if (const std::string problem = Files::WriteProblem(options.dataFolder); !problem.empty()) {
+        throw std::runtime_error(
+            fmt::format("Cannot write to the data folder {}: {}", options.dataFolder.string(), problem));
     }
     Serve(std::move(options), listen);
     return EXIT_SUCCESS;

@@ -19,6 +19,19 @@ ScreenFrame {
         Button { objectName: "timer"; Layout.fillWidth: true; style: "sky"; small: true; key: "DevTests.timer"; icon: "timer" }
         Button { objectName: "loadConfig"; Layout.fillWidth: true; style: "sky"; small: true; key: "DevTests.load_config"; icon: "download" }
         Button { objectName: "gameEvents"; Layout.fillWidth: true; style: "sky"; small: true; key: "DevTests.game_events"; icon: "bell" }
+        // Three of one sound at once, to hear how the mixer copes.
+        Button {
+            objectName: "testAudio"
+            Layout.fillWidth: true
+            style: "sky"
+            small: true
+            key: "DevTests.sound"
+            icon: "sound"
+            property var behaviours: ["TestAudio"]
+            property string eventId: "SFX/Common"
+            property string data: "BonusAdded"
+            property int countTrack: 3
+        }
     }
     RowLayout {
         spacing: Theme.gap

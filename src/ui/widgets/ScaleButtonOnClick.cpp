@@ -14,6 +14,9 @@ void ScaleButtonOnClick::Awake() {
 }
 
 void ScaleButtonOnClick::ScaleTo(float scale, Seconds duration, Ease ease) {
+    if (!_target->IsInteractable()) {
+        return;
+    }
     _scaling.Kill();
     _scaling = Tween::Scale(this, GetNode(), scale, duration).SetEase(ease);
 }

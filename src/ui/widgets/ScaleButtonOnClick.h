@@ -6,7 +6,8 @@
 
 namespace plinkary {
 
-/// Squeezes a bare TapArea while it is pressed. The kit's buttons have a press of their own.
+/// Squeezes a bare TapArea while it is pressed, unless it is not interactable. The finger sliding away releases it as
+/// lifting does. The kit's buttons have a press of their own.
 class ScaleButtonOnClick final : public Component {
     void Awake() override;
     void ScaleTo(float scale, Seconds duration, Ease ease);

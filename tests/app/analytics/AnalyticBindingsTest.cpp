@@ -7,11 +7,13 @@
 #include "core/saves/GameData.h"
 #include "monetisation/store/IPurchaseAnalytics.h"
 #include "progression/challenges/IChallengeAnalytics.h"
+#include "progression/story/StoryModeSystem.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/UserTournamentModel.h"
 #include "round/match/LocalPlayer.h"
 #include "round/match/MatchData.h"
+#include "support/TestLog.h"
 #include "support/game/GameTest.h"
 
 namespace plinkary {
@@ -81,6 +83,27 @@ TEST_F(AnalyticBindingsTest, AStoryLevelIsReportedFromThePlayersLadder) {
 
     Raise(GameEvent::Game::Story_Complete);
     EXPECT_EQ(Count("StoryMode_Level_Completed"), 1);
+}
+
+TEST_F(AnalyticBindingsTest, ACompletedStoryLevelIsReportedAsTheLevelJustPlayedUpToTheLast) {
+    StoryModeSystem& system = Service<StoryModeSystem>();
+    auto& story = Record<UserStoryModeModel>();
+    const int last = static_cast<int>(story.LevelInfoIds.size()) - 1;
+    ASSERT_GT(last, 4);
+    for (const int played : {4, last}) {
+        const std::string levelId = story.LevelInfoIds.at(static_cast<std::size_t>(played));
+        story.SetCurrentLevelIndex(played);
+        story.Analytics.CurrentLevelIndex = played;
+        system.AdvanceToNextStoryLevel();
+
+        const IStoryAnalytics::Level level = Service<IStoryAnalytics>().CurrentLevel();
+        EXPECT_EQ(level.index, played);
+        EXPECT_EQ(level.categoryId, system.GetStoryModeInfo(levelId)->CategoryId) << played;
+        EXPECT_EQ(level.answersRequired, system.GetTotalAnswersRequired(levelId)) << played;
+    }
+    EXPECT_NE(system.GetStoryModeInfo(story.LevelInfoIds.at(4))->CategoryId,
+              system.GetStoryModeInfo(story.LevelInfoIds.at(5))->CategoryId);
+    EXPECT_FALSE(TestLog::Contains("The story has no level"));
 }
 
 } // namespace

@@ -163,26 +163,22 @@ TEST_F(StartUpTest, ANewVersionDropsOldDownloadsAndWaitsForItsOwn) {
     EXPECT_TRUE(AssetManager::isBundleDownloaded("gamedatabase"));
 }
 
-TEST_F(StartUpTest, ADamagedDatabaseIsFetchedAgain) {
+TEST_F(StartUpTest, ADamagedBundleIsFetchedAgainInTheSameStart) {
     Boot();
-    const std::filesystem::path database = AssetManager::GetBundlePath("gamedatabase");
-
-    // In the foreground, the retry checks for updates although no download has failed.
-    Files::WriteAtomically(database, "damaged");
-    DownloadContent::SetNeedUpdate(true);
-    Relaunch();
-    ExpectText(connectionError);
-    Tap("ok");
-    Boot();
-
-    // In the background form this start stops, saying why, and the next one works.
-    Files::WriteAtomically(database, "damaged");
-    Relaunch();
-    WaitFor("the update", IsRebootRequired);
-    EXPECT_TRUE(TestLog::TakeException("no database in the bundle gamedatabase"));
-    EXPECT_FALSE(Container::Global().TryResolve<PVGameDatabase>());
-    Relaunch();
-    Boot();
+    for (const std::string bundle : {"gamedatabase", "languagetable"}) {
+        const std::filesystem::path path = AssetManager::GetBundlePath(bundle);
+        const std::string whole = Files::Read(path);
+        for (const bool foreground : {false, true}) {
+            SCOPED_TRACE(bundle + (foreground ? " in the foreground" : " in the background"));
+            Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
+            DownloadContent::SetNeedUpdate(foreground);
+            Relaunch();
+            Boot();
+            EXPECT_FALSE(Sees(connectionError));
+            EXPECT_EQ(Files::Read(path), whole);
+            EXPECT_TRUE(Container::Global().TryResolve<PVGameDatabase>());
+        }
+    }
 }
 
 TEST_F(StartUpTest, AManifestDownloadThatMayAskWaitsForThePlayerAfterTwoFailedTries) {

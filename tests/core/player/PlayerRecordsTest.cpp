@@ -9,6 +9,8 @@
 #include "core/time/TimeSystem.h"
 #include "support/game/SavedGameTest.h"
 
+#include <algorithm>
+
 namespace plinkary {
 namespace {
 
@@ -108,18 +110,22 @@ TEST_F(PlayerRecordsTest, APlayDayIsALaterCalendarDate) {
         // A new date counts, though not a whole day later.
         {{2024, 3, 2, 1}, 1, 0},
         {{2024, 3, 5, 2}, 2, 3},
-        // The clock went back, and counts on from there.
+        // The clock went back: nothing counts again until a date after the latest start.
         {{2024, 2, 1}, 2, 3},
-        {{2024, 2, 3}, 3, 2},
+        {{2024, 2, 3}, 2, 3},
+        {{2024, 3, 5, 20}, 2, 3},
+        {{2024, 3, 6, 3}, 3, 0},
     };
+    DateTime latest;
     for (const auto& [now, dayPlayed, daySinceLastLaunch] : plays) {
         TimeSystem::SetCloudTimeNow(now);
         Record<DayCountData>().UpdatePlayTime();
         Reload();
+        latest = std::max(latest, now);
         const DayCountData& count = Record<DayCountData>();
         EXPECT_EQ(count.dayPlayed, dayPlayed) << now.ToString();
         EXPECT_EQ(count.daySinceLastLaunch, daySinceLastLaunch) << now.ToString();
-        EXPECT_EQ(count.lastTimePlay, now.Ticks());
+        EXPECT_EQ(count.lastTimePlay, latest.Ticks());
     }
 }
 

@@ -56,6 +56,12 @@ TEST_F(TimeSystemTest, TheServersTimeAdvancesWithTrustedTimeOncePerFrame) {
     EXPECT_TRUE(Record<TimeData>().IsFirstLaunchAllTime());
 }
 
+TEST_F(TimeSystemTest, TheTimeIsLoggedAsAShortDateAndALongTime) {
+    StartClock().UpdateServerTime(serverStart);
+    TimeSystem::LogTime();
+    EXPECT_TRUE(TestLog::Contains("UTCNow: 3/3/2024 11:59:00 PM"));
+}
+
 TEST_F(TimeSystemTest, OnlyAReadableBackendReplyMovesTheAnchor) {
     OnlineServices& online = OnlineServices::Get();
     online.serverClock = [] { return server::Instant(1'700'000'000s); };

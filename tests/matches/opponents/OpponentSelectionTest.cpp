@@ -1,5 +1,6 @@
 #include "backend/links/DeepLinkReceiver.h"
 #include "backend/players/UserInfoManager.h"
+#include "core/debug/DebugMode.h"
 #include "engine/device/Device.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -85,6 +86,17 @@ TEST_F(OpponentSelectionTest, FriendsAreSplitByWhetherAMatchRunsAndATapOpensThat
     Tap("friend#0");
     EXPECT_EQ(OpponentOnResultScreen(), "busy");
     EXPECT_EQ(Saved<UserMatch>().matches.size(), 1U);
+}
+
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonFollowsTheDebugSwitchWhileTheScreenShows) {
+    Open();
+    EXPECT_FALSE(CanTap("fakeFriend"));
+    DebugMode::SetDebugEnable(true);
+    RunFrames(2);
+    EXPECT_TRUE(CanTap("fakeFriend"));
+    DebugMode::SetDebugEnable(false);
+    RunFrames(2);
+    EXPECT_FALSE(CanTap("fakeFriend"));
 }
 
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {

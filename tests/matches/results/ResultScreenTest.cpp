@@ -4,6 +4,7 @@
 #include "matches/friends/FriendProfileParameter.h"
 #include "round/match/UserMatch.h"
 #include "support/game/MatchScreenTest.h"
+#include "ui/screens/ChattingScreen.h"
 
 namespace plinkary {
 
@@ -46,6 +47,24 @@ TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
     EXPECT_EQ(TextOf("opponentTotalScore"), "-");
     Tap("Waiting for opponent");
     ExpectMenu();
+}
+
+TEST_F(ResultScreenTest, TheInfoOpensTheBonusesAndTheChatSlidesInFromTheRight) {
+    Open(MatchWithScores({{5, 2}})->id);
+    Tap("bonusInfo");
+    ExpectUi("Game.BonusPointInfoDialog");
+    Tap("ok");
+    ExpectNoUi("Game.BonusPointInfoDialog");
+
+    Tap("chat");
+    RunFrames(3);
+    const auto chats = Ui().FindPresent<ChattingScreen>();
+    ASSERT_EQ(chats.size(), 1U);
+    EXPECT_GT(chats[0]->GetNode().LocalPosition().x, 0);
+    Wait(1s);
+    EXPECT_EQ(chats[0]->GetNode().LocalPosition().x, 0);
+    PressBack();
+    ExpectNoUi("Game.ChattingScreen");
 }
 
 TEST_F(ResultScreenTest, ANewTurnOfTheOpponentOpensItsRoundWithoutGivingTheirAnswersAway) {

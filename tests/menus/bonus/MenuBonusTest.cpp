@@ -1,5 +1,6 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/BonusConfig.h"
+#include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/exchange/ExchangeTables.h"
@@ -15,7 +16,8 @@
 #include "menus/bonus/BonusWinData.h"
 #include "menus/bonus/BonusWinTracker.h"
 #include "menus/bonus/FreeCoinsButton.h"
-#include "menus/main/MainMenuScreen.h"
+#include "menus/sections/SectionAUI.h"
+#include "menus/tabs/UITabAdsButton.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "round/match/RoundData.h"
 #include "support/game/OnlineGameTest.h"
@@ -99,6 +101,26 @@ TEST_F(MenuBonusTest, EachWinLightsASpotWithItsCueAndOnlyNewLightsFlash) {
     EXPECT_EQ(cues.back(), "BonusCompleted");
     Wait(0.3s);
     Shot("win-bonus-lights");
+}
+
+TEST_F(MenuBonusTest, TheLightsComeInOneByOneEveryLitOneIsMarkedAndACompleteFaceFlashesToWhite) {
+    Round(20, 10);
+    Round(20, 10);
+    ReopenMenu();
+    const auto spots = [this] { return Button().GetNode().FindAll("spot"); };
+    WaitFor("the lights to go out as the header comes in",
+            [&] { return FindObjectOfType<BonusWinButton>() && spots().front()->Alpha() == 0; });
+    Wait(1.5s);
+    for (std::size_t index = 0; index < spots().size(); ++index) {
+        EXPECT_EQ(spots()[index]->Alpha(), 1) << index;
+        EXPECT_EQ(spots()[index]->Get<bool>("complete"), index < 2) << index;
+    }
+
+    Round(20, 10);
+    Preferences::Get().SetInt(BonusWinButton::lastBonusCountKey, 0);
+    Button().PlayAnimationActiveBonus();
+    Wait(0.6s);
+    EXPECT_EQ(Button().GetNode().Require("bonusBackground").Get<Color>("color"), Color::White());
 }
 
 TEST_F(MenuBonusTest, ACompleteBonusIsCollectedByItselfOnceAndThenRests) {
@@ -234,8 +256,30 @@ TEST_F(MenuBonusTest, TheFreeCoinsLabelNamesThePictureOfTheFirstReward) {
     database.Get<BonusConfig>()->configs.front().freeCoins->bundleId = "no_such_bundle";
     EXPECT_FALSE(offer.GetInfoReward(true));
     FindObjectOfType<FreeCoinsButton>()->updateLabel();
+    FindObjectOfType<UITabAdsButton>()->UpdateLabels();
     Wait(0.5s);
-    EXPECT_FALSE(Sees("+40")) << "no label rather than a wrong one";
+    EXPECT_FALSE(Sees("+40")) << "no label rather than a wrong one, on the header and on the ad tab";
+}
+
+TEST_F(MenuBonusTest, TheHeadersCoinCounterTakesAPaymentOnceItsRewardDialogHasComeIn) {
+    const auto shown = [] {
+        return FindObjectOfType<SectionAUI>()
+            ->GetNode()
+            .FindAll("balance")
+            .front()
+            ->Require("currencyAmount")
+            .Get<std::string>("text");
+    };
+    const std::string before = shown();
+    DebugMode::SetDebugEnable(true);
+    Tap("bonus");
+    ExpectUi("Game.RewardDialog");
+    Wait(0.5s);
+    EXPECT_EQ(shown(), before) << "still coming in";
+    Wait(2s);
+    EXPECT_EQ(shown(), std::to_string(Coins()));
+    EXPECT_NE(shown(), before);
+    DebugMode::SetDebugEnable(false);
 }
 
 TEST_F(MenuBonusTest, TheMenusBundlesArePaidWithTheirSourcesAndTheAdOneOnlyForAnAd) {
@@ -247,22 +291,24 @@ TEST_F(MenuBonusTest, TheMenusBundlesArePaidWithTheirSourcesAndTheAdOneOnlyForAn
     int freeCoinTaps = 0;
     Service<GameEventManager>().Listen({this, [&](int, const Param&) { ++freeCoinTaps; }},
                                        {GameEvent::Button::Menu_Free_Coin});
-    MainMenuScreen& menu = *FindObjectOfType<MainMenuScreen>();
-
-    menu.OnButtonBonus("bonus_coins");
+    // The page's gift pays at every tap, so only a tester has it.
+    EXPECT_FALSE(CanTap("bonus"));
+    DebugMode::SetDebugEnable(true);
+    Tap("bonus");
     ExpectUi("Game.RewardDialog");
     Tap("claim");
     ExpectNoUi("Game.RewardDialog");
+    DebugMode::SetDebugEnable(false);
 
     Device::Get().SetOnline(false);
-    menu.OnButtonFreeCoin("free_coins");
+    Tap("freeCoin");
     ExpectText("No ads available");
     Tap("OK");
     Device::Get().SetOnline(true);
     EXPECT_EQ(freeCoinTaps, 1);
 
     WaitForAds();
-    menu.OnButtonFreeCoin("free_coins");
+    Tap("freeCoin");
     WatchTheAd();
     EXPECT_THAT(sources, testing::ElementsAre("bonus_reward", "daily_reward"));
     EXPECT_EQ(freeCoinTaps, 2);

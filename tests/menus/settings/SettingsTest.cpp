@@ -250,5 +250,22 @@ TEST_F(SettingsTest, TheTestersCellsShowOnlyWhenTheToolsAreOffered) {
     Shot("settings-testers-values");
 }
 
+TEST_F(SettingsTest, TheTestersSwitchOfBonusModesIsSavedAndAConsentResetAsksAgainAtTheNextStart) {
+    DebugMode::SetToolsOffered(true);
+    OpenSettings();
+    const bool before = Saved<UserMatch>().enableModeSelect;
+    Tap("debugModeSelectCell");
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Saved<UserMatch>().enableModeSelect, !before);
+
+    DebugMode::SetToolsOffered(true);
+    OpenSettings();
+    Tap("resetConsentCell");
+    RunFrames(3);
+    Relaunch();
+    ExpectUi("Game.GDPRScreen");
+}
+
 } // namespace
 } // namespace plinkary

@@ -2,7 +2,6 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/UserBonus.h"
 #include "core/time/TimeSystem.h"
-#include "engine/scene/Templates.h"
 #include "menus/sections/SectionBUI.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "support/game/OnlineGameTest.h"
@@ -18,10 +17,15 @@ protected:
         WaitFor("a rewarded ad", [] { return JAQ::Get().IsRewardedReady(); });
     }
 
+    /// The one beside the menu's tabs.
     UITabAdsButton& Place() {
-        UITabAdsButton& tab = Instantiate<UITabAdsButton>(FindObjectOfType<SectionBUI>()->GetNode().Require("tabs"));
         Wait(1.5s);
-        return tab;
+        UITabAdsButton* const tab =
+            FindObjectOfType<SectionBUI>()->GetNode().Require("adsTab").GetComponent<UITabAdsButton>();
+        if (!tab) {
+            throw std::logic_error("The menu has no ad tab");
+        }
+        return *tab;
     }
 
     int Coins() { return Service<IInventory>().GetItemQuantity("currency"); }
@@ -32,7 +36,7 @@ TEST_F(UITabAdsButtonTest, AWatchedAdPaysAndTheTabCountsDownToTheNextOne) {
     EXPECT_EQ(TextOf("adsTabReward"), "+40");
     Shot("ads-tab");
     const int before = Coins();
-    tab.OnClick();
+    Tap("adsTab");
     WatchTheAd();
     Tap("claim");
     Wait(2s);
@@ -44,7 +48,7 @@ TEST_F(UITabAdsButtonTest, AWatchedAdPaysAndTheTabCountsDownToTheNextOne) {
 TEST_F(UITabAdsButtonTest, ASkippedAdPaysNothingAndKeepsTheTabOpen) {
     UITabAdsButton& tab = Place();
     const int before = Coins();
-    tab.OnClick();
+    Tap("adsTab");
     Tap("Watch");
     Tap("skipAd");
     Wait(2s);

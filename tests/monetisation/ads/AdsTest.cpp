@@ -6,6 +6,7 @@
 #include "monetisation/ads/IRemoveAdsPurchase.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 #include "monetisation/ads/debug/KOVAView.h"
+#include "monetisation/ads/debug/PlinkVornAdToggleViewAdapter.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "monetisation/ads/warning/RewardedAdWarningConfig.h"
 #include "round/statistics/UserStatistic.h"
@@ -256,6 +257,15 @@ TEST_F(AdsTest, TheOverlayPrintsTheAdsLogLiterallyAndSavesTheSwitches) {
     Tap("Deselect all");
     Shot("overlay-networks");
     EXPECT_FALSE(InitializeAdsJob::GetSavedNetworks().at(0).enabled);
+}
+
+TEST_F(AdsTest, TheNetworkSwitchesKeepOneAdapterThroughRestarts) {
+    AdToggleViewAdapter* const adapter = AdToggleViewAdapter::Attached();
+    ASSERT_TRUE(adapter);
+    EXPECT_EQ(adapter->GetNode().Name(), PlinkVornAdToggleViewAdapter::ObjectName);
+    EXPECT_FALSE(adapter->networks.empty());
+    Reboot();
+    EXPECT_EQ(AdToggleViewAdapter::Attached(), adapter);
 }
 
 } // namespace

@@ -82,5 +82,22 @@ TEST_F(DailyLoginBonusScreenTest, PaysOnConsecutiveDaysOnceEachAndStartsOverAfte
     EXPECT_EQ(Coins(), start + 20 + 30 + 20);
 }
 
+TEST_F(DailyLoginBonusScreenTest, AClockSetBackPaysNoDayTwiceAndKeepsTheStreak) {
+    StartAsGuest();
+    ExpectBonus();
+    Tap("claimedButton");
+    ClaimRewardDialog();
+    const int paid = Coins();
+
+    // 10:00 on the day paid, then a start thirteen days earlier, then 16:00 on the day paid again.
+    ExpectNoBonusAfter(-TimeSpan::FromDays(13));
+    ExpectNoBonusAfter(TimeSpan::FromDays(13) + TimeSpan::FromHours(6));
+    EXPECT_EQ(Coins(), paid);
+
+    // The next day is still the second of the streak.
+    ComeBackAfter(TimeSpan::FromHours(20));
+    EXPECT_EQ(TextOf("milestoneDayCount"), "2");
+}
+
 } // namespace
 } // namespace plinkary

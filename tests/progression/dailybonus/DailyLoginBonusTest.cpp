@@ -1,10 +1,13 @@
 #include "core/inventory/IInventory.h"
+#include "core/player/DayCountData.h"
 #include "core/time/TimeSystem.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
 #include "progression/dailybonus/DailyRewardLoginHandler.h"
 #include "support/TestLog.h"
 #include "support/game/BootedGameTest.h"
+
+#include <algorithm>
 
 namespace plinkary {
 namespace {
@@ -61,13 +64,24 @@ TEST_F(DailyLoginBonusRulesTest, TheStreakGrowsOnTheNextDateAndStartsOverAfterAG
         EXPECT_EQ(User().ContinuousLoginDayCounter(), streak) << since.TotalHours();
         EXPECT_EQ(!User().hasReceivedDailyRewardToday && !User().hasReceivedMileStoneRewardToday, cleared)
             << since.TotalHours();
-        EXPECT_EQ(User().lastDayCheck, TimeSystem::Now().Ticks());
+        // A check from a clock set back keeps the later one.
+        EXPECT_EQ(User().lastDayCheck, std::max(TimeSystem::Now() - since, TimeSystem::Now()).Ticks());
     }
 
     // The first check ever starts the streak at 0.
     User() = DailyLoginBonusUserData();
     User().UpdateContinuousLoginDay();
     EXPECT_EQ(User().ContinuousLoginDayCounter(), 0);
+}
+
+TEST_F(DailyLoginBonusRulesTest, AStartOnAClockSetBackCountsNoDayOfPlayAndKeepsTheLatestStart) {
+    auto& days = Record<DayCountData>();
+    days = DayCountData();
+    days.dayPlayed = 3;
+    days.lastTimePlay = (TimeSystem::Now() + TimeSpan::FromDays(2)).Ticks();
+    days.UpdatePlayTime();
+    EXPECT_EQ(days.dayPlayed, 3);
+    EXPECT_EQ(days.lastTimePlay, (TimeSystem::Now() + TimeSpan::FromDays(2)).Ticks());
 }
 
 TEST_F(DailyLoginBonusRulesTest, CyclesWrapByTheirLengthAndTheLastMilestoneCycleRepeats) {

@@ -1,8 +1,12 @@
 #include "analytics/RecordingAnalytic.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/player/UserProfile.h"
+#include "core/time/TimeSystem.h"
+#include "engine/motion/Animator.h"
 #include "menus/sections/SectionBUI.h"
 #include "progression/timetrial/TimeTrialModeCoreGameController.h"
 #include "progression/timetrial/TimeTrialModeCoreGameUI.h"
+#include "progression/timetrial/TimeTrialScreen.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -84,6 +88,23 @@ TEST_F(TimeTrialJourneyTest, ARunEndsOnItsResultWhichIsRecordedAndRanked) {
     ExpectText("Ada");
     Wait(1s);
     Shot("time-trial-leaderboard");
+}
+
+TEST_F(TimeTrialJourneyTest, ThePageComesInAndItsRowsFollowTheLanguage) {
+    Statistics().RecordMatch({.PlayedTime = 45, .Score = 7, .TimePlayedAt = TimeSystem::Now()});
+    Saved<UserStatistic>().Save();
+    Tap("tabTimeTrial");
+    WaitFor("the page's entrance", [] {
+        const TimeTrialScreen* const page = FindObjectOfType<TimeTrialScreen>();
+        const Animator* const animator = page ? Animator::Of(page->GetNode()) : nullptr;
+        return animator && animator->IsInState("enter");
+    });
+    ExpectText("Correct answers: 7");
+
+    auto& localization = Service<LocalizationSystem>();
+    localization.currentLanguage = SystemLanguage::French;
+    localization.RefreshLabels();
+    ExpectText("Bonnes réponses\xC2\xA0: 7");
 }
 
 TEST_F(TimeTrialJourneyTest, ACategoryMovesOnByItsTimerAndIgnoresTypingWhileItMoves) {

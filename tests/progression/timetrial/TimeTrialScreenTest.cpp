@@ -1,7 +1,10 @@
 #include "core/inventory/GameItem.h"
 #include "core/state/MemCached.h"
+#include "progression/timetrial/TimeTrialCategoryView.h"
 #include "progression/timetrial/TimeTrialModeCoreGameController.h"
+#include "progression/timetrial/TimeTrialModeCoreGameUI.h"
 #include "support/game/RoundScreenTest.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
 namespace {
@@ -46,6 +49,29 @@ TEST_F(TimeTrialScreenTest, AnAnswerBuysTimeAndTheExtraTimeIsOfferedOnceARun) {
     EXPECT_FALSE(CanTap("extraTime"));
     Wait(16s);
     EXPECT_FALSE(CanTap("extraTime"));
+}
+
+TEST_F(TimeTrialScreenTest, AForcedShadeTakesItsColourAtOnceAndAnotherFades) {
+    StartRun();
+    TimeTrialCategoryView& row = *Service<UIManager>()
+                                      .FindPresent<TimeTrialModeCoreGameUI>()
+                                      .at(0)
+                                      ->GetNode()
+                                      .GetComponentsInChildren<TimeTrialCategoryView>()
+                                      .at(0);
+    const Node& card = row.GetNode().Require("card");
+    const auto colour = [&] { return card.Get<Color>("color"); };
+
+    row.SetShade(0, true);
+    const Color unshaded = colour();
+    row.SetShade(3, true);
+    const Color shaded = colour();
+    EXPECT_FALSE(shaded == unshaded);
+
+    row.SetShade(0, false);
+    EXPECT_TRUE(colour() == shaded);
+    Wait(0.5s);
+    EXPECT_TRUE(colour() == unshaded);
 }
 
 TEST_F(TimeTrialScreenTest, AWordThatFinishedTheSameCategoryEarlierIsToldAndFinishesNothing) {

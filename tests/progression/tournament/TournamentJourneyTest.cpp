@@ -195,7 +195,7 @@ TEST_F(TournamentJourneyTest, AFrameHeldFiveTimesShowsTheLastPrize) {
     Model().currentTier = 2;
     ReopenMenu();
     OpenTournament();
-    ExpectText("TIER 3 PRIZE: 500 COINS");
+    ExpectText("TIER 3 PRIZE : 500 COINS");
 }
 
 } // namespace

@@ -140,6 +140,14 @@ TEST_F(TournamentSystemTest, ProgressOfAnEarlierCycleIsDropped) {
     EXPECT_EQ(Model().cycle, Table<TournamentConfig>().Get(id)->time.GetTournamentCycle());
 }
 
+TEST_F(TournamentSystemTest, AClockSetBackKeepsTheProgressOfTheLaterCycle) {
+    PlayTier("ww");
+    Model().cycle += 1;
+    System().UpdateUserTournamentModel();
+    EXPECT_EQ(Tier().matchIds.size(), 2U);
+    EXPECT_EQ(Model().cycle, Table<TournamentConfig>().Get(id)->time.GetTournamentCycle() + 1);
+}
+
 TEST_F(TournamentSystemTest, ATagsCategoriesComeRoundBeforeAnyRepeats) {
     const std::string tag = Table<TournamentConfig>().Get(id)->wordListTag;
     const auto tagged = Table<CategoryDB>().GetCategoriesByTag(&Service<LocalizationSystem>(), {tag});

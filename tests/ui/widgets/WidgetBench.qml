@@ -23,6 +23,13 @@ ScreenFrame {
         Layout.topMargin: 400
         source: "items/coin"
     }
+    TapArea {
+        property var behaviours: ["ScaleButtonOnClick"]
+
+        objectName: "squeeze"
+        implicitWidth: 200
+        implicitHeight: 120
+    }
     Item { objectName: "spares"; visible: false }
     SizeFollower { objectName: "follower"; target: nothing; defaultHeight: 50; maxHeight: 45 }
     Item {

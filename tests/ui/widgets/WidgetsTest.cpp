@@ -55,6 +55,23 @@ TEST_F(UIWidgets, SlowButtonsShareOnePause) {
     EXPECT_THAT(clicks, ElementsAre("Slow", "Slower"));
 }
 
+TEST_F(UIWidgets, APressSqueezesAnInteractableAreaAndTheLiftReleasesIt) {
+    Node& area = bench.Require("squeeze");
+    float smallest = 1;
+    GetDriver().onFrame.Connect(&owner, [&](Seconds) { smallest = std::min(smallest, area.Scale().x); });
+    Hold("squeeze", 0.5s);
+    EXPECT_FLOAT_EQ(smallest, 0.9f);
+    Wait(0.5s);
+    EXPECT_FLOAT_EQ(area.Scale().x, 1);
+
+    // A finger cannot reach it any more, but a press under way would.
+    smallest = 1;
+    area.Set("interactable", false);
+    area.GetComponent<Button>()->onPointerDown.Emit();
+    Wait(0.5s);
+    EXPECT_FLOAT_EQ(smallest, 1);
+}
+
 TEST_F(UIWidgets, ADragRaisesOneSwipeNamedForThePageThatComes) {
     std::string heard;
     auto& gesture = On<SwipeGesture>(".");

@@ -1,6 +1,5 @@
 #include "monetisation/ads/debug/AdToggleView.h"
 
-#include "core/config/PVGameDatabase.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 #include "monetisation/ads/debug/PlinkVornAdToggleViewAdapter.h"
@@ -8,10 +7,10 @@
 namespace plinkary {
 namespace {
 
-using Adapter = PlinkVornAdToggleViewAdapter;
-
 void Switch(const std::vector<std::string>& names, bool enabled) {
-    enabled ? Adapter::OnEnableAd(names) : Adapter::OnDisableAd(names);
+    if (AdToggleViewAdapter* const adapter = AdToggleViewAdapter::Attached()) {
+        enabled ? adapter->OnEnableAd(names) : adapter->OnDisableAd(names);
+    }
 }
 
 } // namespace
@@ -27,9 +26,9 @@ void AdToggleView::Start() {
 }
 
 Routine AdToggleView::AddRows() {
-    co_await WaitUntil([] { return PVGameDatabase::Instance() != nullptr; });
+    co_await WaitUntil([] { return AdToggleViewAdapter::Attached() != nullptr; });
     _waitData->SetActive(false);
-    for (const auto& [name, enabled] : Adapter::Networks()) {
+    for (const auto& [name, enabled] : AdToggleViewAdapter::Attached()->networks) {
         Toggle& row = Instantiate<Toggle>(*_listRoot, "AdNetworkView");
         row.GetNode().Set("text", name);
         row.SetIsOnWithoutNotify(enabled);

@@ -1,29 +1,57 @@
 #include "monetisation/ads/debug/PlinkVornAdToggleViewAdapter.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "engine/Engine.h"
 #include "monetisation/ads/InitializeAdsJob.h"
 
 namespace plinkary {
+namespace {
 
-void PlinkVornAdToggleViewAdapter::OnInitializeOnLoad() {
-    AdsRegistryConfig::DefaultNetworks() = InitializeAdsJob::GetSavedNetworks();
+Handle<AdToggleViewAdapter>& AttachedAdapter() {
+    return ProcessWide<Handle<AdToggleViewAdapter>>();
 }
 
-std::map<std::string, bool> PlinkVornAdToggleViewAdapter::Networks() {
-    std::map<std::string, bool> networks;
-    if (const PVGameDatabase* const database = PVGameDatabase::Instance()) {
-        for (const auto& [network, enabled] : database->Get<AdsRegistryConfig>()->networks()) {
-            networks[network] = enabled;
-        }
+Handle<PlinkVornAdToggleViewAdapter>& GameAdapter() {
+    return ProcessWide<Handle<PlinkVornAdToggleViewAdapter>>();
+}
+
+} // namespace
+
+AdToggleViewAdapter* AdToggleViewAdapter::Attached() {
+    return AttachedAdapter().Get();
+}
+
+void AdToggleViewAdapter::AttachToView() {
+    AttachedAdapter() = this;
+}
+
+void PlinkVornAdToggleViewAdapter::OnInitializeOnLoad() {
+    // A soft restart runs the debug start-up again, and must not make a second one.
+    if (!GameAdapter()) {
+        Node& node = Node::Create(ObjectName);
+        node.DontDestroyOnLoad();
+        GameAdapter() = &node.AddComponent<PlinkVornAdToggleViewAdapter>();
     }
-    return networks;
+}
+
+void PlinkVornAdToggleViewAdapter::Start() {
+    AdsRegistryConfig::DefaultNetworks() = InitializeAdsJob::GetSavedNetworks();
+    StartCoroutine(AttachOnceConfigured());
+}
+
+Routine PlinkVornAdToggleViewAdapter::AttachOnceConfigured() {
+    co_await WaitUntil([] { return PVGameDatabase::Instance() != nullptr; });
+    networks.clear();
+    for (const auto& [network, enabled] : PVGameDatabase::Instance()->Get<AdsRegistryConfig>()->networks()) {
+        networks[network] = enabled;
+    }
+    AttachToView();
 }
 
 void PlinkVornAdToggleViewAdapter::Switch(const std::vector<std::string>& names, bool enabled) {
-    std::map<std::string, bool> networks = Networks();
     for (const std::string& name : names) {
-        if (networks.contains(name)) {
-            networks[name] = enabled;
+        if (const auto found = networks.find(name); found != networks.end()) {
+            found->second = enabled;
         } else {
             Log::Error("[Ads] {} unfound network: {}", enabled ? "Enable" : "Disable", name);
         }
