@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays the game at random through plinkary-drive, from a new profile or an unlocked one, or kills it at random
-moments and checks that it starts again with nothing lost or doubled."""
+moments, or damages a random file of its data between starts, and checks that it starts again with nothing lost or
+doubled."""
 
 import argparse
 import json
@@ -113,6 +114,17 @@ def compare(before, after, what):
     return faults
 
 
+def report(faults, folder):
+    """Lists the faults, and keeps the data for whoever looks into them."""
+    for fault in faults:
+        print("  " + fault)
+    if faults:
+        print(f"the data stays in {folder}")
+    else:
+        shutil.rmtree(folder)
+    return len(faults)
+
+
 def kill(args):
     rng = random.Random(args.first_seed)
     folder = Path(tempfile.mkdtemp(prefix="plinkary-kills-"))
@@ -160,13 +172,97 @@ def kill(args):
                 break
         print(f"kill {kill_number}: {len(faults)} faults so far", flush=True)
     print(f"{kill_number} kills, {clean} of them between frames, {len(faults)} faults")
-    for fault in faults:
-        print("  " + fault)
-    if faults:
-        print(f"the data stays in {folder}")
+    return report(faults, folder)
+
+
+# What a phone's storage, or a person, may leave of a file.
+DAMAGES = ("a flipped byte", "truncated", "empty", "garbage", "a folder")
+# What the game itself leaves aside or half-written, and what belongs to the built-in server or to no one's progress.
+NOT_DATA = (".damaged", ".lost", ".log", ".jsonl")
+
+
+def kind_of(path):
+    """A save, a preference or a cache file; None for what is not the game's own data."""
+    if path.parts[0] == "server" or path.name.endswith(NOT_DATA) or path.name.startswith(".partial-"):
+        return None
+    if path.parts[0] == "Profiles" or path.name.removeprefix(".").startswith("Global.dat"):
+        return "save"
+    return "preference" if len(path.parts) == 1 else "cache"
+
+
+def inflict(rng, data):
+    """Damages one save, preference or cache file at random, and says which and how."""
+    files = {}
+    for path in sorted(data.rglob("*")):
+        if path.is_file() and (kind := kind_of(path.relative_to(data))):
+            files.setdefault(kind, []).append(path)
+    if not files:
+        return "nothing to damage"
+    # Saves hold what was paid for and earned, so they are damaged most often.
+    kinds = sorted(files)
+    kind = rng.choices(kinds, [3 if kind == "save" else 1 for kind in kinds])[0]
+    target = rng.choice(files[kind])
+    damage = rng.choice(DAMAGES)
+    content = target.read_bytes()
+    if damage == "a flipped byte" and content:
+        index = rng.randrange(len(content))
+        content = content[:index] + bytes([content[index] ^ (1 << rng.randrange(8))]) + content[index + 1:]
+    elif damage == "truncated":
+        content = content[:rng.randrange(len(content) + 1)]
+    elif damage == "empty":
+        content = b""
+    elif damage == "garbage":
+        content = rng.randbytes(rng.randint(1, 64))
+    if damage == "a folder":
+        target.unlink()
+        (target / "inside").mkdir(parents=True)
     else:
-        shutil.rmtree(folder)
-    return len(faults)
+        target.write_bytes(content)
+    return f"{target.relative_to(data)}, {damage}"
+
+
+def damage(args):
+    rng = random.Random(args.first_seed)
+    folder = Path(tempfile.mkdtemp(prefix="plinkary-damage-"))
+    data = folder / "profile"
+    expected = None
+    damaged = "nothing"
+    faults = []
+    for start in range(1, args.damages + 2):
+        with open(folder / "stderr.log", "w") as log:
+            game = Game(args.drive, data, args.first_seed + start, log)
+            try:
+                what = f"start {start}, after {damaged}"
+                saved = game.ask("ledger")["saved"]
+                if expected is not None and saved is None:
+                    faults.append(f"{what}: no profile is saved")
+                elif expected is not None:
+                    faults += compare(expected, saved, f"{what}, as read back")
+                game.ask("wait 20")
+                if not game.ask("look")["uis"]:
+                    raise Failure("nothing is shown 20 s after the start")
+                if expected is not None:
+                    live = game.ask("ledger")["live"]
+                    if live is None:
+                        raise Failure("no profile is loaded 20 s after the start")
+                    faults += compare(expected, live, f"{what}, as the game holds it")
+                if start == 1 and args.unlocked:
+                    unlock(game)
+                if start > args.damages:
+                    game.quit()
+                    break
+                game.ask(f"monkey {rng.randint(50, args.steps)}")
+                expected = game.ask("ledger")["live"]
+                game.quit()
+                damaged = inflict(rng, data)
+            except Failure as failure:
+                game.kill()
+                faults.append(f"start {start}: {failure}")
+                print((folder / "stderr.log").read_text()[-4000:], file=sys.stderr)
+                break
+        print(f"start {start}: {len(faults)} faults so far; then {damaged}", flush=True)
+    print(f"{args.damages} damaged files, {len(faults)} faults")
+    return report(faults, folder)
 
 
 def main():
@@ -178,8 +274,12 @@ def main():
     parser.add_argument("--unlocked", action="store_true", help="start from a profile with everything unlocked")
     parser.add_argument("--kills", type=int, default=0, help="kill the game this many times instead")
     parser.add_argument("--longest", type=float, default=4, help="the longest real time before a kill, in seconds")
+    parser.add_argument("--damages", type=int, default=0,
+                        help="instead, damage a random save, preference or cache file this many times between starts")
     args = parser.parse_args()
-    sys.exit(1 if (kill(args) if args.kills else play(args)) else 0)
+    if args.kills:
+        sys.exit(1 if kill(args) else 0)
+    sys.exit(1 if (damage(args) if args.damages else play(args)) else 0)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,9 @@
 #include "core/saves/GameData.h"
 #include "engine/injection/Container.h"
 #include "matches/ranks/Ranks.h"
+#include "menus/sections/SectionHolder.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
 
@@ -60,6 +62,13 @@ void UnlockEverything() {
     const auto story = gameData->GetProfileData<UserStoryModeModel>();
     story->SetCurrentLevelIndex(static_cast<int>(story->LevelInfoIds.size()) - 1);
     story->Save();
+
+    // The menu plans its tabs, locks and header as it opens: a menu in view opens again to show the new rank.
+    if (UIManager* const ui = services.TryResolve<UIManager>()) {
+        if (const UIBuilderPtr menu = ui->Hide<SectionHolder>()) {
+            menu->AddEventOnHide({ui, [ui](const Param&) { ui->Show<SectionHolder>(); }});
+        }
+    }
 }
 
 } // namespace plinkary

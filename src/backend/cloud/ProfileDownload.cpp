@@ -62,11 +62,14 @@ void CloudProfileRead::Adopt() {
 }
 
 void GetSingleton::Success(const std::string&) {
+    if (_cloudProfile) {
+        PlayerOf(*_cloudProfile).id = System().BrainCloud().GetStoredProfileId();
+    }
     if (!_cloudProfile || !IsCloudNewer()) {
+        _gameData->RestoreLostRecords(_cloudProfile.get());
         OnSuccess.Emit(false, !_cloudProfile);
         return;
     }
-    PlayerOf(*_cloudProfile).id = System().BrainCloud().GetStoredProfileId();
     KeepSocialToken();
     Adopt();
     ReportAdoption();
@@ -92,6 +95,7 @@ void GetSingleton::ReportAdoption() {
 void GetSingletonAndCheckForConflict::Success(const std::string&) {
     const auto local = _gameData->CurrentProfile();
     if (!_cloudProfile) {
+        _gameData->RestoreLostRecords(nullptr);
         OnAccountCreated.Emit();
     } else if (PlayerOf(*local).id != PlayerOf(*_cloudProfile).id) {
         OnAccountConflicted.Emit({local, _cloudProfile, _cloudVersion});
@@ -99,8 +103,16 @@ void GetSingletonAndCheckForConflict::Success(const std::string&) {
         Adopt();
         OnSuccess.Emit(true);
     } else {
+        _gameData->RestoreLostRecords(_cloudProfile.get());
         OnSuccess.Emit(false);
     }
+}
+
+void RestoreLostRecords::Success(const std::string&) {
+    // A lost `UserProfile` knows no id; the session's copy is then the player's own.
+    const std::string& localId = PlayerOf(*_gameData->CurrentProfile()).id;
+    const bool samePlayer = _cloudProfile && (localId.empty() || localId == PlayerOf(*_cloudProfile).id);
+    _gameData->RestoreLostRecords(samePlayer ? _cloudProfile.get() : nullptr);
 }
 
 void GetSingletonInventoryDelta::Request(IBackendClient& client) {

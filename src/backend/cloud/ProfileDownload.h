@@ -37,6 +37,13 @@ private:
     void ReportAdoption();
 };
 
+/// Takes back from the cloud copy the records that came back fresh from damaged files. It goes before an upload,
+/// which would otherwise spread the loss; a failure stops that upload.
+class RestoreLostRecords final : public CloudProfileRead {
+    void Success(const std::string& jsonResponse) override;
+    void Failure(const BackendFailure&) override {}
+};
+
 /// The local profile and that of a linked account, which belong to different players.
 struct ProfileConflict {
     std::shared_ptr<ProfileData> local;

@@ -1,5 +1,6 @@
 #include "backend/cloud/ProfileUpload.h"
 
+#include "backend/cloud/ProfileDownload.h"
 #include "backend/requests/ReplyReader.h"
 #include "backend/scheduler/BrainCloudSystem.h"
 #include "core/config/PVGameDatabase.h"
@@ -7,6 +8,7 @@
 #include "core/inventory/UserInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/saves/GameData.h"
+#include "core/state/Locator.h"
 #include "platform/backend/IBackendClient.h"
 
 namespace plinkary {
@@ -17,8 +19,12 @@ constexpr int anyVersion = -1;
 } // namespace
 
 RequestList ProfileUpload() {
-    return {std::make_shared<UpdateSingleton>(), std::make_shared<UpdateSingletonSummary>(),
-            std::make_shared<UpdateSingletonInventoryDelta>()};
+    RequestList upload{std::make_shared<UpdateSingleton>(), std::make_shared<UpdateSingletonSummary>(),
+                       std::make_shared<UpdateSingletonInventoryDelta>()};
+    if (const GameData* saves = Locator<GameData>::Instance(); saves && saves->HasLostRecords()) {
+        upload.insert(upload.begin(), std::make_shared<RestoreLostRecords>());
+    }
+    return upload;
 }
 
 void UpdateSingleton::Request(IBackendClient& client) {

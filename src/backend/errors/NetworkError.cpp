@@ -6,6 +6,7 @@
 #include "ui/manager/UIManager.h"
 
 #include <array>
+#include <utility>
 
 namespace plinkary {
 namespace {
@@ -42,14 +43,24 @@ bool NetworkError::RetrySilently(BrainCloudSystem& system, const RequestPtr& req
     return true;
 }
 
+// Requests that fail while the dialog is open wait for the same OK: one dialog for each would stack.
 void NetworkError::RetryAfterDialog(BrainCloudSystem& system, const RequestPtr& request) {
+    if (const auto open = _openDialog.lock(); open && !open->closed) {
+        open->requests.push_back(request);
+        return;
+    }
     UIManager& ui = *_uiManager;
     const bool wasCovered = ui.LoadingShowing();
     if (wasCovered) {
         ui.HideLoading();
     }
-    const auto retry = [&system, ui = Handle(&ui), request, wasCovered] {
-        system.Reissue(request);
+    const auto waiters = std::make_shared<DialogWaiters>(DialogWaiters{.requests = {request}});
+    _openDialog = waiters;
+    const auto retry = [&system, ui = Handle(&ui), waiters, wasCovered] {
+        waiters->closed = true;
+        for (const RequestPtr& waiting : std::exchange(waiters->requests, {})) {
+            system.Reissue(waiting);
+        }
         if (wasCovered) {
             ui->ShowLoading();
         }

@@ -3,6 +3,8 @@
 #include "backend/scheduler/ICaseError.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace plinkary {
 
@@ -18,7 +20,14 @@ private:
     void RetryAfterDialog(BrainCloudSystem& system, const RequestPtr& request);
     void AskWhetherToRetry(BrainCloudSystem& system, const BackendFailure& failure, const RequestPtr& request);
 
+    /// The requests that the open "Error" dialog re-issues when it closes.
+    struct DialogWaiters {
+        std::vector<RequestPtr> requests;
+        bool closed = false;
+    };
+
     Inject<UIManager> _uiManager{this};
+    std::weak_ptr<DialogWaiters> _openDialog;
     std::map<std::weak_ptr<BrainCloudRequest>, std::size_t, std::owner_less<>> _countRetry;
 };
 

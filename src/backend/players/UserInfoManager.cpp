@@ -33,7 +33,8 @@ void UserInfoManager::Start() {
         _friendList->OnFriendAdd.Connect(this, [this](const auto& profile) { RequestUserInfo(profile->id); });
     }
     _brainCloudSystem->OnRequestSuccess.Connect(this, [this](const BrainCloudRequest& request, const std::string&) {
-        if (request.Is<Login>() || request.Is<Reconnect>() || request.Is<GetSingleton>()) {
+        if (request.Is<Login>() || request.Is<Reconnect>() || request.Is<GetSingleton>() ||
+            request.Is<RestoreLostRecords>()) {
             RequestFriends();
         }
     });

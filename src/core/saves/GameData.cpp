@@ -126,6 +126,8 @@ void GameData::LoadGlobalData() {
     }
     const auto saved = _files->Read(GlobalFile(), SlotOf<GlobalData>(""));
     _globalData = saved ? std::static_pointer_cast<GlobalData>(saved) : std::make_shared<GlobalData>();
+    // The install's records have no copy elsewhere to wait for.
+    _files->ForgetLoss(GlobalFile());
     _globalData->SetPrototypeData(_prototypeData);
     OnGlobalDataLoaded.Emit();
 }
@@ -176,10 +178,41 @@ void GameData::SetProfileData(std::string profileName, std::shared_ptr<ProfileDa
     _profileData = std::move(profile);
     for (std::size_t i = 0; i < _profileData->Records().Size(); ++i) {
         _files->ForgetUnknownMembers(RecordFile(profileName, _profileData->Records().Slot(i)));
+        _files->ForgetLoss(RecordFile(profileName, _profileData->Records().Slot(i)));
     }
     SaveProfileData();
     DeleteLeftoverFiles();
     OnProfileDataLoaded.Emit();
+}
+
+bool GameData::HasLostRecords() const {
+    for (std::size_t i = 0; _profileData && i < _profileData->Records().Size(); ++i) {
+        if (_files->IsLost(RecordFile(_profileData->name, _profileData->Records().Slot(i)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameData::RestoreLostRecords(const ProfileData* cloud) {
+    RecordSlots& records = RequireProfile().Records();
+    for (std::size_t i = 0; i < records.Size(); ++i) {
+        const fs::path file = RecordFile(_profileData->name, records.Slot(i));
+        if (!_files->IsLost(file)) {
+            continue;
+        }
+        if (cloud && cloud->Records().At(i)) {
+            // Filled in place, since services such as the inventory hold the record itself.
+            if (records.At(i)) {
+                records.Populate(i, cloud->Records().Write(i));
+            } else {
+                records.At(i) = cloud->Records().At(i);
+            }
+            Log::Warning("{} is restored from the cloud copy", records.Slot(i).type->name);
+            _files->Write(file, records.Slot(i), records.At(i).get());
+        }
+        _files->ForgetLoss(file);
+    }
 }
 
 // Otherwise the previous account's records would load into the adopted profile at the next start.

@@ -80,6 +80,12 @@ public:
     void DeleteProfileData(const std::string& profileName);
     /// Adopts the backend's copy, in memory and on disk. A name unfit for a folder becomes the default one.
     void SetProfileData(std::string profileName, std::shared_ptr<ProfileData> profile);
+    /// Whether a record of the profile came back fresh because its file and the copy beside it were unreadable.
+    /// Until the backend's copy has been asked for it, uploading the profile would spread the loss.
+    bool HasLostRecords() const;
+    /// Takes each lost record from the backend's copy of the same player, where it holds one, and saves it. Null
+    /// when the player has no copy there. Afterwards no record counts as lost.
+    void RestoreLostRecords(const ProfileData* cloud);
 
     // Several profiles on one device.
     std::string GetCurrentProfileName() const { return _profileData ? _profileData->name : ""; }

@@ -3,7 +3,9 @@
 #include "core/saves/GameData.h"
 #include "core/saves/SimpleCrypto.h"
 #include "core/state/Locator.h"
+#include "engine/storage/Folders.h"
 #include "foundation/Settings.h"
+#include "foundation/files/Copies.h"
 
 namespace plinkary {
 
@@ -13,6 +15,7 @@ void LoadGameDataJob::Execute() {
     if (GameData* earlier = Locator<GameData>::Instance()) {
         earlier->FlushSaves();
     }
+    Files::RemoveStalePartials(Folders::PersistentData());
     const auto gameData = std::make_shared<GameData>(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
     gameData->SetMinimumFramePerSave(1);
     Locator<GameData>::Set(gameData);

@@ -1,6 +1,7 @@
 #include "core/saves/SaveFiles.h"
 
 #include "foundation/Log.h"
+#include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
@@ -15,6 +16,11 @@ namespace {
 
 fs::path DamagedCopyOf(fs::path path) {
     return path += ".damaged";
+}
+
+/// Kept until the cloud copy has given back what a record lost, so that a restart does not forget it.
+fs::path LostMarkOf(const fs::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + ".lost");
 }
 
 bool HasMember(const RecordType& type, void* record, std::string_view key) {
@@ -44,25 +50,93 @@ SaveFiles::~SaveFiles() {
 std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& slot) {
     Flush();
     _damaged.erase(path);
+    _lost.erase(path);
     ForgetUnknownMembers(path);
+    std::error_code error;
+    const bool present = fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    const std::optional<std::string> copy = Files::ReadCopy(path);
+    std::optional<std::string> bytes = present ? Files::TryRead(path) : std::nullopt;
+    std::shared_ptr<void> record;
+    bool fromCopy = false;
+    if (present && (!bytes || bytes != copy)) {
+        try {
+            if (!bytes) {
+                throw std::runtime_error("The file cannot be read");
+            }
+            record = Decode(path, slot, *bytes);
+        } catch (const std::exception& failure) {
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+            Log::Error(failure.what());
+            _damaged.insert(path);
+        }
+    }
+    // The copy is written first and checked, so where the two differ it holds the later save or the sound one.
+    if (copy && (!record || bytes != copy)) {
+        try {
+            record = Decode(path, slot, *copy);
+            fromCopy = true;
+            if (bytes != copy) {
+                Log::Warning("{} is read from its copy", path.filename().string());
+            }
+        } catch (const std::exception& failure) {
+            // The same bytes as the file's, unless the file was tried above.
+            const bool isTheFile = bytes == copy;
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name,
+                       (isTheFile ? path : Files::CopyOf(path)).string());
+            Log::Error(failure.what());
+            if (isTheFile) {
+                _damaged.insert(path);
+            }
+        }
+    }
+    if (!record && (present || copy)) {
+        _lost.insert(path);
+    } else if (record) {
+        Mend(path, bytes, copy, fromCopy);
+    }
+    if (fs::exists(LostMarkOf(path), error)) {
+        _lost.insert(path);
+    }
+    return record;
+}
+
+std::shared_ptr<void> SaveFiles::Decode(const fs::path& path, const RecordSlot& slot, const std::string& bytes) {
+    const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
+    std::shared_ptr<void> record;
+    JsonTarget{&record, slot.member.read}.FromValue(document, {});
+    ForgetUnknownMembers(path);
+    if (const Json unknown = record ? UnknownMembers(document, *slot.type, record.get()) : Json(); !unknown.empty()) {
+        _unknownMembers[path] = DumpJson(unknown);
+    }
+    return record;
+}
+
+// At once, so that a second damage before the record's next save does not find both gone, and so that a file of an
+// earlier build gains its copy.
+void SaveFiles::Mend(const fs::path& path, const std::optional<std::string>& bytes,
+                     const std::optional<std::string>& copy, bool fromCopy) {
     try {
-        if (!fs::exists(path)) {
-            return nullptr;
+        if (fromCopy && bytes != copy) {
+            SetAsideIfDamaged(path);
+            Files::WriteAtomically(path, *copy);
+        } else if (!fromCopy && bytes != copy) {
+            Files::WriteWithCopy(path, *bytes);
         }
-        const std::string bytes = Files::Read(path);
-        const Json document = ParseJson(_cryptoPlugin ? _cryptoPlugin->Decrypt(bytes) : bytes);
-        std::shared_ptr<void> record;
-        JsonTarget{&record, slot.member.read}.FromValue(document, {});
-        if (const Json unknown = record ? UnknownMembers(document, *slot.type, record.get()) : Json();
-            !unknown.empty()) {
-            _unknownMembers[path] = DumpJson(unknown);
-        }
-        return record;
     } catch (const std::exception& failure) {
-        Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
-        Log::Error(failure.what());
-        _damaged.insert(path);
-        return nullptr;
+        Log::Warning("{} cannot be mended now: {}", path.filename().string(), failure.what());
+    }
+}
+
+// Only once the fresh record is saved: until then, a file that failed for a passing reason still loads next time.
+void SaveFiles::MarkLossOnDisk(const fs::path& path) {
+    if (_lost.contains(path) && !fs::exists(LostMarkOf(path))) {
+        Files::WriteAtomically(LostMarkOf(path), "");
+    }
+}
+
+void SaveFiles::ForgetLoss(const fs::path& path) {
+    if (_lost.erase(path) > 0) {
+        Files::Remove(LostMarkOf(path));
     }
 }
 
@@ -70,7 +144,7 @@ void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
     ReportBackgroundFailure();
     const std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    Files::WriteAtomically(path, bytes);
+    Files::WriteWithCopy(path, bytes);
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
@@ -80,6 +154,7 @@ void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, 
         waiting.unknownMembers = unknown->second;
     }
     SetAsideIfDamaged(path);
+    MarkLossOnDisk(path);
     const std::lock_guard lock(_mutex);
     _waiting.insert_or_assign(path, std::move(waiting));
     if (!_writer.joinable()) {
@@ -123,7 +198,7 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         std::exception_ptr failure;
         try {
             const Waiting& waiting = next.mapped();
-            Files::WriteAtomically(next.key(), Encode(waiting.slot, waiting.snapshot.get(), waiting.unknownMembers));
+            Files::WriteWithCopy(next.key(), Encode(waiting.slot, waiting.snapshot.get(), waiting.unknownMembers));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -141,6 +216,7 @@ std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, cons
     std::string bytes =
         Encode(slot, record, unknown != _unknownMembers.end() ? std::optional(unknown->second) : std::nullopt);
     SetAsideIfDamaged(path);
+    MarkLossOnDisk(path);
     return bytes;
 }
 
@@ -159,15 +235,20 @@ std::string SaveFiles::Encode(const RecordSlot& slot, const void* record,
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
-    Files::Remove(path);
+    Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);
+    ForgetLoss(path);
     ForgetUnknownMembers(path);
 }
 
 // Not done when reading: a file that failed for a passing reason loads at the next start if nothing was saved since.
 void SaveFiles::SetAsideIfDamaged(const fs::path& path) {
     if (_damaged.contains(path) && fs::exists(path)) {
+        // A folder cannot replace a file by rename, nor a file a folder.
+        if (fs::is_directory(path) || fs::is_directory(DamagedCopyOf(path))) {
+            Files::Remove(DamagedCopyOf(path));
+        }
         Files::Move(path, DamagedCopyOf(path));
     }
     _damaged.erase(path);

@@ -14,8 +14,9 @@
 
 namespace plinkary {
 
-/// Reads and writes enciphered records without losing what is on disk: a file is replaced atomically, an unreadable
-/// one is moved aside first, and top-level members that this build does not know are written back.
+/// Reads and writes enciphered records without losing what is on disk: a file is replaced atomically, with a checked
+/// copy beside it that stands in for a damaged file; an unreadable one is moved aside first; and top-level members
+/// that this build does not know are written back.
 class SaveFiles {
 public:
     /// Without a cipher the files are plain text.
@@ -23,8 +24,12 @@ public:
     /// Finishes the writes that are still waiting.
     ~SaveFiles();
 
-    /// Null when the file is missing or unreadable; the latter is logged.
+    /// Null when the file is missing or unreadable; the latter is logged. The copy stands in for a damaged file.
     std::shared_ptr<void> Read(const std::filesystem::path& path, const RecordSlot& slot);
+    /// Whether the record was unreadable in the file and its copy, and has not been given back since. Lasts across
+    /// restarts until `ForgetLoss`.
+    bool IsLost(const std::filesystem::path& path) const { return _lost.contains(path); }
+    void ForgetLoss(const std::filesystem::path& path);
     /// `record` points at the slot's own type. Throws when the file cannot be written.
     void Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
@@ -49,6 +54,11 @@ private:
         std::optional<std::string> unknownMembers;
     };
 
+    std::shared_ptr<void> Decode(const std::filesystem::path& path, const RecordSlot& slot, const std::string& bytes);
+    /// Rewrites the file from a sound copy, or the copy from a sound file.
+    void Mend(const std::filesystem::path& path, const std::optional<std::string>& bytes,
+              const std::optional<std::string>& copy, bool fromCopy);
+    void MarkLossOnDisk(const std::filesystem::path& path);
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     std::string Encode(const RecordSlot& slot, const void* record,
                        const std::optional<std::string>& unknownMembers) const;
@@ -60,6 +70,7 @@ private:
 
     std::unique_ptr<ICryptoPlugin> _cryptoPlugin;
     std::set<std::filesystem::path> _damaged;
+    std::set<std::filesystem::path> _lost;
     /// As JSON objects.
     std::map<std::filesystem::path, std::string> _unknownMembers;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Folders.h"
+#include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -69,7 +70,7 @@ bool KeyValueStore::Save() {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
     try {
-        Files::WriteAtomically(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        Files::WriteWithCopy(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         _unsaved = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", _file.string(), error.what());
@@ -98,15 +99,24 @@ void KeyValueStore::MarkChanged() {
 
 void KeyValueStore::Load() {
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
-        return;
-    }
-    const auto document = nlohmann::json::parse(Files::TryRead(_file).value_or(""), nullptr, false);
-    if (!document.is_object()) {
+    const bool present = std::filesystem::symlink_status(_file, error).type() != std::filesystem::file_type::not_found;
+    const auto text = present ? Files::TryRead(_file) : std::nullopt;
+    const auto copy = Files::ReadCopy(_file);
+    if (present && (!text || !nlohmann::json::parse(*text, nullptr, false).is_object())) {
         const auto aside = std::filesystem::path(_file).concat(".damaged");
+        std::filesystem::remove_all(aside, error);
         std::filesystem::rename(_file, aside, error);
         Log::Error("Cannot read {}; it is kept as {}", _file.string(), aside.filename().string());
+    }
+    // The copy is written first and checked: where the two differ, it holds the later save or the sound one.
+    const auto document = nlohmann::json::parse(copy ? *copy : text.value_or(""), nullptr, false);
+    if (!document.is_object()) {
         return;
+    }
+    // Mended at the end of the frame, so that a second damage does not find both gone; a file of an earlier build
+    // gains its copy.
+    if (copy != text) {
+        MarkChanged();
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTouchEvent>
 
 namespace plinkary {
 
@@ -68,6 +69,11 @@ bool CanvasHost::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonRelease:
         ReportPointer(static_cast<QMouseEvent&>(*event));
         return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return FilterTouch(static_cast<const QTouchEvent&>(*event));
     case QEvent::KeyPress: {
         const auto& key = static_cast<QKeyEvent&>(*event);
         const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
@@ -79,6 +85,38 @@ bool CanvasHost::eventFilter(QObject*, QEvent* event) {
     default:
         return false;
     }
+}
+
+bool CanvasHost::FilterTouch(const QTouchEvent& event) {
+    if (_resendingTouch) {
+        return false;
+    }
+    if (event.type() == QEvent::TouchBegin && !event.points().isEmpty()) {
+        _firstTouch = event.points().first().id();
+    }
+    const int first = _firstTouch;
+    if (event.type() == QEvent::TouchEnd || event.type() == QEvent::TouchCancel) {
+        _firstTouch = -1;
+    }
+    if (Input::Get().IsMultiTouchEnabled()) {
+        return false;
+    }
+    QList<QEventPoint> kept;
+    for (const QEventPoint& point : event.points()) {
+        if (point.id() == first) {
+            kept.append(point);
+        }
+    }
+    if (kept.size() == event.points().size()) {
+        return false;
+    }
+    if (!kept.isEmpty()) {
+        QTouchEvent firstOnly(event.type(), event.pointingDevice(), event.modifiers(), kept);
+        _resendingTouch = true;
+        QCoreApplication::sendEvent(&_window, &firstOnly);
+        _resendingTouch = false;
+    }
+    return true;
 }
 
 void CanvasHost::FitCanvas() {
@@ -93,6 +131,7 @@ void CanvasHost::FitCanvas() {
     metrics.windowScale = static_cast<float>(scale);
     metrics.pixelScale = static_cast<float>(scale * _window.devicePixelRatio()) * _sharpness;
     metrics.dotsPerInch = static_cast<float>(160 / scale);
+    metrics.landscape = window.width() > window.height();
     Viewport::Get().SetMetrics(metrics);
 }
 

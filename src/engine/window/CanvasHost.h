@@ -6,6 +6,7 @@
 #include <QSizeF>
 
 class QQuickWindow;
+class QTouchEvent;
 
 namespace plinkary {
 
@@ -23,12 +24,16 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// True when the event is not to go on: with multi-touch off, the items hear only the first finger.
+    bool FilterTouch(const QTouchEvent& event);
     void FitCanvas();
     void FollowKeyboard();
 
     QQuickWindow& _window;
     float _sharpness;
     AnimationClock _animations;
+    int _firstTouch = -1;
+    bool _resendingTouch = false;
 };
 
 } // namespace plinkary

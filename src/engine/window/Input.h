@@ -28,6 +28,10 @@ public:
     Signal<Vector2> onPointerMove;
     Signal<Vector2> onPointerUp;
 
+    /// Whether fingers after the first reach the controls. A screen that acts on every tap turns it off while it shows.
+    bool IsMultiTouchEnabled() const { return _multiTouchEnabled; }
+    void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; }
+
     /// Any control has accepted a tap and is about to act. The node's "sound" property is the template's choice of
     /// click.
     Signal<Node&> onButtonTapped;
@@ -46,6 +50,7 @@ private:
     bool _pressThisFrame = false;
     bool _backPending = false;
     bool _backThisFrame = false;
+    bool _multiTouchEnabled = true;
 };
 
 } // namespace plinkary

@@ -22,6 +22,8 @@ public:
         /// The screen's dots per inch, counted in canvas units. A desktop window's pixels count as a phone's
         /// density-independent ones, 160 to the inch.
         float dotsPerInch = 160;
+        /// The window is wider than high. The canvas keeps its shape and is centred between bars.
+        bool landscape = false;
 
         bool operator==(const Metrics&) const = default;
     };

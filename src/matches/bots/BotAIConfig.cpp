@@ -52,14 +52,17 @@ int BotAIConfig::GetDifficultyBasedOnWinRate(float playerWinRate, float targetWi
     return strategy == overWinRateStrategies.rend() ? -1 : strategy->difficulty;
 }
 
-const BotAIConfig::BotAIStrategy& BotAIConfig::GetBotAIStrategy(std::string_view botId) const {
+const BotAIConfig::BotAIStrategy* BotAIConfig::GetBotAIStrategy(std::string_view botId) const {
     const auto bot = GetBotById(botId);
     if (!bot) {
         Log::Error("Bot not found");
-        return underWinRateStrategy;
+        return nullptr;
+    }
+    if (bot->difficulty == 0) {
+        return &underWinRateStrategy;
     }
     const auto strategy = std::ranges::find(overWinRateStrategies, bot->difficulty, &BotAIStrategy::difficulty);
-    return bot->difficulty == 0 || strategy == overWinRateStrategies.end() ? underWinRateStrategy : *strategy;
+    return strategy == overWinRateStrategies.end() ? nullptr : &*strategy;
 }
 
 } // namespace plinkary

@@ -88,8 +88,8 @@ public:
     std::shared_ptr<BotAI> GetRandomBotByPlayerWinRate(float playerWinRate, float targetWinRate) const;
     /// -1 when no strategy fits.
     int GetDifficultyBasedOnWinRate(float playerWinRate, float targetWinRate) const;
-    /// That of difficulty 0 for an unknown bot, or one whose difficulty has none.
-    const BotAIStrategy& GetBotAIStrategy(std::string_view botId) const;
+    /// Null for an unknown bot, or one whose difficulty has none.
+    const BotAIStrategy* GetBotAIStrategy(std::string_view botId) const;
 
     /// An AI bot is due while the player has fewer matches than this.
     int firstGames = 2;

@@ -61,7 +61,14 @@ bool BotRoundPlayer::FakeBotAnswers(RoundPlayerData& entry, const MatchPtr& matc
                                     const PlayerSkills& skills) {
     return PlayTurn(entry, match, SeedOf(*match), [&](const Category& category) {
         const auto config = _database->Get<BotAIConfig>();
-        const AIBotAnswerPicker picker{*config, config->GetBotAIStrategy(bot.id), skills, IsInTutorial()};
+        const BotAIConfig::BotAIStrategy* const configured = config->GetBotAIStrategy(bot.id);
+        if (!configured) {
+            Log::Warning("Bot {} has no strategy for difficulty {}: it plays by its skills alone", bot.id,
+                         bot.difficulty);
+        }
+        // A strategy's own defaults, as a simple bot gets when its difficulty has none.
+        const BotAIConfig::BotAIStrategy unconfigured;
+        const AIBotAnswerPicker picker{*config, configured ? *configured : unconfigured, skills, IsInTutorial()};
         BotAnswers answers = picker.Pick(category);
         if (!ConfiguredMode<QuickDrawBonusMode>(*_database)) {
             std::ranges::move(std::exchange(answers.quick, {}), std::back_inserter(answers.plain));

@@ -167,9 +167,14 @@ void GameOverScreen::SetAnimatorSpeed(float speed) {
     }
 }
 
+// Only the shown one: the winner's crown throws the confetti, whoever it stands over.
 void GameOverScreen::TriggerHeadEffects(std::string_view trigger) {
-    _animatorWinEffect->SetTrigger(trigger);
-    _animatorLoseEffect->SetTrigger(trigger);
+    if (_winEffect->IsActiveSelf()) {
+        _animatorWinEffect->SetTrigger(trigger);
+    }
+    if (_loseEffect->IsActiveSelf()) {
+        _animatorLoseEffect->SetTrigger(trigger);
+    }
 }
 
 Routine GameOverScreen::PlayRoundAppearAnim() {

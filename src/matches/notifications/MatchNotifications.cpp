@@ -21,6 +21,7 @@
 #include "ui/toasts/InGameNotificationSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plinkary {
 
@@ -43,8 +44,32 @@ void MatchNotifications::OnMessageReceived(const PushMessage& push) {
         return;
     }
     _manager.FetchAllMatches()->OnSuccess.Connect(this, [this, message, wasTapped = push.notificationOpened] {
-        StartCoroutine(wasTapped ? GotoMatch(message->matchId) : InGamePush(*message));
+        if (wasTapped) {
+            StartCoroutine(GotoMatch(message->matchId));
+        } else if (auto told = AsItStands(*message)) {
+            StartCoroutine(InGamePush(std::move(*told)));
+        }
     });
+}
+
+// A push tells how the match stood when it was sent, in the sender's language: a turn toast could come for a match
+// that the opponent has resigned since, and two pushes of one fetch would tell the same twice.
+std::optional<MatchMessage> MatchNotifications::AsItStands(const MatchMessage& pushed) {
+    const MatchPtr match = _manager.FindMatch(pushed.matchId);
+    if (!match || !match->GetUserPlayer() || !match->GetOpponentPlayer()) {
+        return pushed;
+    }
+    if (!match->isOver() && IsWaitingForOpponent(*match)) {
+        return std::nullopt;
+    }
+    // Told as a bot's turn is: to the local player, of the opponent.
+    MatchMessage now = MatchMessage::FromBot(*match, *_localization);
+    now.avatarUrl = pushed.avatarUrl;
+    const std::string news = std::to_string(match->rounds.size()) + now.title + now.body;
+    if (std::exchange(_told[match->id], news) == news) {
+        return std::nullopt;
+    }
+    return now;
 }
 
 void MatchNotifications::ShowInGameNotification(const MatchPtr& match) {

@@ -5,6 +5,8 @@
 #include "matches/notifications/MatchMessage.h"
 #include "round/match/MatchData.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 namespace plinkary {
@@ -34,6 +36,8 @@ public:
     void OnMessageReceived(const PushMessage& push) override;
 
 private:
+    /// What to tell of a pushed match now that the fetch has brought it; nothing when that is no news.
+    std::optional<MatchMessage> AsItStands(const MatchMessage& pushed);
     void ShowInGameNotification(const MatchPtr& match);
     void ShowTournamentNotification(const std::string& matchId);
     void LocalPushFromBotAI(const MatchData& match) const;
@@ -56,6 +60,8 @@ private:
     Inject<ITournamentMatches> _tournaments{this};
     MatchManager& _manager;
     BotTurns& _botTurns;
+    /// The last round count, title and body told of each match.
+    std::map<std::string, std::string> _told;
 };
 
 } // namespace plinkary

@@ -60,6 +60,10 @@ void ResultScreen::Awake() {
     _resign->onClick.Connect(this, &ResultScreen::OnTapResign);
 }
 
+void ResultScreen::Start() {
+    _matchManager->onFetchSuccess.Connect(this, &ResultScreen::FollowMatch);
+}
+
 void ResultScreen::OnSetup(const Param& param) {
     _parameter = param.ValueOr(Parameter{});
     _matchData = _matchManager->FindMatch(_parameter.matchId);
@@ -100,9 +104,19 @@ void ResultScreen::InitUI() {
     if (!_matchData) {
         return;
     }
+    TakeMatch(_matchData);
+    if (PageCount() > 0) {
+        MoveToStartRound();
+        _buildPages = StartCoroutine(BuildPages());
+    }
+}
+
+void ResultScreen::TakeMatch(MatchPtr match) {
+    _matchData = std::move(match);
     MemCached::Set(MatchData::CacheKey, _matchData);
     PutLocalPlayerFirst(*_matchData);
 
+    _pageTotals.clear();
     ScoreByPlayer totals;
     for (const RoundPtr& round : _matchData->rounds) {
         for (const auto& [playerId, points] : round->GetWinScore()) {
@@ -116,10 +130,22 @@ void ResultScreen::InitUI() {
     _roundPanels.resize(_pageTotals.size());
     GetNode().Set("pageCount", PageCount());
     _resign->SetActive(!_matchData->isOver());
-    if (PageCount() > 0) {
-        MoveToStartRound();
-        _buildPages = StartCoroutine(BuildPages());
+}
+
+// A fetch or a bot's turn replaces the stored match: the pages follow it where they stand, as the menu does.
+void ResultScreen::FollowMatch() {
+    const MatchPtr latest = _matchManager->FindMatch(_parameter.matchId);
+    if (!latest || latest == _matchData || !_matchData || PageCount() == 0) {
+        return;
     }
+    TakeMatch(latest);
+    for (int index = 0; index < PageCount(); ++index) {
+        if (const Handle<RoundPanel>& page = _roundPanels[static_cast<std::size_t>(index)]) {
+            page->Refresh(_matchData, _pageTotals[static_cast<std::size_t>(index)]);
+        }
+    }
+    _buildPages.Stop();
+    _buildPages = StartCoroutine(BuildPages());
 }
 
 RoundPanel& ResultScreen::BuildPage(int index) {

@@ -25,9 +25,12 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
 
     void ProcessFirstRoundReward();
     void InitUI();
+    void TakeMatch(MatchPtr match);
+    void FollowMatch();
     void MoveToStartRound();
     RoundPanel& BuildPage(int index);
     std::optional<int> NextPageToBuild() const;

@@ -38,7 +38,7 @@ void RoundPanel::Awake() {
     _swapCategory->onClick.Connect(this, &RoundPanel::UIOpenCategoryList);
     _animator->On("PlayAppearAnswerViewAnim", this, [this] {
         if (!std::exchange(_answerShown, true)) {
-            StartCoroutine(PlayAppearAnswerViewAnim());
+            _appearRows = StartCoroutine(PlayAppearAnswerViewAnim());
         }
     });
 }
@@ -55,6 +55,19 @@ void RoundPanel::Init(int roundIndex, MatchPtr matchData, ScoreByPlayer roundWin
     _reveal->Init(_match->id, roundIndex);
     UpdateUI();
     ShowAnswers();
+}
+
+void RoundPanel::Refresh(MatchPtr matchData, ScoreByPlayer roundWinScores) {
+    _match = std::move(matchData);
+    _roundWinScores = std::move(roundWinScores);
+    UpdateUI();
+    _answersRoot->DestroyChildren();
+    _answerViews.clear();
+    ShowAnswers();
+    if (_answerShown) {
+        _appearRows.Stop();
+        _appearRows = StartCoroutine(PlayAppearAnswerViewAnim());
+    }
 }
 
 void RoundPanel::UpdateUI() {

@@ -21,6 +21,8 @@ class RoundPanel final : public Component {
 public:
     /// `roundWinScores` are the match's up to and including this round.
     void Init(int roundIndex, MatchPtr matchData, ScoreByPlayer roundWinScores, bool hideAds);
+    /// Shows a newer copy of the match in place; its rows come again through `BuildAnswers`.
+    void Refresh(MatchPtr matchData, ScoreByPlayer roundWinScores);
 
     bool EnablePlay() const { return _actions->EnablePlay(); }
     RoundData& Round() const { return *_match->rounds.at(static_cast<std::size_t>(_roundIndex)); }
@@ -84,6 +86,7 @@ private:
     std::vector<AnswerRow> _rows;
     std::vector<Handle<AnswerPair>> _answerViews;
     bool _answerShown = false;
+    RoutineHandle _appearRows;
 };
 
 } // namespace plinkary

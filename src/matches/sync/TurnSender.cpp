@@ -28,6 +28,8 @@ void TurnSender::Resend(const MatchPtr& match) {
 }
 
 void TurnSender::Send(const MatchPtr& match, OnFailure onFailure) {
+    // Each turn carries the sender as they are now: the rank may have risen since the match began.
+    _playerDetails.UpdatePlayerProfile(match->id);
     if (const auto header = HeaderOf(match->id)) {
         SubmitTurn(match, *header, std::move(onFailure));
     } else {

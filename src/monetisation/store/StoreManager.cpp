@@ -224,7 +224,8 @@ void StoreManager::HandlePurchase(const PurchasedProduct& purchase) {
     _purchase->HoldConfirmation(purchase);
     const auto onComplete = [this, process = *process, purchase, isOneTimeOffer](const ExchangeOutputData& output) {
         _purchase->GrantSaved(purchase);
-        // Counted once granted: a failed grant is delivered again at the next start, and counted then.
+        // Counted once granted: a failed grant is delivered again at the next start, and counted then. A restore
+        // moves no money, so counting it would report revenue that never came.
         if (!purchase.replayed) {
             Count(process, purchase, isOneTimeOffer);
         }
@@ -262,9 +263,10 @@ void StoreManager::GrantFailed(const PurchaseProcess& process) {
 void StoreManager::Count(const PurchaseProcess& process, const PurchasedProduct& purchase, bool isOneTimeOffer) const {
     const auto& tags = process.storeItem->tags;
     const bool isSale = std::ranges::find(tags, Store::SALE_TAG) != tags.end();
-    const float priceUSD = process.product ? process.product->defaultPrice : 0;
-    _gameData->GetProfileData<UserStatistic>()->IncreaseTotalPurchased(process.product ? process.product->id : "",
-                                                                       priceUSD);
+    // The item's own product, whatever sale it was bought in, so that the figures follow the item.
+    const auto& product = process.storeItem->product;
+    const float priceUSD = product ? product->defaultPrice : 0;
+    _gameData->GetProfileData<UserStatistic>()->IncreaseTotalPurchased(product ? product->id : "", priceUSD);
     if (_analytic) {
         _analytic->LogPurchaseEvent(process.storeItem->analyticId,
                                     purchase.metaData ? purchase.metaData->localizedPrice : 0, priceUSD,

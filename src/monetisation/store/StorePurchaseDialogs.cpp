@@ -18,7 +18,8 @@ void ShowInformation(UIManager& ui, std::string message) {
 namespace StorePurchaseDialogs {
 
 UIBuilderPtr ShowRewards(UIManager& ui, const std::vector<Reward>& rewards) {
-    return ui.Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(rewards)});
+    return ui.Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(rewards)})
+        ->SetAnalyticName("RewardDialog");
 }
 
 void ShowFailed(UIManager& ui, StoreManager::StoreFailedReason reason) {

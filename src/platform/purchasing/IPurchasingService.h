@@ -70,12 +70,16 @@ public:
     virtual void InitiatePurchase(const std::string& productId) = 0;
     /// The app has granted the purchase: the store will not deliver it again.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    /// The iPhone store's restore: each owned non-consumable comes again through `onPurchase`, under the transaction
+    /// that bought it, and then `onTransactionsRestored` tells whether the restore went through.
+    virtual void RestoreTransactions() = 0;
 
     Signal<> onInitialized;
     Signal<StoreInitializationFailure> onInitializeFailed;
     Signal<const StoreProduct&> onPurchase;
     /// The product is empty but for its id when the store does not know it.
     Signal<const StoreProduct&, StorePurchaseFailure> onPurchaseFailed;
+    Signal<bool> onTransactionsRestored;
 };
 
 } // namespace plinkary

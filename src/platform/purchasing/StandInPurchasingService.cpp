@@ -157,6 +157,7 @@ void StandInPurchasingService::Pay(const StoreProduct& product) {
     const bool durable = product.definition.type == StoreProductType::NonConsumable;
     if (durable && std::ranges::find(account.owned, purchase.productId) == account.owned.end()) {
         account.owned.push_back(purchase.productId);
+        account.receipts.push_back(purchase);
     }
     // Paid is paid: the record reaches the disk before the game hears of it.
     Save(account);
@@ -175,6 +176,30 @@ void StandInPurchasingService::ConfirmPendingPurchase(const std::string& transac
         Save(account);
         Log::Info("{} Confirmed {}", logPrefix, transactionId);
     }
+}
+
+void StandInPurchasingService::RestoreTransactions() {
+    AnswerLater({this, &StandInPurchasingService::Restore});
+}
+
+void StandInPurchasingService::Restore() {
+    if (!_initialized || !Device::Get().IsOnline()) {
+        onTransactionsRestored.Emit(false);
+        return;
+    }
+    const StandInStoreAccount account = Account();
+    for (const std::string& productId : account.owned) {
+        const auto receipt =
+            std::ranges::find(account.receipts, productId, &StandInStoreAccount::Unconfirmed::productId);
+        // An account from before receipts were kept: one made-up transaction per product, the same at every restore.
+        const StandInStoreAccount::Unconfirmed purchase =
+            receipt != account.receipts.end()
+                ? *receipt
+                : StandInStoreAccount::Unconfirmed{"STANDIN.OWNED." + productId, productId};
+        Log::Info("{} Restoring {} ({})", logPrefix, purchase.productId, purchase.transactionId);
+        onPurchase.Emit(Delivery(purchase));
+    }
+    onTransactionsRestored.Emit(true);
 }
 
 void StandInPurchasingService::Fail(const std::string& productId, StorePurchaseFailure reason) {

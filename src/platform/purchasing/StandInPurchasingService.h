@@ -20,11 +20,13 @@ struct StandInStoreAccount {
         std::string productId;
     };
 
-    PV_RECORD(StandInStoreAccount, (), owned, unconfirmed, transactions)
+    PV_RECORD(StandInStoreAccount, (), owned, unconfirmed, transactions, receipts)
 
     /// Non-consumables, by product id.
     std::vector<std::string> owned;
     std::vector<Unconfirmed> unconfirmed;
+    /// The transaction that bought each non-consumable, which a restore delivers again.
+    std::vector<Unconfirmed> receipts;
     int transactions = 0;
 };
 
@@ -43,6 +45,7 @@ public:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
+    void RestoreTransactions() override;
 
     /// What the store's console lists: a price in US dollars and a title. A product without a listing is not for sale.
     struct Listing {
@@ -66,6 +69,7 @@ private:
     void Connect();
     void OnSheetAnswer(PurchaseSheet::Answer answer);
     void Pay(const StoreProduct& product);
+    void Restore();
     void Fail(const std::string& productId, StorePurchaseFailure reason);
     StoreProduct* Find(std::string_view productId);
     StoreProduct Delivery(const StandInStoreAccount::Unconfirmed& purchase);

@@ -25,23 +25,36 @@ ScreenFrame {
     footer: Button { objectName: "close"; style: "gold"; key: "Common.next" }
 
     Spacer {}
-    Label { Layout.fillWidth: true; style: "title"; size: 84; key: "StoryMode.story_completed_header"; color: Theme.card; centered: true }
+    // The level-up takes the heading's place: the two said the same thing one above the other.
     Item {
         Layout.fillWidth: true
-        implicitHeight: 620
+        implicitHeight: 160
 
-        Sunburst { anchors.centerIn: avatar; size: 1100; visible: levelUp.visible; spinning: true }
-        AvatarView { id: avatar; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; size: 440 }
+        Label {
+            anchors.fill: parent
+            visible: !levelUp.visible
+            style: "title"
+            size: 84
+            key: "StoryMode.story_completed_header"
+            color: Theme.card
+            centered: true
+        }
         Label {
             id: levelUp
             objectName: "levelUp"
-            width: parent.width
-            height: 160
+            anchors.fill: parent
             style: "display"
             key: "StoryMode.level_increase"
             color: Theme.gold
             centered: true
         }
+    }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 520
+
+        Sunburst { anchors.centerIn: avatar; size: 1100; visible: levelUp.visible; spinning: true }
+        AvatarView { id: avatar; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; size: 440 }
         Burst { objectName: "levelUpBurst"; anchors.centerIn: avatar; count: 40; reach: 700 }
     }
 

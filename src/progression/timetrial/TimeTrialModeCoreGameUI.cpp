@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "foundation/text/Numbers.h"
+#include "foundation/text/Strings.h"
 #include "progression/timetrial/TimeTrialModeCoreGameController.h"
 #include "round/powerups/PowerupButtonHandler.h"
 #include "round/screen/CoreGameUIHandler.h"
@@ -87,10 +88,20 @@ void TimeTrialModeCoreGameUI::OnExtraTime(bool, const MetaDataDict& data) {
 
 Routine TimeTrialModeCoreGameUI::WaitingExtraTime() {
     co_await WaitUntil([this] { return _clock.ExtraTime() <= 0s; });
-    _buttonExtraTime->SetIsReady(EnableExtraTime());
+    _buttonExtraTime->SetIsReady(EnableExtraTime(), "Round.extra_time_used");
 }
 
 // The round
+
+void TimeTrialModeCoreGameUI::OnSubmit(const std::string& answer) {
+    if (!TimeTrialController().IsAnimating || IsBlank(answer)) {
+        CoreGameUI::OnSubmit(answer);
+        return;
+    }
+    // The category it was typed for is over; left in the field, it would run into the next word.
+    Field().Clear();
+    _gameEvent->Track(GameEvent::SFX::InGame, "SubmmitAnswer");
+}
 
 void TimeTrialModeCoreGameUI::OnAnswerResult(const AnswerViewModel&, bool) {
     Field().Clear();

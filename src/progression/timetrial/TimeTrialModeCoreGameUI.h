@@ -14,6 +14,8 @@ class TimeTrialModeCoreGameController;
 /// stretches the clock, and the extra-answer button skips the category.
 class TimeTrialModeCoreGameUI final : public CoreGameUI {
 public:
+    /// What is sent while the ladder moves on is taken from the field unjudged, as its category is over.
+    void OnSubmit(const std::string& answer) override;
     void OnAnswerResult(const AnswerViewModel& answer, bool isExtraAnswer) override;
     void OnNextRound(bool finished, bool isExtraAnswer) override;
     void OnEndRound(const std::vector<AnswerViewModel>& results, const BonusScoresList& bonusScores) override;

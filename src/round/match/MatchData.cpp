@@ -77,6 +77,8 @@ void MatchData::UpdatePlayer(const Profile& profile) {
         player->AvatarImageId = profile.AvatarImageId;
         player->AvatarFrameId = profile.AvatarFrameId;
         player->socialId = profile.socialId;
+        // Or the rank that the opponent sees stays the one of the match's first turn.
+        player->userExperience = profile.userExperience;
     }
 }
 

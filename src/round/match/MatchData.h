@@ -49,7 +49,7 @@ public:
     std::shared_ptr<Profile> GetUserPlayer() const;
     std::shared_ptr<Profile> GetOpponentPlayer() const;
     std::shared_ptr<Profile> GetPlayer(int index) const;
-    /// Takes over the name and looks of the player with the same id.
+    /// Takes over the name, looks and rank of the player with the same id.
     void UpdatePlayer(const Profile& profile);
     void UpdatePlayer(const BC_Player& player);
     bool IsNonUSMatch() const;

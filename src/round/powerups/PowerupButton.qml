@@ -10,6 +10,8 @@ TapArea {
     property bool alwaysUnlock: false
     property string picture: "items/" + powerupId
     property bool blocked: false
+    // The text key of why it cannot be used now, when the round says.
+    property string note
 
     implicitWidth: 250
     implicitHeight: Theme.touch

@@ -24,8 +24,10 @@ void PowerupButtonHandler::OnClick() {
     }
 }
 
-void PowerupButtonHandler::SetIsReady(bool isReady) {
+void PowerupButtonHandler::SetIsReady(bool isReady, std::string_view why) {
     _isReady = isReady;
+    _whyNotReady = isReady ? "" : why;
+    GetNode().Set("note", _whyNotReady);
     UpdateState();
 }
 

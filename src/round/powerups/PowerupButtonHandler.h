@@ -24,7 +24,9 @@ public:
 
     /// Whether the round allows the power-up at this moment.
     bool IsReady() const { return _isReady; }
-    void SetIsReady(bool isReady);
+    /// `why` is the text key shown beside a button that is not ready, so that it does not grey out unexplained.
+    void SetIsReady(bool isReady, std::string_view why = {});
+    const std::string& WhyNotReady() const { return _whyNotReady; }
     void UpdateState();
 
     /// Makes the button ready and draws it above every dialog, until `DisableHighLight`.
@@ -53,6 +55,7 @@ private:
 
     Sequence _pulse;
     bool _isReady = false;
+    std::string _whyNotReady;
     bool _isHighlighted = false;
 };
 

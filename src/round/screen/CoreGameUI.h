@@ -95,7 +95,7 @@ public:
     /// Whole seconds since the clock was last started.
     std::int64_t GetPlayTime() const;
 
-    void OnSubmit(const std::string& answer);
+    virtual void OnSubmit(const std::string& answer);
     virtual void OnExtraTime(bool isSuccess, const MetaDataDict& data);
     virtual void OnExtraAnswer(bool isSuccess, const MetaDataDict& data);
 

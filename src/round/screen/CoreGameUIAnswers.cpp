@@ -93,7 +93,7 @@ void CoreGameUI::ButtonUnRegisterEvent() {
 
 void CoreGameUI::OnExtraTime(bool isSuccess, const MetaDataDict& data) {
     if (isSuccess) {
-        _buttonExtraTime->SetIsReady(false);
+        _buttonExtraTime->SetIsReady(false, "Round.extra_time_used");
         ExtraTime(ExtraTimeOf(data));
     }
 }

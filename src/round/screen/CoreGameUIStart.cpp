@@ -166,6 +166,7 @@ std::optional<PowerUpType> CoreGameUI::FindUnlockedPowerup() const {
 Routine CoreGameUI::ShowExplainDialog(PowerUpType type) {
     PowerupButtonHandler& button = type == PowerUpType::TimeBonus ? *_buttonExtraTime : *_buttonExtraAnswer;
     const bool wasReady = button.IsReady();
+    const std::string whyNotReady = button.WhyNotReady();
     _powerUpGroup->SetActive(true);
     Controller().PauseRound(true);
     button.EnableHighLight(false);
@@ -176,7 +177,7 @@ Routine CoreGameUI::ShowExplainDialog(PowerUpType type) {
 
     _ftueSystem->SaveShowPowerupDialog(type);
     button.DisableHighLight();
-    button.SetIsReady(wasReady);
+    button.SetIsReady(wasReady, whyNotReady);
     SetPause(false);
     Controller().PauseRound(false);
 }

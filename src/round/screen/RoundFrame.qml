@@ -130,8 +130,8 @@ Item {
                     Layout.fillWidth: false
                     spacing: Theme.gap
 
-                    PowerupButton { objectName: "extraTime"; powerupId: "extra_time"; implicitWidth: 300 }
-                    PowerupButton { objectName: "extraAnswer"; powerupId: "extra_answer"; implicitWidth: 300 }
+                    PowerupButton { id: extraTime; objectName: "extraTime"; powerupId: "extra_time"; implicitWidth: 300 }
+                    PowerupButton { id: extraAnswer; objectName: "extraAnswer"; powerupId: "extra_answer"; implicitWidth: 300 }
 
                     SequentialAnimation on scale {
                         running: frame.warning
@@ -141,6 +141,14 @@ Item {
                         NumberAnimation { to: 1.1; duration: 500 }
                         NumberAnimation { to: 1; duration: 500 }
                     }
+                }
+                Label {
+                    objectName: "powerUpNote"
+                    Layout.fillWidth: true
+                    visible: powerUps.visible && key !== ""
+                    key: extraTime.visible && extraTime.note !== "" ? extraTime.note : extraAnswer.visible ? extraAnswer.note : ""
+                    style: "caption"
+                    centered: true
                 }
                 RowLayout {
                     spacing: 20

@@ -47,6 +47,11 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.smallGap
 
+            Toggle {
+                objectName: "consoleDebugMode"
+                key: "Console.debug_mode"
+                property var behaviours: ["ToggleDebugMode"]
+            }
             Label { objectName: "consolePath"; style: "caption"; color: Theme.inkSoft }
             ScrollArea {
                 objectName: "consoleList"

@@ -1,5 +1,6 @@
 #include "app/tools/UnlockedProfile.h"
 
+#include "core/config/PVGameDatabase.h"
 #include "core/inventory/GameItem.h"
 #include "core/inventory/ItemTables.h"
 #include "core/saves/GameData.h"
@@ -32,6 +33,21 @@ TEST_F(UnlockedProfileTest, UnlocksWhatANewPlayerLacksAndKeepsItThroughAReboot) 
     EXPECT_GT(frames, 0);
     EXPECT_GE(Items().GetItemQuantity(ItemId::Coins), 100000);
     EXPECT_FALSE(Items().HasItem(ItemId::RemoveAds)) << "the ads stay, to be played through";
+}
+
+class UnlockedProfileOnTheMenuTest : public GameTest {};
+
+TEST_F(UnlockedProfileOnTheMenuTest, AMenuInViewShowsTheNewRankWithoutAReboot) {
+    StartAsGuest();
+    ASSERT_FALSE(TextsOf("avatarRank").empty());
+    EXPECT_EQ(TextsOf("avatarRank").front(), "1");
+    UnlockEverything();
+    const std::string rank = std::to_string(Service<PVGameDatabase>().Get<Ranks>()->maxRank - 1);
+    WaitFor("the header to show the new rank", [&] {
+        const std::vector<std::string> shown = TextsOf("avatarRank");
+        return !shown.empty() && shown.front() == rank;
+    });
+    ExpectMenu();
 }
 
 class UnlockedProfileBeforeSignInTest : public GameTest {};

@@ -4,10 +4,13 @@
 #include "core/inventory/UserInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/player/UserProfile.h"
+#include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/files/Copies.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/JsonExtensions.h"
 #include "platform/backend/IBackendClient.h"
+#include "support/Damage.h"
 #include "support/TestLog.h"
 #include "support/game/OnlineGameTest.h"
 
@@ -41,6 +44,13 @@ protected:
     }
 
     int Held(const std::string& itemId) { return Service<IInventory>().GetItemQuantity(itemId); }
+
+    /// Damages a record's file and the copy beside it.
+    static void Lose(const std::string& record) {
+        const auto file = Folders::PersistentData() / "Profiles" / "default" / (record + ".dat");
+        Inflict(Damage::Garbage, file);
+        Inflict(Damage::Truncated, Files::CopyOf(file));
+    }
 };
 
 TEST_F(CloudProfileTest, AGuestReachesTheServerAndOthersReadOnlyTheSummary) {
@@ -109,6 +119,35 @@ TEST_F(CloudProfileTest, AnUnreadableCopyIsNeitherAdoptedNorOverwritten) {
         EXPECT_EQ(Faults().Count("singleton.update"), 0) << body;
         EXPECT_EQ(Me().name, "Ada");
     }
+}
+
+TEST_F(CloudProfileTest, ARecordLostOnTheDeviceComesBackFromTheCloudAndIsNeverUploadedOver) {
+    LogInAsGuest();
+    Service<IInventory>().Add(ItemId::Coins, 59'000);
+    Saved<UserInventory>().Save();
+    ASSERT_TRUE(Send(ProfileUpload()));
+    const int coins = Held(ItemId::Coins);
+
+    // Without the cloud copy, the loss waits, and no upload spreads it.
+    Relaunch();
+    Lose("UserInventory");
+    Faults().Refuse("singleton.read", 403, BackendReason::ServerFault, server::FaultInjector::always);
+    Boot();
+    EXPECT_LT(Held(ItemId::Coins), coins);
+    Service<IInventory>().Add(ItemId::Coins, 5);
+    Saved<UserInventory>().Save();
+    EXPECT_FALSE(Send(ProfileUpload()));
+    EXPECT_EQ(Faults().Count("singleton.update"), 0);
+
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Held(ItemId::Coins), coins);
+    Wait(1s);
+    Relaunch();
+    Lose("UserInventory");
+    Boot();
+    EXPECT_EQ(Held(ItemId::Coins), coins) << "what was uploaded after the loss held it all";
+    EXPECT_TRUE(TestLog::Contains("Can not load data of type: UserInventory"));
 }
 
 TEST_F(CloudProfileTest, AnInventoryDeltaAppliesOnceAndNeverGoesBelowZero) {

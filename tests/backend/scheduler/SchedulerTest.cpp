@@ -115,6 +115,22 @@ TEST_F(SchedulerTest, TheRetryDialogTakesTheCoversPlaceForAsLongAsTheNetworkFail
     EXPECT_TRUE(Service<UIManager>().LoadingShowing());
 }
 
+TEST_F(SchedulerTest, FailuresWhileTheRetryDialogIsOpenShareItsOk) {
+    LogInAsGuest();
+    Faults().Drop(operation, 3);
+    const auto first = Start({MakeProbe("A")});
+    const auto second = Start({MakeProbe("B")});
+    const auto third = Start({MakeProbe("C")});
+    WaitFor("every attempt", [&] { return diary.size() == 3; });
+    ExpectText(checkConnection);
+    Tap("ok");
+    for (const auto& batch : {first, second, third}) {
+        Finish(batch);
+    }
+    EXPECT_FALSE(Sees(checkConnection));
+    EXPECT_EQ(std::ranges::count(diary, "batch succeeded"), 3);
+}
+
 TEST_F(SchedulerTest, ThreeSilentRetriesComeBeforeTheQuestion) {
     LogInAsGuest();
     const auto probe = MakeProbe("A");

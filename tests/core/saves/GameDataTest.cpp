@@ -5,9 +5,11 @@
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 #include "foundation/Settings.h"
+#include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
+#include "support/Damage.h"
 #include "support/TestLog.h"
 #include "support/game/SavedGameTest.h"
 
@@ -43,6 +45,29 @@ protected:
         Record<UserBrainCloud>().Save();
     }
     static bool& Agreed() { return Saves().GetGlobalData<GlobalGDPR>()->agreedGDPR; }
+
+    /// Every record exists, a few with values of their own, and all are saved.
+    static std::string SaveEveryRecord() {
+        RecordSlots& records = Saves().CurrentProfile()->Records();
+        for (std::size_t i = 0; i < records.Size(); ++i) {
+            records.Create(i);
+        }
+        Version() = 230;
+        Record<UserInventory>().inventoryQuantities["currency"] = 59'220;
+        Record<UserInventory>().grantedTransactions = {"purchase-1", "purchase-2"};
+        Agreed() = true;
+        Saves().SaveProfileData();
+        Saves().SaveGlobalData(true);
+        return Saves().GetProfileAsJson();
+    }
+    static std::vector<fs::path> EveryFile() {
+        std::vector<fs::path> files{GlobalFile()};
+        const RecordSlots& records = Saves().CurrentProfile()->Records();
+        for (std::size_t i = 0; i < records.Size(); ++i) {
+            files.push_back(FileOf(std::string(records.Slot(i).type->name)));
+        }
+        return files;
+    }
 
 private:
     static SimpleCrypto Cipher() { return SimpleCrypto(Settings::Get("saveFileKey")); }
@@ -113,6 +138,86 @@ TEST_F(GameDataTest, ADamagedFileCostsOnlyItsRecordsAndIsKeptAside) {
     EXPECT_FALSE(TestLog::Contains("secret"));
 }
 
+TEST_F(GameDataTest, EveryRecordOutlivesADamagedFile) {
+    for (const Damage damage : everyDamage) {
+        const std::string before = SaveEveryRecord();
+        for (const fs::path& file : EveryFile()) {
+            Inflict(damage, file);
+        }
+        Reload();
+        EXPECT_EQ(Saves().GetProfileAsJson(), before) << NameOf(damage);
+        EXPECT_TRUE(Agreed()) << NameOf(damage);
+        EXPECT_FALSE(Saves().HasLostRecords()) << NameOf(damage);
+
+        // Mended as they were read, with the damaged files set aside: the copies may go next.
+        for (const fs::path& file : EveryFile()) {
+            Inflict(damage, Files::CopyOf(file));
+        }
+        Reload();
+        EXPECT_EQ(Saves().GetProfileAsJson(), before) << NameOf(damage);
+        EXPECT_TRUE(Agreed()) << NameOf(damage);
+        if (damage != Damage::FlippedByte) {
+            EXPECT_TRUE(fs::exists(FileOf("UserInventory") += ".damaged")) << NameOf(damage);
+        }
+    }
+    EXPECT_EQ(TestLog::Count("Can not load data of type: UserInventory at path: "), 4);
+}
+
+TEST_F(GameDataTest, AFileOfAnEarlierBuildGainsItsCopyAsItIsRead) {
+    Put(FileOf("UserBrainCloud"), R"({"dataVersion":7})");
+    Put(GlobalFile(), R"({"globalGDPR":{"agreedGDPR":true}})");
+    Reload();
+    for (const fs::path& file : {FileOf("UserBrainCloud"), GlobalFile()}) {
+        Inflict(Damage::Empty, file);
+    }
+    Reload();
+    EXPECT_EQ(Version(), 7);
+    EXPECT_TRUE(Agreed());
+}
+
+TEST_F(GameDataTest, ARecordLostWithItsCopyWaitsForTheCloudCopyAcrossRestarts) {
+    const std::string before = SaveEveryRecord();
+    const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(before);
+    Inflict(Damage::Truncated, FileOf("UserInventory"));
+    Inflict(Damage::Garbage, Files::CopyOf(FileOf("UserInventory")));
+    // Whole and the same in both, but not of this key.
+    Files::WriteWithCopy(FileOf("UserBrainCloud"), "{\"dataVersion\":1}");
+    Reload();
+    EXPECT_TRUE(Saves().HasLostRecords());
+    EXPECT_FALSE(Record<UserInventory>().Contains("currency"));
+    EXPECT_EQ(Version(), 0);
+    Record<UserInventory>().inventoryQuantities["stars"] = 1;
+    Saves().SaveProfileData();
+    EXPECT_TRUE(fs::exists(FileOf("UserBrainCloud") += ".damaged"));
+    Reload();
+    EXPECT_TRUE(Saves().HasLostRecords()) << "a record saved fresh still holds less than the cloud copy";
+
+    const auto held = Saves().GetProfileData<UserInventory>();
+    Saves().RestoreLostRecords(cloud.get());
+    EXPECT_EQ(held->inventoryQuantities.at("currency"), 59'220) << "restored in the record that services hold";
+    EXPECT_FALSE(Saves().HasLostRecords());
+    Reload();
+    EXPECT_FALSE(Saves().HasLostRecords());
+    EXPECT_EQ(Saves().GetProfileAsJson(), before);
+}
+
+TEST_F(GameDataTest, OnlyStaleUnfinishedWritesAreCleanedAtStart) {
+    const fs::path folder = FileOf("UserInventory").parent_path();
+    const fs::path stale = folder / ".partial-a1B2c3";
+    const fs::path fresh = folder / ".partial-d4E5f6";
+    const fs::path foreign = folder / ".partial-of-someone-else";
+    for (const fs::path& file : {stale, fresh, foreign}) {
+        Files::WriteAtomically(file, "half");
+    }
+    for (const fs::path& file : {stale, foreign}) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    Reload();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh)) << "it may belong to a write under way";
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
 TEST_F(GameDataTest, AFileThatCouldNotBeReadOnceLoadsNextTime) {
     SaveVersion(7);
     {
@@ -122,6 +227,7 @@ TEST_F(GameDataTest, AFileThatCouldNotBeReadOnceLoadsNextTime) {
     EXPECT_EQ(Version(), 0);
     Reload();
     EXPECT_EQ(Version(), 7);
+    EXPECT_FALSE(Saves().HasLostRecords());
 }
 
 TEST_F(GameDataTest, AFailedSaveThrowsAndLeavesTheLastGoodOne) {

@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
+#include "foundation/files/Copies.h"
+#include "support/Damage.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndAFailedSaveIsTriedAgain) {
     fs::remove(file);
     EXPECT_TRUE(preferences.Save());
     EXPECT_EQ(KeyValueStore(file).GetInt("kept"), 1);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
+    const fs::path store = file.parent_path() / "credentials.json";
+    // As an earlier build left it, without a copy; read once, it gains one.
+    std::ofstream(store) << R"({"installId":"5f0c-9a41","Reboot":1})";
+    ASSERT_TRUE(KeyValueStore(store).Save());
+    for (const Damage damage : everyDamage) {
+        Inflict(damage, store);
+        {
+            const KeyValueStore later(store);
+            EXPECT_EQ(later.GetString("installId"), "5f0c-9a41") << NameOf(damage);
+        }
+        // Mended: the copy may go next.
+        Inflict(damage, Files::CopyOf(store));
+        const KeyValueStore mended(store);
+        EXPECT_EQ(mended.GetInt("Reboot"), 1) << NameOf(damage);
+    }
 }
 
 TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {

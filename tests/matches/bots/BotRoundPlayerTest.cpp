@@ -97,6 +97,22 @@ TEST_F(BotRoundPlayerTest, AnAIBotFindsAsMuchAsThePlayerWould) {
     EXPECT_EQ(AITurn().getScore(), 0);
 }
 
+TEST_F(BotRoundPlayerTest, AnAIBotWithoutAStrategyStillPlaysItsTurn) {
+    const BotAIConfig::BotAIStrategy drained{
+        .answerByRarity = {{Rarity::common, {-20, -20}}, {Rarity::uncommon, {-20, -20}}, {Rarity::rare, {-20, -20}}}};
+    aiConfig.underWinRateStrategy = drained;
+    EXPECT_EQ(aiConfig.GetBotAIStrategy("bot_unknown"), nullptr);
+    aiBot.difficulty = 0;
+    EXPECT_EQ(aiConfig.GetBotAIStrategy(aiBot.id), &aiConfig.underWinRateStrategy);
+    EXPECT_EQ(CountByRarity(AITurn()), (std::array{1, 0, 0, 0}));
+
+    aiBot.difficulty = 4;
+    EXPECT_EQ(aiConfig.GetBotAIStrategy(aiBot.id), nullptr);
+    const RoundPlayerData turn = AITurn();
+    EXPECT_TRUE(turn.played);
+    EXPECT_GT(turn.getScore(), 10) << "not the strategy of players below the target";
+}
+
 TEST_F(BotRoundPlayerTest, AnAIBotsQuickAnswersAreCappedAndCommon) {
     skills.avgAnswerWithBonus = 1;
     aiConfig.quickAnswerCap = 4;

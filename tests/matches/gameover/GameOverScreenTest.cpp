@@ -1,4 +1,6 @@
+#include "matches/gameover/GameOverScreen.h"
 #include "core/inventory/IInventory.h"
+#include "engine/widgets/ParticleBurst.h"
 #include "foundation/time/DateTimeUtil.h"
 #include "matches/gameover/GameOverRewards.h"
 #include "matches/play/MatchScreens.h"
@@ -105,6 +107,33 @@ TEST_F(GameOverScreenTest, ADrawAndADefeatShowOnlyTheRoundsThatWerePlayed) {
     Shot("gameover-lose");
     EXPECT_EQ(Title(), "DEFEAT");
     EXPECT_THAT(TextsOf("leftScore"), ElementsAre("1", "0"));
+}
+
+TEST_F(GameOverScreenTest, OnlyAWinThrowsConfetti) {
+    const struct {
+        const char* outcome;
+        std::vector<std::pair<int, int>> scores;
+        bool confetti;
+    } cases[] = {
+        {"won 3-2", {{5, 2}, {1, 4}, {3, 1}, {0, 6}, {9, 3}}, true},
+        {"lost 2-3", {{5, 2}, {1, 4}, {3, 1}, {0, 6}, {2, 8}}, false},
+        {"drawn", {{5, 2}, {1, 4}, {3, 3}, {6, 1}, {2, 8}}, false},
+    };
+    for (const auto& [outcome, scores, confetti] : cases) {
+        SCOPED_TRACE(outcome);
+        Ui().Show<GameOverScreen>(MatchWithScores(scores)->id);
+        ExpectUi("Game.GameOverScreen");
+        bool flew = false;
+        for (int frame = 0; frame < 200 && !flew; ++frame) {
+            RunFrames();
+            const auto* screen = FindObjectOfType<GameOverScreen>();
+            const Node* burst = screen ? screen->GetNode().Find("confetti") : nullptr;
+            flew = burst && burst->GetComponent<ParticleBurst>()->IsPlaying();
+        }
+        EXPECT_EQ(flew, confetti);
+        Ui().Hide<GameOverScreen>();
+        ExpectNoUi("Game.GameOverScreen");
+    }
 }
 
 TEST_F(GameOverScreenTest, TheRatingPromptComesAfterTheRewardsOfAWinAndLeadsOnToTheResults) {

@@ -99,6 +99,16 @@ TEST_F(RankProgress, ARankUpShowsItsReward) {
     Tap("next");
     ExpectAwardOver();
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+
+    // The next award within the new rank celebrates nothing.
+    Award(2);
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(Sees("Rank up!")) << frame;
+    }
+    ExpectText("+40 XP");
+    Tap("next");
+    ExpectAwardOver();
 }
 
 TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksOut) {

@@ -1,6 +1,7 @@
 #include "matches/results/ResultScreen.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
+#include "matches/bots/BotAIConfig.h"
 #include "matches/friends/FriendProfileParameter.h"
 #include "round/match/UserMatch.h"
 #include "support/game/MatchScreenTest.h"
@@ -63,6 +64,7 @@ TEST_F(ResultScreenTest, TheInfoOpensTheBonusesAndTheChatSlidesInFromTheRight) {
     EXPECT_GT(chats[0]->GetNode().LocalPosition().x, 0);
     Wait(1s);
     EXPECT_EQ(chats[0]->GetNode().LocalPosition().x, 0);
+    Shot("result-chat");
     PressBack();
     ExpectNoUi("Game.ChattingScreen");
 }
@@ -78,6 +80,29 @@ TEST_F(ResultScreenTest, ANewTurnOfTheOpponentOpensItsRoundWithoutGivingTheirAns
     Tap("playRound");
     ExpectUi("Game.CoreGameUI");
     EXPECT_TRUE(Matches().IsMatchAccepted(match->id));
+}
+
+TEST_F(ResultScreenTest, AnOpponentsTurnThatArrivesWhileThePageIsInViewShowsOnIt) {
+    Service<PVGameDatabase>().Get<BotAIConfig>()->botResponseImmediately = true;
+    // In the tutorial a bot still takes a minute, and it looks every ten seconds.
+    patience = 90s;
+    const MatchPtr match = MatchWithScores({{5, unplayed}});
+    match->rounds[0]->FindPlayer()->answers = {Said("Lion", 5)};
+    Open(match->id);
+    ExpectPage("Round 1", "0", "0");
+    EXPECT_EQ(TextOf("opponentTotalScore"), "-");
+    ExpectText("Waiting for opponent");
+
+    WaitFor("the bot's turn", [&] { return Match(match->id).rounds[0]->isOver(); });
+    Wait(1s);
+    EXPECT_THAT(TextsOf("roundTitle"), ElementsAre("Round 1"));
+    EXPECT_NE(TextOf("opponentTotalScore"), "-");
+    ExpectNoText("Waiting for opponent");
+    EXPECT_GT(TextsOf("answerText").size(), 1U) << "the bot's answers stand beside the player's";
+    Tap("nextRound");
+    Wait(1s);
+    EXPECT_THAT(TextsOf("roundTitle"), ElementsAre("Round 2"));
+    EXPECT_TRUE(CanTap("playRound"));
 }
 
 TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
@@ -143,7 +168,8 @@ TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
     for (int look = 0; look < 2; ++look) {
         Tap("revealAnswers");
         ExpectUi("Game.RevelationDialog");
-        Wait(3s);
+        // The back key is heard while the list is still coming in, too.
+        Wait(look == 0 ? 0.5s : 3s);
         PressBack();
         ExpectNoUi("Game.RevelationDialog");
         EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 0);

@@ -1,12 +1,15 @@
 #include "backend/requests/MatchRequests.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/player/UserProfile.h"
 #include "foundation/net/BackendProtocol.h"
 #include "matches/notifications/MatchMessage.h"
+#include "menus/sections/SectionHolder.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/push/IPushMessaging.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/game/MatchTest.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
 namespace {
@@ -64,6 +67,20 @@ TEST_F(MatchSyncTest, TwoPlayersPlayFiveRoundsAndEachCountsTheMatchOnce) {
 }
 
 // The leaderboard takes the match's points plus a bonus by result, and hears of a match only when that total moves.
+TEST_F(MatchSyncTest, EachTurnCarriesTheSendersRankToTheOpponent) {
+    const std::string id = StartMatch();
+    auto& me = *Saved<UserProfile>().profile;
+    me.userExperience.currentRank = 4;
+    me.userExperience.CheckRankAndExperience();
+    Saved<UserProfile>().Save();
+    PlayTurn(id, 1);
+    PlayTurn(id, 1);
+
+    PickUpPhone("Bob");
+    Fetch();
+    EXPECT_EQ(Match(id).GetOpponentPlayer()->userExperience.currentRank, 4);
+}
+
 TEST_F(MatchSyncTest, ADrawPaysTheWinBonusAndAPointlessDefeatPostsNothing) {
     const std::string draw = Challenge(Player("Bob"), 3);
     const std::string defeat = Challenge(Player("Bob"), 1);
@@ -201,6 +218,34 @@ TEST_F(MatchSyncTest, OnlyAMatchPushOfAPlayableVersionStartsAFetch) {
     EXPECT_EQ(fetchesAfter("system", "News"), 0);
     EXPECT_EQ(fetchesAfter("multiplayerVersion", "0"), 0);
     EXPECT_EQ(fetchesAfter("title", "Anything"), 1);
+}
+
+TEST_F(MatchSyncTest, APushIsToldAsTheMatchStandsAfterTheFetch) {
+    const std::string id = Challenge(Player("Bob"));
+    PickUpPhone("Bob");
+    Fetch();
+    PlayTurn(id, 0);
+    PlayTurn(id, 0);
+    const MatchMessage::Data turn = MatchMessage::ToOpponent(Match(id), Service<LocalizationSystem>()).ToData();
+    EXPECT_EQ(turn.at("title"), "It's your turn!");
+    Matches().ResignMatch(id);
+    Wait(0.5s);
+
+    PickUpPhone("Ada");
+    ASSERT_TRUE(Match(id).isOver());
+    Service<UIManager>().Show<SectionHolder>();
+    ExpectUi("Game.SectionHolder");
+    // The turn's push comes after the resignation has been fetched, as pushes may.
+    DeviceServices::Get().pushMessaging->onMessageReceived.Emit(PushMessage{.data = turn});
+    bool toldATurn = false;
+    bool toldTheEnd = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        toldATurn = toldATurn || Sees("It's your turn!");
+        toldTheEnd = toldTheEnd || Sees("Your match is over!");
+    }
+    EXPECT_FALSE(toldATurn) << "the match is over";
+    EXPECT_TRUE(toldTheEnd) << "it is told as the match now stands";
 }
 
 TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {

@@ -262,6 +262,7 @@ TEST_F(SettingsTest, TheTestersSwitchOfBonusModesIsSavedAndAConsentResetAsksAgai
     DebugMode::SetToolsOffered(true);
     OpenSettings();
     Tap("resetConsentCell");
+    Shot("settings-consent-reset");
     RunFrames(3);
     Relaunch();
     ExpectUi("Game.GDPRScreen");

@@ -259,6 +259,24 @@ TEST_F(AdsTest, TheOverlayPrintsTheAdsLogLiterallyAndSavesTheSwitches) {
     EXPECT_FALSE(InitializeAdsJob::GetSavedNetworks().at(0).enabled);
 }
 
+TEST_F(AdsTest, TheConsoleOpensTheOverlayThatSuitsTheWindowsShape) {
+    options.console = true;
+    for (const auto& [size, shape] :
+         {std::pair{WindowSize{390, 844}, "Portrait"}, {WindowSize{844, 390}, "Landscape"}}) {
+        options.size = size;
+        Relaunch();
+        Boot();
+        Tap("consoleButton");
+        Tap("adsOverlay");
+        Tap("showAds");
+        Tap("Device info");
+        ExpectText(std::string("Orientation: ") + shape);
+        ASSERT_NE(KOVAView::Instance(), nullptr);
+        EXPECT_EQ(KOVAView::Instance()->GetNode().Name(), std::string("KOVA") + shape);
+        Shot(std::string("overlay-") + shape);
+    }
+}
+
 TEST_F(AdsTest, TheNetworkSwitchesKeepOneAdapterThroughRestarts) {
     AdToggleViewAdapter* const adapter = AdToggleViewAdapter::Attached();
     ASSERT_TRUE(adapter);

@@ -1,5 +1,7 @@
 #include "monetisation/store/purchases/StorePlatformPurchaser.h"
 
+#include "engine/device/Device.h"
+
 #include "support/engine/ScreenTest.h"
 
 namespace plinkary {
@@ -19,12 +21,14 @@ public:
     const std::vector<StoreProduct>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override { started.push_back(productId); }
     void ConfirmPendingPurchase(const std::string& transactionId) override { confirmed.push_back(transactionId); }
+    void RestoreTransactions() override { ++restores; }
 
     StoreProduct Delivery(const std::string& id, const std::string& transaction) const {
         return {.definition = {id}, .hasReceipt = true, .transactionId = transaction};
     }
 
     std::vector<std::string> started, confirmed;
+    int restores = 0;
 
 private:
     std::vector<StoreProduct> _products;
@@ -41,7 +45,7 @@ public:
     void OnPurchaseFailed(const PurchasedProduct& product, PurchaseFailedReason reason) override {
         heard.push_back(product.productId + " " + EnumName(reason));
     }
-    void OnRestored(bool) override {}
+    void OnRestored(bool success) override { heard.push_back(success ? "restored all" : "restore failed"); }
 
     std::size_t offered = 0;
     std::optional<InitPurchaseResult> initFailure;
@@ -89,6 +93,24 @@ TEST_F(StorePlatformPurchaserTest, PurchasesThatThisRunAskedForAreToldFromOthers
                                             "off.sale ProductUnavailable"))
         << "a failure keeps its request, so both deliveries count as asked for";
     EXPECT_TRUE(store->confirmed.empty()) << "the listener confirms once it has granted";
+}
+
+TEST_F(StorePlatformPurchaserTest, OnAnIPhoneTheStoreRestoresAndAnswersElsewhereTheAnswerIsAtOnce) {
+    purchaser.RestoreProduct();
+    Connect();
+    purchaser.RestoreProduct();
+    EXPECT_THAT(recorder.heard, ElementsAre("restored all"));
+    EXPECT_EQ(store->restores, 0);
+
+    recorder.heard.clear();
+    Device::Get().platform = Platform::IPhone;
+    purchaser.RestoreProduct();
+    EXPECT_TRUE(recorder.heard.empty()) << "the store answers later";
+    store->onPurchase.Emit(store->Delivery("coins", "t1"));
+    store->onTransactionsRestored.Emit(false);
+    Device::Get().platform = Platform::Android;
+    EXPECT_EQ(store->restores, 1);
+    EXPECT_THAT(recorder.heard, ElementsAre("coins restored", "restore failed"));
 }
 
 TEST_F(StorePlatformPurchaserTest, TheStoresReasonsMapOntoTheGamesAndUnknownOnesBecomeUnknown) {

@@ -1,13 +1,17 @@
 #include "monetisation/store/StoreGameTest.h"
 
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/exchange/IExchangeManager.h"
 #include "core/player/DayCountData.h"
 #include "core/saves/GameData.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
+#include "engine/window/Input.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Serializer.h"
 #include "monetisation/ads/AdvertisementManager.h"
+#include "monetisation/store/screen/StoreScreen.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/TestLog.h"
 #include "ui/manager/UIManager.h"
@@ -59,6 +63,9 @@ protected:
 };
 
 TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
+    std::vector<std::string> screens;
+    Service<GameEventManager>().Listen({this, [&](int, const Param& name) { screens.push_back(name.Text()); }},
+                                       {GameEvent::UI::Screen_Changed});
     OpenStore();
     Wait(1s);
     Shot("store");
@@ -72,6 +79,7 @@ TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
     WaitForDelivery();
 
     ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(screens.back(), "RewardDialog") << "analytics hear of the reward dialog";
     EXPECT_EQ(Coins(), before + 500);
     EXPECT_TRUE(Store().Account().unconfirmed.empty());
     EXPECT_EQ(Statistics().totalPurchased, 1);
@@ -203,6 +211,29 @@ TEST_F(StoreTest, RestoringGrantsOwnedProductsAgainWithoutCountingThem) {
     EXPECT_EQ(Statistics().totalPurchased, 1);
 }
 
+TEST_F(StoreTest, AnIPhoneRestoreDeliversWhatIsOwnedUnderItsOwnTransaction) {
+    OpenStore();
+    Buy("Remove_Ads");
+    Tap("payPurchase");
+    WaitForDelivery();
+    Tap("claim");
+    Device::Get().platform = Platform::IPhone;
+    IPurchaser& purchaser = Service<ProductManager>().Purchaser();
+
+    purchaser.RestoreProduct();
+    Wait(1s);
+    EXPECT_TRUE(TestLog::Contains("Restore purchase had been successful"));
+    EXPECT_TRUE(TestLog::Contains("had been granted already")) << "the ledger knows the transaction that bought it";
+    EXPECT_EQ(Statistics().totalPurchased, 1);
+
+    Device::Get().SetOnline(false);
+    purchaser.RestoreProduct();
+    Wait(1s);
+    Device::Get().SetOnline(true);
+    Device::Get().platform = Platform::Android;
+    EXPECT_TRUE(TestLog::Contains("Restore purchase had been failed"));
+}
+
 TEST_F(StoreTest, ASaleThatEndsDuringThePurchaseStillGrantsWhatWasBought) {
     Service<GameData>().GetProfileData<DayCountData>()->dayPlayed = 3;
     OpenStore();
@@ -218,7 +249,7 @@ TEST_F(StoreTest, ASaleThatEndsDuringThePurchaseStillGrantsWhatWasBought) {
     WaitForDelivery();
 
     EXPECT_EQ(Coins(), before + 3500);
-    EXPECT_FLOAT_EQ(Statistics().totalMoneySpent, 2.99f) << "the price that was paid";
+    EXPECT_FLOAT_EQ(Statistics().totalMoneySpent, 3.99f) << "the item's own price, not the sale's";
     EXPECT_FALSE(Service<StoreManager>().IsPurchasing());
 }
 
@@ -301,6 +332,22 @@ TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {
     Wait(2s);
     EXPECT_EQ(Coins(), before + 500);
     EXPECT_TRUE(Store().Account().unconfirmed.empty());
+}
+
+TEST_F(StoreTest, WhileItShowsTheStoreTakesOneFingerAndItLeavesAfterItsHide) {
+    ASSERT_TRUE(Input::Get().IsMultiTouchEnabled());
+    OpenStore();
+    Wait(1s);
+    EXPECT_FALSE(Input::Get().IsMultiTouchEnabled());
+    UIManager& ui = Service<UIManager>();
+    bool hidden = false;
+    ui.FindBuilder(*ui.FindPresent<StoreScreen>().at(0))->AddEventOnHide({this, [&](const Param&) { hidden = true; }});
+    PressBack();
+    Wait(0.6s);
+    EXPECT_FALSE(hidden) << "the exit waits for its Hide clip";
+    Wait(1s);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(Input::Get().IsMultiTouchEnabled());
 }
 
 TEST_F(StoreTest, CoinsEarnedElsewhereShowAtOnce) {

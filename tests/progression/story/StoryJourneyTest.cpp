@@ -128,10 +128,12 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     Shot("story-level-completed");
     Tap("claim");
     Tap("close");
-    WaitFor("the way back to the menu", [this] { return SeesUi("Game.SectionBUI") || CanTap("next"); });
-    if (CanTap("next")) {
-        Tap("next");
-    }
+    bool showedExperience = false;
+    WaitFor("the way back to the menu", [&] {
+        showedExperience = showedExperience || SeesUi("Game.RankProgressScreen");
+        return SeesUi("Game.SectionBUI");
+    });
+    EXPECT_FALSE(showedExperience) << "a story level earns no experience, so there is none to show";
     ExpectMenu();
     EXPECT_EQ(Coins(), coins + 25);
     EXPECT_EQ(Story().CurrentLevel(), 2);

@@ -115,6 +115,8 @@ TEST_F(TimeTrialJourneyTest, ACategoryMovesOnByItsTimerAndIgnoresTypingWhileItMo
     EXPECT_EQ(Game().AnswerViewModels().size(), 1U);
     WaitFor("the second category", [] { return Game().TimeTrialModel_.currentIdx == 1 && !Game().IsAnimating; });
     EXPECT_NE(Game().category->id, first);
+    Type("blender");
+    EXPECT_EQ(TextOf("answerInput"), "blender") << "what was sent while it moved is not left in the field";
 
     Wait(11.5s);
     ASSERT_GE(Game().TimeTrialModel_.currentIdx, 2);

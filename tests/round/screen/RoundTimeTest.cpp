@@ -30,13 +30,19 @@ protected:
         RunFrames();
     }
 
+    /// Into `pitches`.
+    void ListenToPitches() {
+        Service<GameEventManager>().Listen(
+            {this, [this](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
+            {GameEvent::BGM::ChangePitch});
+    }
+
     const std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::vector<float> pitches;
 };
 
 TEST_F(RoundTimeTest, ExtraTimeIsUsedOnceAndCalmsTheWarningUntilTheClockRunsOut) {
-    std::vector<float> pitches;
-    Service<GameEventManager>().Listen({this, [&](int, const Param& pitch) { pitches.push_back(*pitch.As<float>()); }},
-                                       {GameEvent::BGM::ChangePitch});
+    ListenToPitches();
     SetHeld(ItemId::Revive, 0);
     StartRound();
     Enter("lion");
@@ -56,6 +62,26 @@ TEST_F(RoundTimeTest, ExtraTimeIsUsedOnceAndCalmsTheWarningUntilTheClockRunsOut)
     EXPECT_EQ(Record<UserCategory>().PlayedVersusCount("ID_AN_009"), 1);
     Screen().Hide();
     ExpectNoUi("Game.CoreGameUI");
+}
+
+TEST_F(RoundTimeTest, TheMusicCalmsWhenTheBarEmptiesEvenWithoutAWarning) {
+    ListenToPitches();
+    SetHeld(ItemId::Revive, 0);
+    StartRound();
+    LeaveAppFor(1min);
+    WaitForEnd();
+    EXPECT_THAT(pitches, ElementsAre(1)) << "the suspension used the round up before any warning";
+}
+
+TEST_F(RoundTimeTest, AnExtraTimeThatCannotBeUsedSaysWhy) {
+    AddMode<QuickDrawBonusMode>();
+    StartRound();
+    EXPECT_FALSE(CanTap("extraTime"));
+    ExpectText("Extra time opens once the quick draw is over");
+    WaitFor("the end of the quick draw", [this] { return CanTap("extraTime"); });
+    ExpectNoText("Extra time opens once the quick draw is over");
+    Tap("extraTime");
+    ExpectText("Extra time is used up for this round");
 }
 
 TEST_F(RoundTimeTest, LeavingTheAppCostsTimeAndATestersPauseDoesNot) {

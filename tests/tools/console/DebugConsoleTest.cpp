@@ -1,6 +1,7 @@
 #include "tools/console/DebugConsole.h"
 #include "core/config/tables/BonusConfig.h"
 #include "core/config/tables/GameServiceConfig.h"
+#include "core/debug/DebugMode.h"
 #include "core/player/DayCountData.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
@@ -77,6 +78,17 @@ TEST_F(DebugConsoleTest, RunsEveryCommandWithTheServicesOfTheGame) {
     EXPECT_EQ(Console().Commands().size(), 60u) << "the game's 59 and the category verifier's one";
     EXPECT_EQ(run, Console().Commands().size() - 3);
     EXPECT_EQ(TestLog::Count("Inject failed"), 0);
+}
+
+TEST_F(DebugConsoleTest, TheWindowsSwitchWorksTheMainDebugSwitch) {
+    DebugMode::SetDebugEnable(true);
+    Tap("consoleButton");
+    Tap("consoleDebugMode");
+    EXPECT_FALSE(DebugMode::DebugEnable());
+    Tap("consoleDebugMode");
+    EXPECT_TRUE(DebugMode::DebugEnable());
+    Wait(0.5s);
+    Shot("console-debug-mode");
 }
 
 TEST_F(DebugConsoleTest, ClampsTheRankAndShowsTheValueKept) {

@@ -17,6 +17,7 @@ TEST_F(DeveloperTestsTest, TheSoundButtonRaisesItsEventAsOftenAsItSays) {
     std::vector<std::string> heard;
     Service<GameEventManager>().Listen({&owner, [&](int, const Param& data) { heard.push_back(data.Text()); }},
                                        {GameEvent::SFX::Common});
+    Shot("devtests");
     Tap("testAudio");
     EXPECT_EQ(heard, std::vector<std::string>(3, "BonusAdded"));
 }

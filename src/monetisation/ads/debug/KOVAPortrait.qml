@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Plinkary
 
 Item {
+    objectName: "KOVAPortrait"
     anchors.fill: parent
     z: 190
 

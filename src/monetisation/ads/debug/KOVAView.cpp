@@ -5,11 +5,16 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Markup.h"
+#include "engine/window/Viewport.h"
 #include "monetisation/ads/debug/AdLogReceiver.h"
 #include "monetisation/ads/library/JAQ.h"
 
 namespace plinkary {
 namespace {
+
+bool IsLandscape() {
+    return Viewport::Get().GetMetrics().landscape;
+}
 
 bool IsShowAdsButtonWanted() {
     return Preferences::Get().GetInt(KOVAView::ToggleAdsDebugCommandKey, 1) == 1;
@@ -31,10 +36,10 @@ void LogFullInfo() {
     const Device& device = Device::Get();
     Log::Info(
         "[Ads] Full Info\nApp Name: {}\nIdentifier: {}\nVersion: {} ({})\n\n{}\nDevice Name: {}\nDevice Model: {}\n"
-        "OS: {}\nLanguage: {}\nOrientation: Portrait\nConnectivity: {}",
+        "OS: {}\nLanguage: {}\nOrientation: {}\nConnectivity: {}",
         device.productName, device.applicationId, device.appVersion, device.appVersionCode, EngineVersion(),
         device.name, device.model, device.operatingSystem, LanguageName(device.systemLanguage),
-        device.IsOnline() ? "Local (LAN/Wifi)" : "None");
+        IsLandscape() ? "Landscape" : "Portrait", device.IsOnline() ? "Local (LAN/Wifi)" : "None");
 }
 
 void LogTestLine() {
@@ -48,7 +53,7 @@ KOVAView& KOVAView::Load() {
         return *existing;
     }
     AdLogReceiver::Get().Init();
-    return Instantiate<KOVAView>(Node::Canvas(), "KOVAPortrait");
+    return Instantiate<KOVAView>(Node::Canvas(), IsLandscape() ? "KOVALandscape" : "KOVAPortrait");
 }
 
 void KOVAView::Awake() {

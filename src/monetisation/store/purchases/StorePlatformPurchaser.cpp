@@ -27,6 +27,7 @@ StorePlatformPurchaser::StorePlatformPurchaser(std::shared_ptr<IPurchasingServic
     _service->onInitializeFailed.Connect(this, &StorePlatformPurchaser::OnInitializeFailed);
     _service->onPurchase.Connect(this, &StorePlatformPurchaser::ProcessPurchase);
     _service->onPurchaseFailed.Connect(this, &StorePlatformPurchaser::OnPurchaseFailed);
+    _service->onTransactionsRestored.Connect(this, &StorePlatformPurchaser::OnTransactionsRestored);
 }
 
 InitPurchaseResult StorePlatformPurchaser::MapInitFailure(StoreInitializationFailure reason) {
@@ -144,8 +145,19 @@ void StorePlatformPurchaser::OnPurchaseFailed(const StoreProduct& entry, StorePu
 }
 
 void StorePlatformPurchaser::RestoreProduct() {
-    if (_connected && _callback) {
+    if (!_connected) {
+        return;
+    }
+    if (Device::Get().platform == Platform::IPhone) {
+        _service->RestoreTransactions();
+    } else if (_callback) {
         _callback->OnRestored(true);
+    }
+}
+
+void StorePlatformPurchaser::OnTransactionsRestored(bool success) {
+    if (_callback) {
+        _callback->OnRestored(success);
     }
 }
 

@@ -15,7 +15,7 @@ public:
 
     void InitProduct(const std::vector<std::shared_ptr<Product>>& products) override;
     void PurchaseProduct(const Product& product) override;
-    /// The purchases themselves come again by the store's own means.
+    /// On an iPhone the store delivers the owned purchases again and then answers; elsewhere the answer is at once.
     void RestoreProduct() override;
     std::vector<PurchasedProduct> GetPurchasedNonConsumableProducts() override;
     void SetListener(IPurchaseListener* listener) override { _callback = listener; }
@@ -33,6 +33,7 @@ private:
     void OnInitializeFailed(StoreInitializationFailure reason);
     void ProcessPurchase(const StoreProduct& purchase);
     void OnPurchaseFailed(const StoreProduct& entry, StorePurchaseFailure reason);
+    void OnTransactionsRestored(bool success);
 
     std::shared_ptr<IPurchasingService> _service;
     IPurchaseListener* _callback = nullptr;

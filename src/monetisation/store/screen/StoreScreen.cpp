@@ -3,6 +3,7 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
 #include "engine/scene/Templates.h"
+#include "engine/window/Input.h"
 #include "monetisation/store/StorePurchaseDialogs.h"
 #include "ui/manager/UIManager.h"
 
@@ -13,6 +14,16 @@ void StoreScreen::Awake() {
     _inventory->RegisterListener(
         {this, [this](const InventoryItem& item, int, const InventoryUpdateSource&) { ShowBalance(item); }},
         ItemFilterAnyOfTags({ItemTagCode::Currency}));
+}
+
+// Two fingers would tap two cards at once.
+void StoreScreen::OnEnable() {
+    _lastMultitouchState = Input::Get().IsMultiTouchEnabled();
+    Input::Get().SetMultiTouchEnabled(false);
+}
+
+void StoreScreen::OnDisable() {
+    Input::Get().SetMultiTouchEnabled(_lastMultitouchState);
 }
 
 void StoreScreen::InitUI() {
@@ -112,6 +123,7 @@ Routine StoreScreen::TransitionExit(Param param) {
     }
     co_await NextFrame();
     _animator->SetTrigger("Hide");
+    co_await WaitForSeconds(0.45s);
     co_await BaseScreen::TransitionExit(param);
 }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void InitUI();
     void PlayShowAnim();
     void OpenSections();
@@ -51,6 +53,7 @@ private:
     /// The navigation bar that opened it as a tab, which takes the back key; null when opened alone.
     INavigationListener* _listener = nullptr;
     bool _built = false;
+    bool _lastMultitouchState = true;
 };
 
 } // namespace plinkary

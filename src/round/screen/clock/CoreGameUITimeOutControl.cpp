@@ -15,10 +15,15 @@ constexpr float usualPitch = 1.0f;
 } // namespace
 
 void CoreGameUITimeOutControl::Follow(const RoundClock& clock) {
+    const bool wasEmpty = std::exchange(_isEmpty, clock.IsUp());
     if (clock.IsRunningOut()) {
         StartTimeoutWarning();
-    } else {
+    } else if (!_isEmpty) {
         EndTimeoutWarning();
+    } else if (!wasEmpty) {
+        // Whether or not the warning was on: a suspension can use up the round at once.
+        StopWarning();
+        _gameEvent->Track(GameEvent::BGM::ChangePitch, usualPitch);
     }
 }
 
@@ -32,12 +37,18 @@ void CoreGameUITimeOutControl::StartTimeoutWarning() {
 }
 
 void CoreGameUITimeOutControl::EndTimeoutWarning() {
+    if (StopWarning()) {
+        _gameEvent->Track(GameEvent::BGM::ChangePitch, usualPitch);
+    }
+}
+
+bool CoreGameUITimeOutControl::StopWarning() {
     if (!std::exchange(_hasPlayWarningTime, false)) {
-        return;
+        return false;
     }
     GetNode().Set("warning", false);
     _gameEvent->Track(GameEvent::SFX::TimerWarningStop);
-    _gameEvent->Track(GameEvent::BGM::ChangePitch, usualPitch);
+    return true;
 }
 
 void CoreGameUITimeOutControl::OnDestroy() {

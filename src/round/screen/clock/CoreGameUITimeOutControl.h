@@ -10,7 +10,7 @@ class RoundClock;
 /// The warning of a round's last seconds: the template's pulsing, the ticking, and the music's hurry.
 class CoreGameUITimeOutControl final : public Component {
 public:
-    /// Starts or ends the warning to suit the clock.
+    /// Starts or ends the warning to suit the clock, and calms the music whenever the bar empties.
     void Follow(const RoundClock& clock);
     /// Each does nothing when the warning is already so.
     void StartTimeoutWarning();
@@ -18,9 +18,12 @@ public:
 
 private:
     void OnDestroy() override;
+    /// The look and the ticking only; false when the warning was off.
+    bool StopWarning();
 
     Inject<GameEventManager> _gameEvent{this};
     bool _hasPlayWarningTime = false;
+    bool _isEmpty = false;
 };
 
 } // namespace plinkary

@@ -34,7 +34,7 @@ void QuickDrawBonusUIHandler::OnInitialized(Seconds bonusDuration, Callback<> st
     _quickDrawBonusHandler->paused = _coreGameUI->IsPaused();
     _quickDrawBonusHandler->speedScale = _coreGameUI->CountDownSpeedScale();
     _coreGameUI->ReserveOpening(bonusDuration);
-    _coreGameUI->ExtraTimeButton().SetIsReady(false);
+    _coreGameUI->ExtraTimeButton().SetIsReady(false, "Round.extra_time_after_quick_draw");
     if (!_coreGameUI->IsShowAnimationPlaying()) {
         StartCountDown();
     }

@@ -27,9 +27,10 @@ void RevelationDialog::OnSetup(const Param& param) {
     _list->ScrollToStart();
 }
 
+// Only as long as the frame takes to come in: while a UI enters, the back key goes unheard. The rows follow on a cue.
 Routine RevelationDialog::TransitionEnter(Param) {
     _animator->SetTrigger("appear");
-    co_await WaitForSeconds(2.5s);
+    co_await WaitForSeconds(0.3s);
 }
 
 Routine RevelationDialog::TransitionExit(Param) {

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// The ads overlay for a window wider than high: the log beside a column of tools, not above a grid of them.
+Item {
+    objectName: "KOVALandscape"
+    anchors.fill: parent
+    z: 190
+
+    component Tool: Button { Layout.fillWidth: true; small: true; style: "secondary" }
+
+    IconButton {
+        objectName: "showAds"
+        x: parent.width - width - Theme.smallGap
+        y: parent.height / 4
+        style: "gold"
+        icon: "video"
+    }
+
+    ScreenFrame {
+        objectName: "mainView"
+        visible: false
+        title: "Ads"
+        actions: [
+            IconButton { objectName: "scrollToBottom"; icon: "arrow-down" },
+            IconButton { objectName: "shareLog"; icon: "share" },
+            IconButton { objectName: "clearLog"; icon: "trash" }
+        ]
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.smallGap
+
+            Panel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 2
+                color: Theme.ink
+
+                ScrollArea {
+                    objectName: "logScroll"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+
+                    Label { objectName: "textLog"; markup: true; size: 30; color: Theme.card }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+                spacing: Theme.smallGap
+
+                Toggle { objectName: "interstitialAdReady"; Layout.fillWidth: true; enabled: false; style: "check"; text: "Ready" }
+                Tool { objectName: "showInterstitial"; style: "primary"; text: "Show interstitial" }
+                Toggle { objectName: "rewardedAdReady"; Layout.fillWidth: true; enabled: false; style: "check"; text: "Ready" }
+                Tool { objectName: "showRewarded"; style: "primary"; text: "Show rewarded" }
+                Tool { objectName: "networks"; text: "Networks" }
+                Tool { objectName: "info"; text: "Device info" }
+                Tool { objectName: "testLine"; text: "Test line" }
+                Tool { objectName: "toggleButton"; text: "Show/hide button" }
+                Spacer {}
+            }
+        }
+    }
+
+    AdToggleView { objectName: "adToggleView"; visible: false }
+}
