@@ -1,5 +1,6 @@
 #include "core/saves/SaveFiles.h"
 
+#include "engine/Engine.h"
 #include "foundation/Log.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
@@ -149,7 +150,8 @@ void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
     ReportBackgroundFailure();
-    Waiting waiting{slot, std::move(snapshot), std::nullopt};
+    Engine* const engine = Engine::TryGet();
+    Waiting waiting{slot, std::move(snapshot), std::nullopt, engine ? engine->BeginRealWork() : nullptr};
     if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
         waiting.unknownMembers = unknown->second;
     }

@@ -52,6 +52,8 @@ private:
         RecordSlot slot;
         std::shared_ptr<const void> snapshot;
         std::optional<std::string> unknownMembers;
+        /// Holds a test's frame clock still until the file is written, as it does for other work off the main thread.
+        std::shared_ptr<void> realWork;
     };
 
     std::shared_ptr<void> Decode(const std::filesystem::path& path, const RecordSlot& slot, const std::string& bytes);
