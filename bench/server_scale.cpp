@@ -30,9 +30,9 @@ public:
         for (int index = 0; index < activePlayers; ++index) {
             const Json login =
                 Call({}, "account.authenticateAnonymous", {{"anonymousId", RandomToken()}, {"createIfMissing", true}});
-            Player& player = _players.emplace_back(JsonString(login, "sessionId"));
+            Player& player = _players.emplace_back(JsonString(login, "sessionId"), JsonString(login, "profileId"));
             for (int match = 0; match < matchesEach; ++match) {
-                Json arguments = Turn();
+                Json arguments = Turn(player);
                 arguments["opponents"] = Json::array({opponents[index * matchesEach + match]});
                 player.match = Call(player.session, "match.create", arguments);
             }
@@ -43,7 +43,7 @@ public:
 
     void SubmitTurn() {
         Player& player = NextPlayer();
-        Json arguments = Turn();
+        Json arguments = Turn(player);
         for (const char* key : {"ownerId", "matchId", "version"}) {
             arguments[key] = player.match[key];
         }
@@ -58,12 +58,16 @@ public:
 private:
     struct Player {
         std::string session;
+        std::string id;
         Json match;
     };
 
-    static Json Turn() {
-        return {
-            {"nextPlayer", ""}, {"summary", summary}, {"matchState", Json::object()}, {"statistics", Json::object()}};
+    // The player keeps the turn, so that each of their turns is accepted.
+    static Json Turn(const Player& player) {
+        return {{"nextPlayer", player.id},
+                {"summary", summary},
+                {"matchState", Json::object()},
+                {"statistics", Json::object()}};
     }
 
     /// Writes straight to the database, which is far quicker than a call for each. Returns some of the players.

@@ -27,11 +27,15 @@
 #include "ui/widgets/ToggleChangeValue.h"
 #include "ui/widgets/UIVisibleHelper.h"
 
+#include <sys/stat.h>
+
 namespace plinkary {
 
 namespace {
 
 void SetUpDevice(const LaunchOptions& options) {
+    // Whatever writes into the data folder, Qt's caches and the built-in server's database among them.
+    umask(S_IRWXG | S_IRWXO);
     Folders::SetPersistentData(options.dataDir);
     if (options.seed) {
         Random::Seed(*options.seed);

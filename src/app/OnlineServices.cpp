@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/injection/Container.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Settings.h"
 #include "foundation/net/Url.h"
@@ -20,6 +21,17 @@
 
 namespace plinkary {
 namespace {
+
+/// SQLite says "disk is full", or "disk I/O error" when it cannot even make its shared-memory file.
+void ReportIfFull(const std::filesystem::path& folder, const std::exception& error) {
+    constexpr std::uintmax_t leastRoom = 1 << 20;
+    std::error_code unknown;
+    if (std::filesystem::space(folder.parent_path(), unknown).available < leastRoom && !unknown) {
+        FailedWrites::Get().Refused(
+            folder, std::filesystem::filesystem_error(error.what(), folder,
+                                                      std::make_error_code(std::errc::no_space_on_device)));
+    }
+}
 
 // The server also stands in for the social network's picture service, under this path.
 constexpr char socialPath[] = "/social";
@@ -81,12 +93,21 @@ server::FaultInjector& OnlineServices::Faults() {
 }
 
 void OnlineServices::StartBuiltInServer() {
-    const auto builtIn =
-        std::make_shared<server::Server>(server::ServerOptions{.dataFolder = Folders::PersistentData() / "server",
-                                                               .shippedContent = Folders::ReadOnlyData() / "content",
-                                                               .app = BackendApp::FromSettings(),
-                                                               .gameServer = server::GameServerApp::FromSettings(),
-                                                               .clock = [this] { return serverClock(); }});
+    const std::filesystem::path folder = Folders::PersistentData() / "server";
+    std::shared_ptr<server::Server> builtIn;
+    try {
+        builtIn = std::make_shared<server::Server>(
+            server::ServerOptions{.dataFolder = folder,
+                                  .shippedContent = Folders::ReadOnlyData() / "content",
+                                  .app = BackendApp::FromSettings(),
+                                  .gameServer = server::GameServerApp::FromSettings(),
+                                  .clock = [this] { return serverClock(); }});
+    } catch (const std::exception& error) {
+        // The game then plays as it does when the backend is out of reach, rather than not at all.
+        Log::Error("The built-in server cannot start: {}", error.what());
+        ReportIfFull(folder, error);
+        return;
+    }
     _faults = std::make_shared<server::FaultInjector>(std::bind_front(&server::Server::Handle, builtIn));
 
     HttpClient::Get().Mount(ServiceAddress::host, std::bind_front(&server::FaultInjector::Handle, _faults));

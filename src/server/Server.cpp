@@ -23,6 +23,7 @@ Json ReadTime(Call& call) {
 
 std::unique_ptr<Dispatcher> CreateBackend(const ServerOptions& options) {
     Files::CreatePrivateDirectory(options.dataFolder);
+    Files::MakePrivate(options.dataFolder);
     auto backend = std::make_unique<Dispatcher>(options.dataFolder / Server::databaseName, options.app, options.clock);
     AddSignInOperations(*backend);
     AddAccountOperations(*backend);

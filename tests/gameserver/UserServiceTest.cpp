@@ -89,7 +89,7 @@ TEST_F(UserServiceTest, AReplyWithoutItsEntryIsRefusedAndStoresNothing) {
     EXPECT_FALSE(profile->IsValidStorageKey("settings"));
 }
 
-TEST_F(UserServiceTest, AnotherUsersDataCanBeReadButNotWritten) {
+TEST_F(UserServiceTest, AnotherUsersDataCanBeNeitherReadNorWritten) {
     Start();
     const std::string other = Me();
     ASSERT_TRUE(Await(UserService::Instance().InitializeLocalUser(true)).value);
@@ -97,10 +97,10 @@ TEST_F(UserServiceTest, AnotherUsersDataCanBeReadButNotWritten) {
     ASSERT_NE(Me(), other);
 
     const auto fetched = Await(Manager().GetUserData({other}, true, false, "onConflict"));
-    ASSERT_TRUE(fetched.value);
-    const Profile theirs = fetched.value->at(other);
-    EXPECT_EQ(theirs->GetBankValue("coins"), 100);
+    EXPECT_EQ(fetched.Code(), static_cast<int>(NightloomErrorCode::AccessProhibited));
 
+    const Profile theirs = LoadAgain();
+    theirs->userId = other;
     theirs->SetBankValue("coins", 1'000'000);
     EXPECT_EQ(Await(theirs->Save("bank")).Code(), static_cast<int>(NightloomErrorCode::AccessProhibited));
 }

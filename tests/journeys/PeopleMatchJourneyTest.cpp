@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <set>
+
 namespace plinkary {
 namespace {
 
@@ -211,6 +214,46 @@ protected:
     std::string address;
     std::string port;
 };
+
+// Folders made beforehand as others could read them, with a file that an earlier build left readable.
+TEST_F(PeopleMatchJourneyTest, EveryFileAndFolderThatTheGameAndTheServerMakeIsPrivate) {
+    namespace fs = std::filesystem;
+    const fs::path solo = folder.Path() / "solo";
+    fs::create_directories(solo);
+    Files::WriteAtomically(solo / "earlier.txt", "from an earlier build");
+    for (const fs::path& made : {solo, solo / "earlier.txt", ServerFolder(), ServerFolder() / "backend.sqlite"}) {
+        fs::permissions(made, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    }
+    server->Stop(SIGTERM);
+    StartServer(port);
+    DrivenPlayer builtIn(solo, {});
+    StartAsGuest(builtIn, "Solo");
+    DrivenPlayer online = Phone("online");
+    StartAsGuest(online, "Online");
+    builtIn.Quit();
+    online.Quit();
+    server->Stop(SIGTERM);
+
+    std::vector<std::string> open;
+    std::set<std::string> names;
+    for (const fs::path& root : {solo, folder.Path() / "online", ServerFolder()}) {
+        const auto check = [&](const fs::path& path) {
+            names.insert(path.filename().string());
+            if ((fs::symlink_status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
+                fs::perms::none) {
+                open.push_back(fs::relative(path, folder.Path()).string());
+            }
+        };
+        check(root);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            check(entry.path());
+        }
+    }
+    EXPECT_THAT(open, testing::IsEmpty());
+    for (const char* name : {"analytics.jsonl", "preferences.json", "backend.sqlite", "HttpCache", "earlier.txt"}) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+}
 
 TEST_F(PeopleMatchJourneyTest, TwoPlayersPastTheirBotMatchesMeetByARandomSearchAndAgreeOnTheScores) {
     DrivenPlayer ada = Phone("ada");

@@ -31,6 +31,9 @@ TEST_F(MenuWaysTest, EveryScreenIsReachedByTappingAndLeftByTheBackKey) {
         {{"manageTopics", "Game.FollowedCategoriesScreen"}},
         {{"openSettings", "Game.SettingScreen"}, {"followUsCell", "Game.FollowUsScreen"}},
     };
+    ExpectMenu();
+    Wait(1s);
+    const std::vector<std::string> menu = GetDriver().Uis();
     for (const std::vector<Step>& way : ways) {
         SCOPED_TRACE(way.back().opens);
         ExpectMenu();
@@ -49,7 +52,7 @@ TEST_F(MenuWaysTest, EveryScreenIsReachedByTappingAndLeftByTheBackKey) {
             }
         }
         ExpectMenu();
-        EXPECT_EQ(GetDriver().Uis().back(), "Game.SectionBUI") << "nothing is left above the menu";
+        EXPECT_EQ(GetDriver().Uis(), menu) << "nothing is left above the menu";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "server/ServerFixture.h"
+#include "server/storage/Database.h"
 
 #include <gmock/gmock.h>
 
@@ -60,15 +61,50 @@ TEST_F(AccountsTest, ALapsedTokenCanBeRefreshedButARevokedOneCannot) {
     }
 }
 
+TEST_F(AccountsTest, FailedSignInsAreLimitedPerNameForAWhile) {
+    const Json guess{{"provider", "Facebook"}, {"name", "ann"}, {"passphrase", "guess"}};
+    ann.SignIn("ann");
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        EXPECT_EQ(Reason(eve.Try("signIn.start", guess)), BackendReason::WrongPassphrase);
+    }
+    const Json before = Dump();
+    EXPECT_EQ(Reason(eve.Try("signIn.start", guess)), BackendReason::TooManyAttempts);
+    EXPECT_EQ(Reason(ann.Try("signIn.start",
+                             {{"provider", "Facebook"}, {"name", "ANN"}, {"passphrase", "ann's passphrase"}})),
+              BackendReason::TooManyAttempts);
+    EXPECT_EQ(Dump(), before);
+    bob.SignIn("bob");
+
+    now += 15min;
+    ann.SignIn("ann");
+}
+
 TEST_F(AccountsTest, NoCredentialIsStoredInTheClear) {
     const Json identity = ann.SignIn("ann");
     ann.Do("push.register", {{"platform", "iOS"}, {"token", "device-token"}});
+    // As an older game uploads its records.
+    const Json records{{"UserFacebookProfile", {{"user_id", identity["userId"]}, {"access_token", identity["token"]}}},
+                       {"UserBrainCloud", {{"pushToken", "device-token"}, {"dataVersion", 3}}}};
+    ann.Store("profile", {{"_records", records}});
 
     const std::string stored = Dump().dump();
     for (const std::string& secret : {std::string("secret-of-thirty"), std::string("'s passphrase"),
                                       std::string("device-token"), identity["token"].get<std::string>(), ann.session}) {
         EXPECT_THAT(stored, Not(HasSubstr(secret)));
     }
+    EXPECT_EQ(ann.Do("singleton.read", {{"entityType", "profile"}})["data"]["_records"]["UserBrainCloud"],
+              Json({{"dataVersion", 3}}));
+}
+
+TEST_F(AccountsTest, TokensThatAnOlderServerKeptInARecordAreGoneAfterARestart) {
+    ann.Store("profile", {{"kept", 1}});
+    Database(folder.Path() / "data" / Server::databaseName)
+        .Execute(R"(UPDATE singletons SET data = '{"kept":1,"a":[{"idToken":"apple-token","userId":"u"}]}')");
+
+    Restart();
+
+    EXPECT_THAT(Dump().dump(), Not(HasSubstr("apple-token")));
+    EXPECT_EQ(Dump()["singletons"][0]["data"], Json({{"kept", 1}, {"a", {{{"userId", "u"}}}}}));
 }
 
 TEST_F(AccountsTest, DeletingAPlayerLeavesNoTrace) {

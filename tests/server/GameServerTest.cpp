@@ -3,6 +3,7 @@
 #include "foundation/crypto/Digest.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "foundation/json/Json.h"
+#include "server/storage/Database.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,16 @@ struct GameServerTest : testing::Test {
     }
 
     static int CodeOf(const HttpResponse& response) { return ParseJson(response.body).value("code", 0); }
+
+    /// Every row of the game server's tables.
+    Json Dump() const {
+        Database database(folder.Path() / Server::databaseName);
+        Json tables;
+        for (const char* table : {"game_users", "game_installs", "game_bank", "game_storage", "game_conflicts"}) {
+            tables[table] = database.Rows((std::string("SELECT * FROM ") + table).c_str());
+        }
+        return tables;
+    }
 
     Device Identified() {
         Device device;
@@ -129,9 +140,47 @@ TEST_F(GameServerTest, OnlyTheUsersOwnInstallMayChangeTheirData) {
         server->Handle(bob.Post(annsBank, {{"changes", {{"coins", 1}}}, {"user_token", ann.nonce}}));
     EXPECT_EQ(CodeOf(forged), 40103);
 
-    const HttpResponse read = server->Handle(bob.Get(annsBank));
-    ASSERT_EQ(read.status, 200);
-    EXPECT_EQ(ParseJson(read.body), Json({{"success", true}, {"bank", Json::object()}}));
+    for (const std::string& path : {annsBank, "/users/" + ann.userId + "/storage/settings"}) {
+        const HttpResponse read = server->Handle(bob.Get(path));
+        EXPECT_EQ(read.status, 403) << path;
+        EXPECT_EQ(CodeOf(read), 40501) << path;
+    }
+    const HttpResponse own = server->Handle(ann.Get(annsBank));
+    ASSERT_EQ(own.status, 200);
+    EXPECT_EQ(ParseJson(own.body), Json({{"success", true}, {"bank", Json::object()}}));
+}
+
+TEST_F(GameServerTest, ForgedRepeatedAndOutOfRangeSavesAreRefusedAndChangeNothing) {
+    const Device device = Identified();
+    const std::string bank = "/users/" + device.userId + "/bank";
+    const auto save = [&](const Json& coins) {
+        return device.Post(bank, {{"changes", {{"coins", coins}}}, {"user_token", device.userToken}});
+    };
+    const HttpRequest rich = save(500);
+    ASSERT_EQ(server->Handle(rich).status, 200);
+    now += std::chrono::seconds(1);
+    Device later = device;
+    later.timestamp = "1740830401";
+    ASSERT_EQ(server->Handle(later.Post(bank, {{"changes", {{"coins", 0}}}, {"user_token", device.userToken}})).status,
+              200);
+    Device farFuture = device;
+    farFuture.timestamp = "7231123678692679478";
+
+    const Json before = Dump();
+    for (const auto& [what, request, code] : std::vector<std::tuple<const char*, HttpRequest, int>>{
+             {"a replayed save", rich, 40104},
+             {"a timestamp that overflows",
+              farFuture.Post(bank, {{"changes", {{"coins", 9}}}, {"user_token", device.userToken}}), 40108},
+             {"2^63 coins", later.Post(bank, {{"changes", {{"coins", 1ULL << 63}}}, {"user_token", device.userToken}}),
+              40002},
+             {"a negative balance", later.Post(bank, {{"changes", {{"coins", -1}}}, {"user_token", device.userToken}}),
+              40002},
+         }) {
+        const HttpResponse reply = server->Handle(request);
+        EXPECT_EQ(CodeOf(reply), code) << what << ": " << reply.body;
+        EXPECT_EQ(Dump(), before) << what;
+    }
+    EXPECT_EQ(ParseJson(server->Handle(later.Get(bank)).body)["bank"]["coins"], 0);
 }
 
 } // namespace

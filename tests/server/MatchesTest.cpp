@@ -5,6 +5,11 @@ namespace {
 
 using MatchesTest = ServerFixture;
 
+Json With(Json arguments, const Json& changes) {
+    arguments.update(changes);
+    return arguments;
+}
+
 TEST_F(MatchesTest, TurnsTravelBetweenThePlayers) {
     const Json created = ann.Challenge(bob, {{"round", 1}});
     EXPECT_EQ(created["ownerId"], ann.id);
@@ -28,7 +33,10 @@ TEST_F(MatchesTest, AResignationOutOfTurnMakesTheOpponentsVersionStale) {
 }
 
 TEST_F(MatchesTest, TheOpponentStillGetsTheLastTurnOfACompletedMatch) {
-    const Json match = ann.Do("match.submitTurn", Turn(ann.Challenge(bob), {{"over", true}}));
+    const Json challenge = ann.Challenge(bob);
+    const Json match =
+        ann.Do("match.submitTurn",
+               Turn(bob.Do("match.submitTurn", With(Turn(challenge), {{"nextPlayer", ann.id}})), {{"over", true}}));
     const Json completed = ann.Do("match.complete", match);
     EXPECT_EQ(ann.Do("match.complete", match), completed);
     EXPECT_TRUE(ann.Do("match.list")["results"].empty());
@@ -40,13 +48,31 @@ TEST_F(MatchesTest, TheOpponentStillGetsTheLastTurnOfACompletedMatch) {
     EXPECT_TRUE(bob.Do("match.list")["results"].empty());
 }
 
-TEST_F(MatchesTest, ARepeatedCreationStartsOneMatchAndEitherPlayerCanDeleteIt) {
+TEST_F(MatchesTest, ARepeatedCreationStartsOneMatchAndEachPlayerDeletesItFromTheirOwnList) {
     const Json match = ann.Challenge(bob, {{"id", "m1"}});
     EXPECT_EQ(ann.Challenge(bob, {{"id", "m1"}}), match);
     EXPECT_NE(eve.Challenge(bob, {{"id", "m1"}})["matchId"], match["matchId"]);
 
     bob.Do("match.delete", match);
+    EXPECT_EQ(bob.Do("match.list")["results"].size(), 1u);
+    EXPECT_EQ(ann.Do("match.list")["results"], Json::array({match}));
+
+    ann.Do("match.delete", match);
     EXPECT_TRUE(ann.Do("match.list")["results"].empty());
+    EXPECT_EQ(Dump()["matches"].size(), 1u);
+}
+
+TEST_F(MatchesTest, ATurnKeepsWhatTheOtherPlayerHasPlayed) {
+    const auto round = [](const Json& first, const Json& second) { return Json{{"players", {first, second}}}; };
+    const Json annsTurn{{"userId", ann.id}, {"played", true}, {"answers", {"apple"}}};
+    const Json bobsTurn{{"userId", bob.id}, {"played", true}, {"answers", {"pear"}}};
+    const Json match = ann.Challenge(bob, {{"rounds", {round(annsTurn, {{"userId", bob.id}, {"played", false}})}}});
+
+    Json rewritten = annsTurn;
+    rewritten["answers"] = Json::array();
+    const Json next = bob.Do("match.submitTurn", Turn(match, {{"rounds", {round(rewritten, bobsTurn)}}}));
+
+    EXPECT_EQ(next["summary"]["rounds"][0], round(annsTurn, bobsTurn));
 }
 
 TEST_F(MatchesTest, MatchmakingFindsOtherWillingPlayersWithAllTheAttributes) {

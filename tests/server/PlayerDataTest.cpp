@@ -81,7 +81,7 @@ TEST_F(PlayerDataTest, ADeviceCollectsItsPlayersNewestPushMessagesOnce) {
         ann.Do("push.send",
                {{"toProfileId", bob.id}, {"alertContent", Json::object()}, {"customData", {{"n", number}}}});
     };
-    const auto collect = [&] { return Stranger().Do("push.collect", device)["messages"]; };
+    const auto collect = [&] { return bob.Do("push.collect", device)["messages"]; };
     bob.Do("push.register", device);
     for (int number = 1; number <= 25; ++number) {
         push(number);
@@ -95,8 +95,15 @@ TEST_F(PlayerDataTest, ADeviceCollectsItsPlayersNewestPushMessagesOnce) {
     push(26);
     EXPECT_TRUE(collect().empty());
 
+    // As the game does after each login: what came before it still arrives.
     bob.Do("push.register", device);
     push(27);
+    bob.Do("push.deregisterAll");
+    bob.Do("push.register", device);
+    EXPECT_EQ(collect(), Json::array({{{"alertContent", Json::object()}, {"customData", {{"n", 27}}}}}));
+
+    push(28);
+    EXPECT_TRUE(eve.Do("push.collect", device)["messages"].empty());
     eve.Do("push.register", device);
     EXPECT_TRUE(collect().empty());
 }

@@ -40,6 +40,9 @@ TEST_F(RefusalsTest, ForeignAccessIsRefusedAndChangesNothing) {
     ann.Do("account.attachIdentity", annsIdentity);
     const Json evesToken{{"token", eve.SignIn("eve")["token"]}};
     const Json appleToken{{"token", eve.SignIn("ann", "Apple")["token"]}};
+    const Json device{{"platform", "Android"}, {"token", "bobs-phone"}};
+    bob.Do("push.register", device);
+    ann.Do("push.send", {{"toProfileId", bob.id}, {"alertContent", none}, {"customData", none}});
     Caller idAsSession = eve;
     idAsSession.session = ann.id;
     Caller otherApp = eve;
@@ -75,6 +78,30 @@ TEST_F(RefusalsTest, ForeignAccessIsRefusedAndChangesNothing) {
         {"changing a foreign event", eve, "event.update", With(event, {{"data", {{"x", 1}}}}), NotFound},
         {"deleting an event once sent", ann, "event.delete", event, NotFound},
         {"SQL as an id", eve, "event.delete", {{"evId", "' OR 1=1 --"}}, NotFound},
+        {"collecting a device's messages without a session", Stranger(), "push.collect", device, SessionExpired},
+        {"collecting another player's device", eve, "push.collect", device, 0},
+    });
+}
+
+TEST_F(RefusalsTest, APlayerPlaysOnlyTheirOwnTurnsAndEndsAMatchOnlyForThemselves) {
+    const auto turn = [](const Caller& player, bool played) {
+        return Json{{"userId", player.id}, {"played", played}, {"answers", played ? Json{"apple"} : Json::array()}};
+    };
+    const auto round = [](const Json& first, const Json& second) { return Json{{"players", {first, second}}}; };
+    const Json first = round(turn(ann, true), turn(bob, false));
+    const Json match = ann.Challenge(bob, {{"rounds", {first}}, {"resign", ""}});
+    Json forOther = turn(ann, true);
+    forOther["answers"] = Json(std::vector<std::string>(99, "x"));
+
+    ExpectRefused({
+        {"a turn out of turn", ann, "match.submitTurn",
+         Turn(match, {{"rounds", {round(turn(ann, true), turn(bob, true))}}}), NotYourTurn},
+        {"a round played in the other's name", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {round(turn(ann, true), turn(bob, true)), round(forOther, turn(bob, false))}}}),
+         NotYourTurn},
+        {"dropping the other's round", bob, "match.submitTurn", Turn(match, {{"rounds", Json::array()}}), NotYourTurn},
+        {"resigning for the other", bob, "match.submitTurn", Turn(match, {{"rounds", {first}}, {"resign", ann.id}}),
+         NotYourTurn},
     });
 }
 

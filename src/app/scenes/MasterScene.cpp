@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 #include "monetisation/banners/BannerHolder.h"
+#include "ui/dialogs/FullDiskNotice.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIDependency.h"
 #include "ui/manager/UIHandleBackKey.h"
@@ -76,6 +77,7 @@ void InstallUI(Scene& scene) {
     node.AddComponent<SkipTransition>(std::vector<std::string>{"Game.ResultScreen", "Game.GameOverScreen"});
     node.AddComponent<UiSoundTracker>();
     node.AddComponent<ButtonSoundTrack>();
+    node.AddComponent<FullDiskNotice>();
 }
 
 } // namespace plinkary

@@ -33,8 +33,9 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<SettingScreen>("Game.SettingScreen", UIStyle::Screen());
     ui.Add<FollowUsScreen>("Game.FollowUsScreen", UIStyle::Screen());
     ui.Add<HeaderUI>("Game.HeaderUI", UIStyle::On(Layers::Navigation).SelfAnimated());
-    ui.Add<BankRollUI>("Game.BankRollUI", UIStyle::On(Layers::Navigation).SelfAnimated());
-    ui.Add<BonusUI>("Game.BonusUI", UIStyle::On(Layers::Navigation).SelfAnimated());
+    // Among the screens, so that a tab screen covers them as it covers the head they sit in.
+    ui.Add<BankRollUI>("Game.BankRollUI", UIStyle::On(Layers::Screens).SelfAnimated());
+    ui.Add<BonusUI>("Game.BonusUI", UIStyle::On(Layers::Screens).SelfAnimated());
     ui.Add<NavigationBar>("Game.NavigationBar", UIStyle::On(Layers::Navigation));
     ui.Add<FollowedCategoriesScreen>("Game.FollowedCategoriesScreen", UIStyle::Screen().SelfAnimated());
 }

@@ -4,6 +4,8 @@
 #include "content/bundles/AssetManager.h"
 #include "content/startup/DatabaseJobs.h"
 #include "core/config/PVGameDatabase.h"
+#include "engine/storage/FailedWrites.h"
+#include "engine/widgets/Translations.h"
 #include "ui/dialogs/UIManagerExtension.h"
 
 namespace plinkary {
@@ -14,7 +16,13 @@ constexpr Seconds silentRetryDelay = 2s;
 } // namespace
 
 void ShowConnectionError(UIManager& uiManager, Callback<> onClose) {
-    auto information = StandardInformation::MakeOk("Error", "Error!\nPlease check your connection!");
+    // A full phone stops a start too, and asking the player to check the connection would send them the wrong way.
+    FailedWrites& writes = FailedWrites::Get();
+    writes.TakeNotice();
+    auto information = writes.IsFull()
+                           ? StandardInformation::MakeOk(Translations::Get().Translate("Common.phone_full_title"),
+                                                         Translations::Get().Translate("Common.phone_full_message"))
+                           : StandardInformation::MakeOk("Error", "Error!\nPlease check your connection!");
     information.displayIcon = true;
     UIManagerExtension::ShowBuiltInDialog(uiManager, std::move(information), std::move(onClose));
 }

@@ -178,6 +178,7 @@ void AccountManagementSystem::AfterDeregisteringPush(const Callback<>& action) {
 }
 
 void AccountManagementSystem::KeepCloudProfile(const ProfileConflict& conflict) {
+    KeepDeviceCredentials(*conflict.local, *conflict.cloud);
     conflict.cloud->GetData<UserBrainCloud>()->pushToken.clear();
     _gameData->SetProfileData(conflict.cloud->name, conflict.cloud);
     Bootstrap::SoftRestart();

@@ -36,7 +36,28 @@ Profile& PlayerOf(ProfileData& records) {
     return *records.GetData<UserProfile>()->profile;
 }
 
+template <class Record>
+void KeepToken(ProfileData& local, ProfileData& cloud, std::string Record::* user, std::string Record::* token) {
+    const Record& mine = *local.GetData<Record>();
+    Record& theirs = *cloud.GetData<Record>();
+    if (!(theirs.*token).empty() || (mine.*token).empty()) {
+        return;
+    }
+    if ((theirs.*user).empty() || theirs.*user == mine.*user) {
+        theirs.*user = mine.*user;
+        theirs.*token = mine.*token;
+    }
+}
+
 } // namespace
+
+void KeepDeviceCredentials(ProfileData& local, ProfileData& cloud) {
+    KeepToken(local, cloud, &UserFacebookProfile::user_id, &UserFacebookProfile::access_token);
+    KeepToken(local, cloud, &UserAppleProfile::userId, &UserAppleProfile::idToken);
+    if (const auto account = cloud.GetData<UserBrainCloud>(); account->pushToken.empty()) {
+        account->pushToken = local.GetData<UserBrainCloud>()->pushToken;
+    }
+}
 
 void CloudProfileRead::Request(IBackendClient& client) {
     client.GetSingleton(BrainCloudSystem::KEY_PROFILE, Reply());
@@ -57,6 +78,7 @@ bool CloudProfileRead::IsCloudNewer() const {
 }
 
 void CloudProfileRead::Adopt() {
+    KeepDeviceCredentials(*_gameData->CurrentProfile(), *_cloudProfile);
     _cloudProfile->GetData<UserBrainCloud>()->dataVersion = _cloudVersion;
     _gameData->SetProfileData(_cloudProfile->name, _cloudProfile);
 }

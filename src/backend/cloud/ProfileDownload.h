@@ -7,6 +7,10 @@ namespace plinkary {
 
 class GameData;
 
+/// A cloud copy holds no credentials, so one taken from the cloud gets this device's sign-in tokens (those of the
+/// same users) and push token.
+void KeepDeviceCredentials(ProfileData& local, ProfileData& cloud);
+
 /// Reads "profile". An unreadable reply is a failure: taking it for a new player would overwrite the cloud copy.
 class CloudProfileRead : public BrainCloudRequest {
 protected:

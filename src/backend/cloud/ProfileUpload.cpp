@@ -9,6 +9,8 @@
 #include "core/player/AccountRecords.h"
 #include "core/saves/GameData.h"
 #include "core/state/Locator.h"
+#include "foundation/json/Credentials.h"
+#include "foundation/json/Json.h"
 #include "platform/backend/IBackendClient.h"
 
 namespace plinkary {
@@ -27,8 +29,11 @@ RequestList ProfileUpload() {
     return upload;
 }
 
+// The records keep their tokens on the device; the cloud copy goes without them.
 void UpdateSingleton::Request(IBackendClient& client) {
-    client.UpdateSingleton(BrainCloudSystem::KEY_PROFILE, JsonExtensions::ToJson(_gameData->CurrentProfile()),
+    Json profile = ToJsonValue(_gameData->CurrentProfile(), JsonExtensions::setting);
+    EraseCredentials(profile);
+    client.UpdateSingleton(BrainCloudSystem::KEY_PROFILE, JsonExtensions::ToBraincloudJson(DumpJson(profile)),
                            BrainCloudSystem::ACL_PRIVATE_OWNER, anyVersion, Reply());
 }
 

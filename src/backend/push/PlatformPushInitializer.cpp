@@ -8,6 +8,7 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "engine/Engine.h"
+#include "platform/backend/PushInboxClient.h"
 
 namespace plinkary {
 namespace {
@@ -29,7 +30,12 @@ const std::string& PlatformPushInitializer::ReceivedToken() {
 
 void PlatformPushInitializer::Start() {
     _brainCloudSystem->OnRequestSuccess.Connect(this, [this](const BrainCloudRequest& request, const std::string&) {
-        if (request.Is<Login>() || request.Is<Reconnect>()) {
+        // A renewed session leaves the registration as it was; registering again could lose what is sent meanwhile.
+        const bool renewal = &request == _renewal.get();
+        if (renewal) {
+            _renewal.reset();
+        }
+        if ((request.Is<Login>() || request.Is<Reconnect>()) && !(renewal && _hasPushToServer)) {
             RegisterPushNotificationDeviceToken();
         }
     });
@@ -37,9 +43,22 @@ void PlatformPushInitializer::Start() {
     Log::Info("<color=red>[Push] Current token :  {}</color>", Masked(ReceivedToken()));
     Log::Info("<color=red>[Push] Last token :  {}</color>", Masked(_lastToken));
     _pushSystem->AddPushListener(this);
+    if (_inbox) {
+        _inbox->OnSessionLapsed().Connect(this, &PlatformPushInitializer::RenewSession);
+    }
     if (_gameData->GetProfileData<UserProfile>()->Logged()) {
         RegisterPushNotificationDeviceToken();
     }
+}
+
+// Messages wait for a player's session, so a lapsed one is renewed.
+void PlatformPushInitializer::RenewSession() {
+    if (_renewal || !_gameData->GetProfileData<UserProfile>()->Logged()) {
+        return;
+    }
+    _renewal = std::make_shared<Reconnect>();
+    // A success is seen by the listener above, which lets go of it.
+    _brainCloudSystem->Request(_renewal)->SetOnFailure({this, [this] { _renewal.reset(); }});
 }
 
 void PlatformPushInitializer::RegisterPushNotificationDeviceToken() {

@@ -5,9 +5,11 @@
 
 namespace plinkary {
 
+class BrainCloudRequest;
 class BrainCloudSystem;
 class GameData;
 class MessagePushSystem;
+class PushInboxClient;
 
 /// Tells the backend this device's push token, after each login and reconnect.
 class PlatformPushInitializer final : public Component, public IPushListener {
@@ -25,11 +27,16 @@ private:
 
     void SendToken();
     void OnTokenRegistered(const std::string& token);
+    void RenewSession();
 
     Inject<BrainCloudSystem> _brainCloudSystem{this};
     Inject<GameData> _gameData{this};
     Inject<MessagePushSystem> _pushSystem{this};
+    /// Only the stand-in for push messaging has one.
+    Inject<PushInboxClient> _inbox{this};
     std::string _lastToken;
+    /// The reconnect that renews a lapsed session, while it runs.
+    std::shared_ptr<BrainCloudRequest> _renewal;
     bool _hasPushToServer = false;
     bool _hasLoggedIn = false;
 };

@@ -42,13 +42,14 @@ void SignInSheet::OnSignedIn(const std::string& jsonResponse) {
 }
 
 void SignInSheet::OnRefused(int /*status*/, int reasonCode, const std::string& /*jsonError*/) {
-    if (reasonCode != BackendReason::WrongPassphrase) {
+    if (reasonCode != BackendReason::WrongPassphrase && reasonCode != BackendReason::TooManyAttempts) {
         ShowState(false, "SignIn.unavailable");
         return;
     }
     _passphrase->SetText("");
     _passphrase->SetFocus(true);
-    ShowState(false, "SignIn.wrong_passphrase");
+    ShowState(false,
+              reasonCode == BackendReason::WrongPassphrase ? "SignIn.wrong_passphrase" : "SignIn.too_many_tries");
 }
 
 void SignInSheet::ShowState(bool busy, std::string_view errorKey) {

@@ -1,6 +1,7 @@
 #include "content/bundles/AssetLoaders.h"
 
 #include "content/bundles/AssetManager.h"
+#include "engine/storage/FailedWrites.h"
 
 namespace plinkary {
 namespace {
@@ -78,6 +79,10 @@ void AssetDownLoader::OnLocalResult(bool isSuccess) {
 void AssetLoaderSync::OnServerResult(bool isSuccess, bool) {
     if (isSuccess) {
         Log::Info("Download from server success!");
+        _assetManager->StartCoroutine(_assetManager->LoadAssetFromLocal(false));
+    } else if (FailedWrites::Get().IsFull()) {
+        // Asking again would not make room: the start goes on with the content that the device holds.
+        Log::Warning("No room for the update; loading the content at hand");
         _assetManager->StartCoroutine(_assetManager->LoadAssetFromLocal(false));
     } else {
         Fail("Load from server fail!");

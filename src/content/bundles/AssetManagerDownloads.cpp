@@ -1,5 +1,6 @@
 #include "content/bundles/AssetManager.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/files/Files.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ bool TryStoring(const std::function<void()>& work) {
         return true;
     } catch (const std::filesystem::filesystem_error& error) {
         Log::Error("Cannot store downloaded content: {}", error.what());
+        FailedWrites::Get().Refused(error.path1(), error);
         return false;
     }
 }

@@ -64,8 +64,8 @@ bool RewardBundleOutputHandler::Process(const ExchangeQueueData& request) {
             draw.Roll(*tier);
         }
     }
-    if (request.autoSave) {
-        _inventory->Save();
+    if (request.autoSave && !_inventory->Save()) {
+        throw GrantNotSaved();
     }
     request.onCompleted({request.exchangeInfo, draw.Received()});
     return true;

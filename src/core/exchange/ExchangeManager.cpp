@@ -1,5 +1,7 @@
 #include "core/exchange/ExchangeManager.h"
 
+#include "engine/storage/FailedWrites.h"
+
 #include <algorithm>
 
 namespace plinkary {
@@ -8,6 +10,10 @@ namespace {
 constexpr int generalError = -1;
 
 } // namespace
+
+ExchangeManager::ExchangeManager(std::shared_ptr<IInventory> inventory) : _inventory(std::move(inventory)) {
+    FailedWrites::Get().onSettled.Connect(this, &ExchangeManager::RunHeld);
+}
 
 void ExchangeManager::AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) {
     _processInputQueue.push_back(std::move(handler));
@@ -18,9 +24,10 @@ void ExchangeManager::AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> h
 }
 
 void ExchangeManager::Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
-                              ExchangeFailed onFailed, InventoryUpdateSource source, bool autoSave) {
-    _queueData.push_back(
-        {std::move(exchangeInfo), std::move(onComplete), std::move(onFailed), std::move(source), autoSave});
+                              ExchangeFailed onFailed, InventoryUpdateSource source, bool autoSave,
+                              WhenUnsaved whenUnsaved) {
+    _queueData.push_back({std::move(exchangeInfo), std::move(onComplete), std::move(onFailed), std::move(source),
+                          autoSave, whenUnsaved});
     if (_queueData.size() == 1) {
         StartNext();
     }
@@ -31,6 +38,9 @@ void ExchangeManager::StartNext() {
         return;
     }
     _awaitingInput = true;
+    if (_inventory) {
+        _before = _inventory->CurrentState();
+    }
     // A copy, because the handler's answer removes the request from the queue.
     const ExchangeQueueData request = _queueData.front();
     const auto handler = std::ranges::find_if(_processInputQueue, [&](const auto& candidate) {
@@ -58,14 +68,47 @@ void ExchangeManager::OnInputComplete(const ExchangeInputResult& result) {
 }
 
 void ExchangeManager::ProcessOutput(const ExchangeQueueData& request) {
+    const bool wasInOutput = std::exchange(_inOutput, true);
+    ProcessOutputNow(request);
+    _inOutput = wasInOutput;
+}
+
+void ExchangeManager::ProcessOutputNow(const ExchangeQueueData& request) {
     try {
         if (std::ranges::none_of(_processOutputQueue, [&](const auto& handler) { return handler->Process(request); })) {
             request.onFailed(generalError, "No output handler!!");
         }
+    } catch (const GrantNotSaved& failure) {
+        TakeBack(request);
+        if (request.whenUnsaved == WhenUnsaved::Hold && _inventory) {
+            Log::Warning("An exchange waits until the disk takes its grant");
+            _held.push_back(request);
+        } else {
+            request.onFailed(generalError, failure.what());
+        }
     } catch (const std::exception& failure) {
-        // Such as a save on a full disk: the caller hears of it, and the queue goes on.
         Log::Exception(failure);
         request.onFailed(generalError, failure.what());
+    }
+}
+
+// The save of what is taken back replaces the refused one, so that the disk never gets the grant unannounced.
+void ExchangeManager::TakeBack(const ExchangeQueueData& request) {
+    if (_inventory && _before) {
+        _inventory->Restore(*_before);
+        if (request.autoSave) {
+            _inventory->Save();
+        }
+    }
+}
+
+void ExchangeManager::RunHeld() {
+    for (ExchangeQueueData& request : std::exchange(_held, {})) {
+        _queueData.push_back(std::move(request));
+    }
+    // A save inside an output handler may settle the disk; the queue goes on when that output is done.
+    if (!_inOutput) {
+        StartNext();
     }
 }
 

@@ -21,6 +21,20 @@ using ExchangeComplete = Callback<const ExchangeOutputData&>;
 /// Takes an error code and a message.
 using ExchangeFailed = Callback<int, const std::string&>;
 
+/// What an exchange does when the disk refuses the save of its grant. Either way the grant is taken back first, so
+/// that nothing shows as paid that is not saved.
+enum class WhenUnsaved {
+    /// Runs again once the disk takes writes again, and completes only then.
+    Hold,
+    /// Fails, for a grant that is delivered again by someone else, as the store does with a purchase it still holds.
+    Fail,
+};
+
+/// Thrown by an output handler whose grant the disk refused.
+struct GrantNotSaved : std::runtime_error {
+    GrantNotSaved() : std::runtime_error("The grant could not be saved") {}
+};
+
 /// An exchange that was asked for.
 struct ExchangeQueueData {
     std::shared_ptr<ExchangeInfo> exchangeInfo;
@@ -28,6 +42,7 @@ struct ExchangeQueueData {
     ExchangeFailed onFailed;
     InventoryUpdateSource source;
     bool autoSave = true;
+    WhenUnsaved whenUnsaved = WhenUnsaved::Hold;
 };
 
 /// Takes the cost of the exchanges of one kind.
@@ -56,7 +71,8 @@ public:
     virtual void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) = 0;
     /// May complete inside this call. A null exchange fails.
     virtual void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
-                         ExchangeFailed onFailed, InventoryUpdateSource source = {}, bool autoSave = true) = 0;
+                         ExchangeFailed onFailed, InventoryUpdateSource source = {}, bool autoSave = true,
+                         WhenUnsaved whenUnsaved = WhenUnsaved::Hold) = 0;
 };
 
 } // namespace plinkary

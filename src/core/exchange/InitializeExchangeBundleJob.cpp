@@ -8,7 +8,7 @@ namespace plinkary {
 
 void InitializeExchangeBundleJob::Execute() {
     const auto config = _gameDatabase->Get<ExchangeBundleConfig>();
-    const auto manager = std::make_shared<ExchangeManager>();
+    const auto manager = std::make_shared<ExchangeManager>(GetContainer().ResolveShared<IInventory>());
     for (const auto& handler : config->inputHandlers) {
         handler->Inject(GetContainer());
         manager->AddInputHandler(handler);

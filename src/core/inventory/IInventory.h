@@ -24,11 +24,18 @@ using ItemQuantityMap = OrderedMap<std::string, int>;
 /// Hears the item with its new total, and the signed change.
 using OnInventoryChanged = Callback<const InventoryItem&, int, const InventoryUpdateSource&>;
 
+/// The quantities and the purchase ledger at one moment, to go back to when a change could not be saved.
+struct InventoryState {
+    ItemQuantityMap quantities;
+    std::vector<std::string> grantedTransactions;
+};
+
 /// Writes an inventory to wherever it is kept.
 class IInventorySaveAddon {
 public:
     virtual ~IInventorySaveAddon() = default;
-    virtual void Save(IInventory& inventory) = 0;
+    /// False when the disk refused it; it is then written as soon as the disk takes it.
+    virtual bool Save(IInventory& inventory) = 0;
 };
 
 /// How many of each item the player holds. Nothing is saved until `Save`. A change that makes no sense (an unknown
@@ -39,7 +46,8 @@ public:
 
     virtual ~IInventory() = default;
 
-    virtual void Save() = 0;
+    /// False when the disk refused the save: what changed is then only in memory until the disk takes it.
+    virtual bool Save() = 0;
     virtual void ReloadSaveData(std::shared_ptr<IInventorySaveAddon> addon) = 0;
     virtual const ItemQuantityMap& ItemQuantities() const = 0;
     /// From now on the inventory works on this map. Listeners stay, and are not told.
@@ -54,6 +62,20 @@ public:
     virtual void MarkGranted(const std::string& transactionId) = 0;
     /// The grant failed: the next `Save` forgets the entry, so that the store's next delivery grants it.
     virtual void UnmarkGranted(std::string_view transactionId) = 0;
+
+    virtual InventoryState CurrentState() const = 0;
+    /// Goes back to an earlier state; listeners hear of each quantity that changes. Nothing is saved.
+    virtual void Restore(const InventoryState& state) = 0;
+    /// Saves a grant. When the disk refuses it, goes back to `before` and saves that instead, so that what is shown
+    /// never holds more than what will reach the disk, and answers false.
+    bool SaveOrRestore(const InventoryState& before) {
+        if (Save()) {
+            return true;
+        }
+        Restore(before);
+        Save();
+        return false;
+    }
 
     /// The registration ends with the callback's owner.
     virtual void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) = 0;

@@ -7,9 +7,27 @@
 
 namespace plinkary {
 
-void Inventory::Save() {
-    if (_saveAddon) {
-        _saveAddon->Save(*this);
+bool Inventory::Save() {
+    return !_saveAddon || _saveAddon->Save(*this);
+}
+
+void Inventory::Restore(const InventoryState& state) {
+    *_grantedTransactions = state.grantedTransactions;
+    std::vector<std::string> gone;
+    for (const auto& [itemId, quantity] : *_itemQuantityMap) {
+        if (!state.quantities.contains(itemId)) {
+            gone.push_back(itemId);
+        }
+    }
+    for (const std::string& itemId : gone) {
+        const int held = std::exchange((*_itemQuantityMap)[itemId], 0);
+        _itemQuantityMap->erase(itemId);
+        _listeners.Emit({Find(itemId), 0}, -held, {});
+    }
+    for (const auto& [itemId, quantity] : state.quantities) {
+        if (!_itemQuantityMap->contains(itemId) || GetItemQuantity(itemId) != quantity) {
+            Store(itemId, quantity, {});
+        }
     }
 }
 

@@ -13,7 +13,7 @@ public:
     /// Starts empty, with nowhere to save to.
     explicit Inventory(std::shared_ptr<VirtualGoods> virtualGoods) : _virtualGoods(std::move(virtualGoods)) {}
 
-    void Save() override;
+    bool Save() override;
     void ReloadSaveData(std::shared_ptr<IInventorySaveAddon> addon) override { _saveAddon = std::move(addon); }
     const ItemQuantityMap& ItemQuantities() const override { return *_itemQuantityMap; }
     void SetDefaultItemsQuantity(std::shared_ptr<ItemQuantityMap> quantities) override;
@@ -23,6 +23,9 @@ public:
     bool IsGranted(std::string_view transactionId) const override;
     void MarkGranted(const std::string& transactionId) override;
     void UnmarkGranted(std::string_view transactionId) override;
+
+    InventoryState CurrentState() const override { return {*_itemQuantityMap, *_grantedTransactions}; }
+    void Restore(const InventoryState& state) override;
 
     void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) override;
     void RemoveListener(const Lifetime& owner) override { _listeners.Disconnect(owner); }

@@ -9,7 +9,7 @@ class InventorySaveAddon final : public IInventorySaveAddon {
 public:
     explicit InventorySaveAddon(std::shared_ptr<UserInventory> record) : _userInventory(std::move(record)) {}
 
-    void Save(IInventory&) override { _userInventory->Save(); }
+    bool Save(IInventory&) override { return _userInventory->Save(); }
 
 private:
     std::shared_ptr<UserInventory> _userInventory;

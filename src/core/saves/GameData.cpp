@@ -58,17 +58,14 @@ GameData::GameData(std::unique_ptr<ICryptoPlugin> cryptoPlugin)
 
 GameData::~GameData() = default;
 
-void GameData::SaveProfileData(const IProfileData* data) {
-    if (const RecordSlot* slot = SlotToSave(data)) {
-        _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
-    }
+bool GameData::SaveProfileData(const IProfileData* data) {
+    const RecordSlot* slot = SlotToSave(data);
+    return !slot || _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
 }
 
-void GameData::SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot) {
-    if (const RecordSlot* slot = SlotToSave(snapshot.get())) {
-        const void* const record = dynamic_cast<const void*>(snapshot.get());
-        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot,
-                                  std::shared_ptr<const void>(std::move(snapshot), record));
+void GameData::SaveProfileDataInBackground(const IProfileData* data) {
+    if (const RecordSlot* slot = SlotToSave(data)) {
+        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
     }
 }
 
@@ -88,10 +85,12 @@ const RecordSlot* GameData::SlotToSave(const IProfileData* data) const {
     return &records.Slot(*index);
 }
 
-void GameData::SaveProfileData() {
+bool GameData::SaveProfileData() {
+    bool saved = true;
     for (std::size_t i = 0; _profileData && i < _profileData->Records().Size(); ++i) {
-        SaveProfileData(_profileData->Records().As<IProfileData>(i).get());
+        saved = SaveProfileData(_profileData->Records().As<IProfileData>(i).get()) && saved;
     }
+    return saved;
 }
 
 void GameData::SaveGlobalData(bool isForce) {

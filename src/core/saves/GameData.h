@@ -24,7 +24,7 @@ struct ProfileNameIsNullException : std::invalid_argument {
 };
 
 /// The save store: the install's records in one file, and each record of the player's profile in its own.
-/// A write that fails throws to its caller and leaves the last good file.
+/// A write that the disk refuses is kept and tried again (`FailedWrites`); the last good file stays until then.
 class GameData final : public Object {
 public:
     static constexpr std::string_view GLOBAL_DATA_FILE_NAME = "Global.dat";
@@ -55,19 +55,18 @@ public:
     bool IsGlobalDataLoaded() const { return _globalData != nullptr; }
 
     template <std::derived_from<IProfileData> T>
-    void SaveProfileData() {
-        SaveProfileData(GetProfileData<T>().get());
+    bool SaveProfileData() {
+        return SaveProfileData(GetProfileData<T>().get());
     }
-    /// Does nothing for null, or while no profile is loaded.
-    void SaveProfileData(const IProfileData* data);
-    /// The same, for a record saved so often that the caller should wait neither for its encoding nor for the disk:
-    /// `snapshot` is a copy of the record that nothing changes any more. Each file is still replaced whole, and a later
-    /// save of the record, in either way, wins.
-    void SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot);
+    /// Does nothing for null, or while no profile is loaded. False when the disk refused the file.
+    bool SaveProfileData(const IProfileData* data);
+    /// The same, for a record saved so often that the caller should not wait for the disk. Each file is still
+    /// replaced whole, and a later save of the record, in either way, wins.
+    void SaveProfileDataInBackground(const IProfileData* data);
     /// Waits until the saves in the background are on the disk.
     void FlushSaves();
-    /// Writes every record that exists.
-    void SaveProfileData();
+    /// Writes every record that exists. False when the disk refused one.
+    bool SaveProfileData();
     /// Unless forced, the requests of a few frames share one write.
     void SaveGlobalData(bool isForce = false);
     void SetMinimumFramePerSave(int frames) { _minimumFramePerSave = frames; }

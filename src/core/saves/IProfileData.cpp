@@ -4,8 +4,8 @@
 
 namespace plinkary {
 
-void IProfileData::Save() {
-    GameData::Instance().SaveProfileData(this);
+bool IProfileData::Save() {
+    return GameData::Instance().SaveProfileData(this);
 }
 
 } // namespace plinkary

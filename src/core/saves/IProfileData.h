@@ -22,8 +22,9 @@ public:
     PV_RECORD(IProfileData, ())
     PV_RECORD_TRAITS(ProfileRecord)
 
-    /// Writes the record's file at once. Throws when it cannot; the last good save then stays.
-    virtual void Save();
+    /// Writes the record's file at once. False when the disk refused it: the bytes are then kept and written as soon
+    /// as it takes them, and the last good file stays until then.
+    virtual bool Save();
 };
 
 } // namespace plinkary

@@ -1,6 +1,6 @@
 #include "core/saves/SaveFiles.h"
 
-#include "engine/Engine.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
@@ -44,6 +44,8 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
 
 } // namespace
 
+SaveFiles::SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+
 SaveFiles::~SaveFiles() {
     Flush();
 }
@@ -53,6 +55,15 @@ std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& sl
     _damaged.erase(path);
     _lost.erase(path);
     ForgetUnknownMembers(path);
+    // What the disk has not taken yet is newer than what it holds.
+    if (const std::optional<std::string> kept = FailedWrites::Get().Kept(path)) {
+        try {
+            return Decode(path, slot, *kept);
+        } catch (const std::exception& failure) {
+            Log::Error("Can not load data of type: {} at path: {}", slot.type->name, path.string());
+            Log::Error(failure.what());
+        }
+    }
     std::error_code error;
     const bool present = fs::symlink_status(path, error).type() != fs::file_type::not_found;
     const std::optional<std::string> copy = Files::ReadCopy(path);
@@ -141,24 +152,20 @@ void SaveFiles::ForgetLoss(const fs::path& path) {
     }
 }
 
-void SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
-    ReportBackgroundFailure();
-    const std::string bytes = Encode(path, slot, record);
+bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* record) {
+    CollectBackground();
+    std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    Files::WriteWithCopy(path, bytes);
+    return FailedWrites::Get().Replace(path, std::move(bytes), true);
 }
 
-void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
-    ReportBackgroundFailure();
-    Engine* const engine = Engine::TryGet();
-    Waiting waiting{slot, std::move(snapshot), std::nullopt, engine ? engine->BeginRealWork() : nullptr};
-    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
-        waiting.unknownMembers = unknown->second;
-    }
-    SetAsideIfDamaged(path);
-    MarkLossOnDisk(path);
+void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
+    CollectBackground();
+    std::string bytes = Encode(path, slot, record);
+    // The newer bytes stand in for what was kept.
+    FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
-    _waiting.insert_or_assign(path, std::move(waiting));
+    _waiting.insert_or_assign(path, std::move(bytes));
     if (!_writer.joinable()) {
         _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
     }
@@ -169,25 +176,30 @@ void SaveFiles::Flush() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _waiting.empty() && !_writing; });
     lock.unlock();
-    ReportBackgroundFailure();
+    CollectBackground();
 }
 
 void SaveFiles::Supersede(const fs::path& path) {
     std::unique_lock lock(_mutex);
     _waiting.erase(path);
     _changed.wait(lock, [&] { return _writing != path; });
+    _failedInBackground.erase(path);
 }
 
-void SaveFiles::ReportBackgroundFailure() {
+void SaveFiles::CollectBackground() {
     std::unique_lock lock(_mutex);
-    const std::exception_ptr failure = std::exchange(_failure, nullptr);
+    auto failed = std::exchange(_failedInBackground, {});
+    const auto written = std::exchange(_writtenInBackground, {});
+    for (auto entry = failed.begin(); entry != failed.end();) {
+        entry = _waiting.contains(entry->first) || _writing == entry->first ? failed.erase(entry) : std::next(entry);
+    }
     lock.unlock();
-    if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            Log::Exception(error);
-        }
+    for (const fs::path& path : written) {
+        FailedWrites::Get().Forget(path, true);
+    }
+    // Tried again here rather than only kept: the disk may have room by now, and then nobody need hear of it.
+    for (auto& [path, bytes] : failed) {
+        FailedWrites::Get().Replace(path, std::move(bytes), true);
     }
 }
 
@@ -197,16 +209,18 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         auto next = _waiting.extract(_waiting.begin());
         _writing = next.key();
         lock.unlock();
-        std::exception_ptr failure;
+        bool failed = false;
         try {
-            const Waiting& waiting = next.mapped();
-            Files::WriteWithCopy(next.key(), Encode(waiting.slot, waiting.snapshot.get(), waiting.unknownMembers));
+            Files::WriteWithCopy(next.key(), next.mapped());
         } catch (...) {
-            failure = std::current_exception();
+            failed = true;
         }
         lock.lock();
-        if (failure) {
-            _failure = failure;
+        if (failed) {
+            _failedInBackground.insert_or_assign(next.key(), std::move(next.mapped()));
+        } else {
+            _failedInBackground.erase(next.key());
+            _writtenInBackground.insert(next.key());
         }
         _writing.reset();
         _changed.notify_all();
@@ -214,29 +228,27 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
 }
 
 std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, const void* record) {
-    const auto unknown = _unknownMembers.find(path);
-    std::string bytes =
-        Encode(slot, record, unknown != _unknownMembers.end() ? std::optional(unknown->second) : std::nullopt);
-    SetAsideIfDamaged(path);
-    MarkLossOnDisk(path);
-    return bytes;
-}
-
-// Also runs on the writing thread: it reads nothing but its arguments and the cipher.
-std::string SaveFiles::Encode(const RecordSlot& slot, const void* record,
-                              const std::optional<std::string>& unknownMembers) const {
     const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
     Json document;
     JsonSource{&unowned, slot.member.write}.ToValue(document, {});
-    if (unknownMembers) {
-        document.update(ParseJson(*unknownMembers));
+    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
+        document.update(ParseJson(unknown->second));
     }
     std::string text = DumpJson(document);
+
+    // Neither may stop the save itself: a disk that refuses them refuses the save too, which is kept and tried again.
+    try {
+        SetAsideIfDamaged(path);
+        MarkLossOnDisk(path);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} is not set aside now: {}", path.filename().string(), failure.what());
+    }
     return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
+    FailedWrites::Get().Forget(path);
     Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);

@@ -4,7 +4,6 @@
 #include "foundation/json/RecordSlots.h"
 
 #include <condition_variable>
-#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -16,11 +15,12 @@ namespace plinkary {
 
 /// Reads and writes enciphered records without losing what is on disk: a file is replaced atomically, with a checked
 /// copy beside it that stands in for a damaged file; an unreadable one is moved aside first; and top-level members
-/// that this build does not know are written back.
+/// that this build does not know are written back. A write that the disk refuses goes to `FailedWrites`, which tries
+/// it again until it gets through or a newer one replaces it.
 class SaveFiles {
 public:
     /// Without a cipher the files are plain text.
-    explicit SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin) : _cryptoPlugin(std::move(cryptoPlugin)) {}
+    explicit SaveFiles(std::unique_ptr<ICryptoPlugin> cryptoPlugin);
     /// Finishes the writes that are still waiting.
     ~SaveFiles();
 
@@ -30,15 +30,13 @@ public:
     /// restarts until `ForgetLoss`.
     bool IsLost(const std::filesystem::path& path) const { return _lost.contains(path); }
     void ForgetLoss(const std::filesystem::path& path);
-    /// `record` points at the slot's own type. Throws when the file cannot be written.
-    void Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
-    /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
-    /// neither. `snapshot` points at the slot's own type and must not change any more. A later write of the same file
-    /// replaces one that has not started. A failure is logged at the next call on the caller's thread, or when the
-    /// store closes.
-    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot,
-                           std::shared_ptr<const void> snapshot);
-    /// Waits until the writes in the background are on the disk.
+    /// `record` points at the slot's own type. True when the file is on the disk now; otherwise the bytes are kept.
+    bool Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// The same, but the file is written on a thread of its own, so that the caller does not wait for the disk. The
+    /// record is copied as it is now; a later write of the same file replaces one that has not started. A failure is
+    /// kept at the next call on the caller's thread, or at the next retry.
+    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// Waits until the writes in the background have been tried.
     void Flush();
     /// A missing file is no error.
     void Delete(const std::filesystem::path& path);
@@ -47,27 +45,17 @@ public:
     void ForgetUnknownMembers(const std::filesystem::path& path) { _unknownMembers.erase(path); }
 
 private:
-    /// A write that waits for the writing thread: the record and what goes with it.
-    struct Waiting {
-        RecordSlot slot;
-        std::shared_ptr<const void> snapshot;
-        std::optional<std::string> unknownMembers;
-        /// Holds a test's frame clock still until the file is written, as it does for other work off the main thread.
-        std::shared_ptr<void> realWork;
-    };
-
     std::shared_ptr<void> Decode(const std::filesystem::path& path, const RecordSlot& slot, const std::string& bytes);
     /// Rewrites the file from a sound copy, or the copy from a sound file.
     void Mend(const std::filesystem::path& path, const std::optional<std::string>& bytes,
               const std::optional<std::string>& copy, bool fromCopy);
     void MarkLossOnDisk(const std::filesystem::path& path);
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
-    std::string Encode(const RecordSlot& slot, const void* record,
-                       const std::optional<std::string>& unknownMembers) const;
     void SetAsideIfDamaged(const std::filesystem::path& path);
     /// Drops a waiting write of the file, and waits for one that has started.
     void Supersede(const std::filesystem::path& path);
-    void ReportBackgroundFailure();
+    /// Hands what the thread could not write to `FailedWrites`, unless a newer write of the same file has come since.
+    void CollectBackground();
     void WriteWaiting(const std::stop_token& stop);
 
     std::unique_ptr<ICryptoPlugin> _cryptoPlugin;
@@ -78,10 +66,12 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    /// Each file that waits, in the order of the paths.
-    std::map<std::filesystem::path, Waiting> _waiting;
+    /// The bytes of each file that waits, in the order of the paths.
+    std::map<std::filesystem::path, std::string> _waiting;
     std::optional<std::filesystem::path> _writing;
-    std::exception_ptr _failure;
+    /// What the thread could not write, and what it wrote; both for the caller's thread to take.
+    std::map<std::filesystem::path, std::string> _failedInBackground;
+    std::set<std::filesystem::path> _writtenInBackground;
     /// Started at the first write in the background; last, so that it stops before the rest goes.
     std::jthread _writer;
 };

@@ -16,6 +16,8 @@ Item {
     // Room kept free for bars that other screens draw over this one.
     property real topInset: 0
     property real bottomInset: 0
+    // The menu's header shows this screen's title above it: the frame leaves its own out and makes room for the band.
+    property bool titleAbove: false
     // At the right of the header.
     property alias actions: actionRow.data
     // Pinned to the bottom: the place of the screen's main action.
@@ -38,7 +40,7 @@ Item {
         id: header
 
         x: Theme.margin
-        y: Theme.safeTop + frame.topInset + 36
+        y: Theme.safeTop + frame.topInset + (frame.titleAbove ? Theme.menuTitle : 0) + 36
         width: frame.width - 2 * Theme.margin
         height: frame.showHeader ? Theme.touch : 0
         visible: frame.showHeader
@@ -51,6 +53,7 @@ Item {
             objectName: "frameTitle"
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.touch
+            opacity: frame.titleAbove ? 0 : 1
             style: "title"
             size: 66
             color: frame.textColor

@@ -45,6 +45,12 @@ QtObject {
     readonly property int touch: 120
     readonly property int lip: 10
     readonly property int menuHeader: 486
+    // Where the menu frame's companions sit within its head, below the safe area.
+    readonly property int menuBankRollTop: 208
+    readonly property int menuBonusTop: 348
+    readonly property int menuBonusWidth: 470
+    // The band in which the menu's header titles a tab screen.
+    readonly property int menuTitle: 150
 
     readonly property int quick: 110
     readonly property int calm: 240

@@ -25,6 +25,8 @@ void Folders::SetPersistentData(const fs::path& folder) {
     if (const std::string problem = Files::WriteProblem(folder); !problem.empty()) {
         throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), problem));
     }
+    // One made beforehand, or by an earlier build, becomes private with what it holds.
+    Files::MakePrivate(folder);
     ProcessWide<DataFolder>().path = fs::absolute(folder);
 }
 

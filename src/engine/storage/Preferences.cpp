@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/Engine.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
@@ -69,12 +70,9 @@ bool KeyValueStore::Save() {
     for (const auto& [key, value] : _values) {
         document[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
     }
-    try {
-        Files::WriteWithCopy(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-        _unsaved = false;
-    } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", _file.string(), error.what());
-    }
+    // What the disk refuses is kept and tried again even if nothing changes here any more.
+    _unsaved = !FailedWrites::Get().Replace(
+        _file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), true);
     return !_unsaved;
 }
 

@@ -162,6 +162,10 @@ void WriteKept(const std::string& key, const QImage& image) {
             file.write(reinterpret_cast<const char*>(numbers), sizeof numbers);
             file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
             if (!file.flush()) {
+                // A full disk: what was written only takes room.
+                file.close();
+                std::error_code ignored;
+                std::filesystem::remove(partial, ignored);
                 return;
             }
         }

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 std::mutex faultMutex;
 ScopedFault::Predicate fault;
+int faultError = EIO;
 
 [[noreturn]] void Fail(const char* what, const fs::path& path, int error = errno) {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
@@ -26,9 +27,10 @@ ScopedFault::Predicate fault;
 void CheckFault(Operation operation, const fs::path& path) {
     std::unique_lock lock(faultMutex);
     const ScopedFault::Predicate shouldFail = fault;
+    const int error = faultError;
     lock.unlock();
     if (shouldFail && shouldFail(operation, path)) {
-        Fail("Injected fault", path, EIO);
+        Fail("Injected fault", path, error);
     }
 }
 
@@ -50,7 +52,7 @@ private:
     int _number;
 };
 
-void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+void WriteAll(const Descriptor& file, std::string_view bytes, const fs::path& path) {
     CheckFault(Operation::Write, path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -60,6 +62,10 @@ void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path
             Fail("Cannot write", path);
         }
     }
+}
+
+void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+    WriteAll(file, bytes, path);
     CheckFault(Operation::Sync, path);
     if (fdatasync(file.Number()) != 0) {
         Fail("Cannot write", path);
@@ -105,6 +111,23 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     }
 }
 
+void Append(const fs::path& path, std::string_view bytes) {
+    CreatePrivateDirectory(path.parent_path());
+    CheckFault(Operation::Open, path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR), path);
+    struct stat before{};
+    if (fstat(file.Number(), &before) != 0) {
+        Fail("Cannot open", path);
+    }
+    try {
+        WriteAll(file, bytes, path);
+    } catch (...) {
+        // So that writing the same bytes again leaves no half line behind.
+        [[maybe_unused]] const int ignored = ftruncate(file.Number(), before.st_size);
+        throw;
+    }
+}
+
 void Copy(const fs::path& from, const fs::path& to) {
     WriteAtomically(to, Read(from));
 }
@@ -132,6 +155,26 @@ void CreatePrivateDirectory(const fs::path& path) {
             // A file where the folder should be.
             Fail("Cannot create the folder", path, error == EEXIST ? ENOTDIR : error);
         }
+    }
+}
+
+void MakePrivate(const fs::path& path) {
+    const auto tighten = [](const fs::path& entry) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(entry, error);
+        if (!error && !fs::is_symlink(status) &&
+            (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+            fs::permissions(entry, status.permissions() & fs::perms::owner_all, error);
+        }
+    };
+    tighten(path);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(path, error))) {
+        return;
+    }
+    for (fs::recursive_directory_iterator entry(path, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        tighten(entry->path());
     }
 }
 
@@ -173,14 +216,16 @@ bool IsPlainName(std::string_view name) {
            std::ranges::none_of(name, isForbidden);
 }
 
-ScopedFault::ScopedFault(Predicate shouldFail) {
+ScopedFault::ScopedFault(Predicate shouldFail, int error) {
     const std::lock_guard lock(faultMutex);
     _previous = std::exchange(fault, std::move(shouldFail));
+    _previousError = std::exchange(faultError, error != 0 ? error : EIO);
 }
 
 ScopedFault::~ScopedFault() {
     const std::lock_guard lock(faultMutex);
     fault = std::move(_previous);
+    faultError = _previousError;
 }
 
 } // namespace plinkary::Files

@@ -16,6 +16,8 @@ std::optional<std::string> TryRead(const std::filesystem::path& path);
 
 /// Whatever happens, the file holds either its old bytes or all the new ones. Missing folders are created.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// Adds to the end of the file, creating it. On failure the file keeps its old length.
+void Append(const std::filesystem::path& path, std::string_view bytes);
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Replaces a file at `to`. Both paths must be on one volume.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -24,6 +26,9 @@ bool Remove(const std::filesystem::path& path);
 
 /// Creates the folder and its missing parents. Folders that exist keep their permissions.
 void CreatePrivateDirectory(const std::filesystem::path& path);
+/// Takes every permission of the group and of others from the file, or from the folder and all it holds, so that
+/// what an earlier build or the user made is private too. Links are not followed. Failures are ignored.
+void MakePrivate(const std::filesystem::path& path);
 /// Why nothing can be written in the folder, or an empty text when it can be. A missing folder is created, private.
 /// Permission bits do not tell (a read-only mount or a kernel folder may look writable), so a file is made and removed.
 std::string WriteProblem(const std::filesystem::path& folder);
@@ -35,18 +40,20 @@ bool IsPlainName(std::string_view name);
 
 enum class Operation { Read, CreateDirectory, Open, Write, Sync, Rename, Remove };
 
-/// For tests: while it exists, every step for which `shouldFail` answers true fails with an I/O error.
+/// For tests: while it exists, every step for which `shouldFail` answers true fails with `error` (an errno value),
+/// an I/O error unless told otherwise.
 class ScopedFault {
 public:
     using Predicate = std::function<bool(Operation, const std::filesystem::path&)>;
 
-    explicit ScopedFault(Predicate shouldFail);
+    explicit ScopedFault(Predicate shouldFail, int error = 0);
     ~ScopedFault();
     ScopedFault(const ScopedFault&) = delete;
     ScopedFault& operator=(const ScopedFault&) = delete;
 
 private:
     Predicate _previous;
+    int _previousError;
 };
 
 } // namespace plinkary::Files

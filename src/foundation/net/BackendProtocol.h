@@ -34,6 +34,10 @@ inline constexpr int NotFound = 41006;
 inline constexpr int MatchCompleted = 41007;
 inline constexpr int FileExists = 41008;
 inline constexpr int ServerFault = 41009;
+/// The match waits for another player, or the change would alter what another player has played.
+inline constexpr int NotYourTurn = 41010;
+/// Too many sign-ins with this name, or from this address, have failed of late.
+inline constexpr int TooManyAttempts = 41011;
 
 // Reported by the client itself.
 inline constexpr int Unreachable = 42001;

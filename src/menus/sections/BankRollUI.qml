@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// The coin and star counters; each opens the screen where more can be had.
+// The coin and star counters in the menu's head; each opens the screen where more can be had.
 Item {
     id: bankRoll
 
@@ -14,26 +14,29 @@ Item {
     RowLayout {
         id: counters
         x: Theme.margin
-        y: Theme.safeTop + 24
-        width: bankRoll.width - 2 * x
+        y: Theme.safeTop + Theme.menuBankRollTop
+        // Leaves the head's store button its place at the right.
+        width: bankRoll.width - 2 * Theme.margin - Theme.touch - Theme.smallGap
         spacing: Theme.smallGap
 
         TapArea {
             objectName: "openCoins"
             Layout.fillWidth: true
-            implicitHeight: 96
+            Layout.preferredWidth: 280
+            implicitHeight: Theme.touch
             Accessible.name: Theme.text("MenuFrame.store")
 
-            BankRollView { anchors.fill: parent; currencyId: "currency"; text: coinAmount.text }
+            BankRollView { width: parent.width; height: 96; y: 12; currencyId: "currency"; text: coinAmount.text }
             Label { id: coinAmount; objectName: "coinAmount"; visible: false; text: "0" }
         }
         TapArea {
             objectName: "openStars"
             Layout.fillWidth: true
-            implicitHeight: 96
+            Layout.preferredWidth: 220
+            implicitHeight: Theme.touch
             Accessible.name: Theme.text("MenuFrame.store")
 
-            BankRollView { anchors.fill: parent; currencyId: "star"; picture: "items/star"; text: starAmount.text }
+            BankRollView { width: parent.width; height: 96; y: 12; currencyId: "star"; picture: "items/star"; text: starAmount.text }
             Label { id: starAmount; objectName: "starAmount"; visible: false; text: "0" }
         }
     }
@@ -41,7 +44,7 @@ Item {
     Animations {
         target: counters
 
-        Clip { name: "Construct"; duration: 0.5; SlideIn { dy: -120 } }
+        Clip { name: "Construct"; duration: 0.5; FadeIn {} }
         Clip { name: "Destruct"; FadeOut {} }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Plinkary
 
-// The win bonus on a bar of its own.
+// The win bonus in the menu's head, at the left of the free coins.
 Item {
     id: host
 
@@ -11,14 +11,20 @@ Item {
         id: bonus
         objectName: "bonusWin"
         x: Theme.margin
-        y: Theme.safeTop + 24
-        width: host.width - 2 * x
+        y: Theme.safeTop + Theme.menuBonusTop
+        width: Theme.menuBonusWidth
     }
 
     Animations {
         target: bonus
 
-        Clip { name: "Construct"; duration: 0.5; PopIn {} }
+        // Once it is in, so that the player sees the new lights come on.
+        Clip {
+            name: "Construct"
+            duration: 0.5
+            FadeIn {}
+            Cue { name: "PlayAnimationWinBonus" }
+        }
         Clip { name: "Destruct"; FadeOut {} }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Plinkary
 
-// The title above the menu's tab screens.
+// The title above the menu's tab screens. The band shows only with a title: the menu has a head of its own.
 Item {
     id: header
 
@@ -10,6 +10,7 @@ Item {
         { name: "Game.ProfileScreen", translationKey: "Menu.profile_header" },
         { name: "Game.LeaderBoardScreen", translationKey: "Menu.leaderboard_header" },
         { name: "Game.SettingScreen", translationKey: "Setting.setting_header" },
+        { name: "Game.FollowUsScreen", translationKey: "Setting.follow_us" },
         { name: "Game.StoreScreen", translationKey: "MenuFrame.store" },
         { name: "Game.FollowedCategoriesScreen", translationKey: "Category.followed_categories" }
     ]
@@ -17,18 +18,28 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
-        id: band
+    Item {
+        id: bar
         width: header.width
-        height: Theme.safeTop + 150
-        color: Theme.brand
+        height: Theme.safeTop + Theme.menuTitle
 
+        // Rounded below, as the menu's own head is.
+        Panel {
+            y: -radius
+            width: bar.width
+            height: radius + bar.height
+            radius: 64
+            opacity: title.opacity
+            visible: opacity > 0
+            color: Theme.brand
+        }
         Label {
+            id: title
             objectName: "txtHeader"
             x: Theme.margin
-            y: Theme.safeTop + 30
-            width: band.width - 2 * x
-            height: 96
+            y: Theme.safeTop + 24
+            width: bar.width - 2 * x
+            height: Theme.menuTitle - 48
             opacity: 0
             style: "title"
             color: Theme.card
@@ -37,9 +48,9 @@ Item {
     }
 
     Animations {
-        target: band
+        target: bar
 
-        Clip { name: "enter"; SlideIn { dy: -150; duration: 0.25 } }
-        Clip { name: "exit"; SlideOut { dy: -150; duration: 0.2 } }
+        Clip { name: "enter"; FadeIn { duration: 0.2 } }
+        Clip { name: "exit"; FadeOut { duration: 0.2 } }
     }
 }

@@ -3,6 +3,8 @@
 #include "TranslationKeys/Menu.h"
 #include "backend/players/UserInfoManager.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/inventory/GameItem.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemFilter.h"
@@ -29,12 +31,18 @@ Routine Construct(Animator& animator) {
 void HeaderUI::OnSetup(const Param&) {
     _uiManager->onTransitionEnter.Begin.Connect(this, &HeaderUI::SubMenuEnter);
     _uiManager->onTransitionExit.Begin.Connect(this, &HeaderUI::SubMenuExit);
+    _gameEvent->Listen({this, &HeaderUI::OnNameChanged}, {GameEvent::UI::Change_Name});
     StartCoroutine(WaitSetup());
 }
 
 void HeaderUI::OnHide(const Param&) {
     _uiManager->onTransitionEnter.Begin.Disconnect(this);
     _uiManager->onTransitionExit.Begin.Disconnect(this);
+    _gameEvent->Unlisten(this, {GameEvent::UI::Change_Name});
+    for (const UIBuilderPtr& titled : _titled) {
+        MarkTitled(titled, false);
+    }
+    _titled.clear();
 }
 
 std::optional<std::string> HeaderUI::TitleKeyOf(const std::string& name) const {
@@ -71,16 +79,49 @@ void HeaderUI::SubMenuEnter(const UIBuilderPtr& builder, BaseUI*) {
     if (!key) {
         return;
     }
+    std::erase(_titled, builder);
+    _titled.push_back(builder);
     _currentBuilder = builder;
-    _txtHeader->SetText(builder->Name == profileScreen ? ProfileHeader() : _loc->GetString(*key));
+    MarkTitled(builder, true);
+    // By key, so that a change of language on the settings screen retitles it at once.
+    if (builder->Name == profileScreen) {
+        _txtHeader->SetText(ProfileHeader());
+    } else {
+        _txtHeader->SetKey(*key);
+    }
     _fade.Kill();
     _fade = Tween::Fade(this, _txtHeader, 1, GetNode().Get<double>("timeFade") * 1s);
 }
 
+// A screen that leaves keeps its mark, so that its layout does not change on the way out.
+void HeaderUI::MarkTitled(const UIBuilderPtr& builder, bool titled) const {
+    if (BaseUI* const ui = builder ? _uiManager->FindUI(builder) : nullptr; ui && ui->GetNode().Has("titleAbove")) {
+        ui->GetNode().Set("titleAbove", titled);
+    }
+}
+
 void HeaderUI::SubMenuExit(const UIBuilderPtr& builder, BaseUI*) {
-    if (builder && builder == _currentBuilder) {
-        _fade.Kill();
-        _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
+    std::erase(_titled, builder);
+    if (!builder || builder != _currentBuilder) {
+        return;
+    }
+    // A titled screen that this one was shown over has made room for the band: it gets its title back.
+    const std::vector<BaseUI*> present = _uiManager->PresentList();
+    std::erase_if(_titled, [&](const UIBuilderPtr& titled) {
+        return std::ranges::find(present, _uiManager->FindUI(titled)) == present.end();
+    });
+    if (!_titled.empty()) {
+        SubMenuEnter(_titled.back(), nullptr);
+        return;
+    }
+    _fade.Kill();
+    _fade = Tween::Fade(this, _txtHeader, 0, GetNode().Get<double>("timeFade") * 1s);
+}
+
+// The profile's title carries the name, which the player may change right there.
+void HeaderUI::OnNameChanged() {
+    if (_currentBuilder && _currentBuilder->Name == profileScreen && !_titled.empty()) {
+        _txtHeader->SetText(ProfileHeader());
     }
 }
 
@@ -146,6 +187,7 @@ Routine BankRollUI::TransitionExit(Param) {
 }
 
 void BonusUI::Start() {
+    _animator->On("PlayAnimationWinBonus", this, &BonusUI::PlayAnimationWinBonus);
     StartCoroutine([this]() -> Routine {
         _winBonus.Start(*_bonusWinButton);
         co_await NextFrame();

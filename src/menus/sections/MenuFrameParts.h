@@ -11,13 +11,15 @@
 namespace plinkary {
 
 class AdvertisementManager;
+class GameEventManager;
 class IBannerSystem;
 class IInventory;
 class SectionBUI;
 class UserInfoManager;
 struct InventoryItem;
 
-/// The title of whichever known screen is coming in, faded out when that screen leaves.
+/// The title of whichever known screen is coming in, faded out when that screen leaves, unless a titled screen that it
+/// covered is still shown. The screens it titles leave their own titles out and make room for the band.
 class HeaderUI final : public BaseScreen {
 public:
     void OnSetup(const Param& param) override;
@@ -33,19 +35,25 @@ private:
     Routine WaitSetup();
     /// The title key of a screen by its UI name; none for a screen that is not listed.
     std::optional<std::string> TitleKeyOf(const std::string& name) const;
+    void MarkTitled(const UIBuilderPtr& builder, bool titled) const;
+    void OnNameChanged();
 
     Inject<UIManager> _uiManager{this};
     Inject<UserInfoManager> _userInfoManager{this};
+    Inject<GameEventManager> _gameEvent{this};
     Child<Label> _txtHeader{this, "txtHeader"};
     Child<Animator> _anim{this, "animator"};
 
     UIBuilderPtr _currentBuilder;
+    /// The titled screens still shown, newest last.
+    std::vector<UIBuilderPtr> _titled;
     Tween _fade;
 };
 
 /// The coin and star counters, which catch up with the inventory once a reward dialog has come in.
 class BankRollUI final : public BaseScreen {
 public:
+    void OnBack() override {}
     void UpdateCurrency();
     void OpenCoinBankroll();
     void OpenStarBankroll();
@@ -74,6 +82,7 @@ private:
 /// A screen of its own for the win bonus, which it collects by itself once complete.
 class BonusUI final : public BaseScreen {
 public:
+    void OnBack() override {}
     void PlayAnimationWinBonus() { _winBonus.PlayAnimationWinBonus(); }
     Routine TransitionEnter(Param param) override;
     Routine TransitionExit(Param param) override;

@@ -3,7 +3,6 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
-#include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "matches/ranks/Ranks.h"
@@ -17,21 +16,23 @@ void SectionAUI::Start() {
         section->button->onClick.Connect(this, [this, uiName = section->UiName()] { OnButtonClicked(uiName); });
     }
     _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
-    _inventory->RegisterListener({this,
-                                  [this] {
-                                      _catchUp.Stop();
-                                      _catchUp = StartCoroutine(CatchUpBalances());
-                                  }},
-                                 ItemFilterAnyOfTags({"currency"}));
-    _rewardDialog.Follow(this, *_uiManager);
-    _winBonus.Start(*_bonusWinButton);
+    if (_bonusWinButton) {
+        _winBonus.Start(*_bonusWinButton);
+    }
 }
 
 void SectionAUI::OnSetup(const Param&) {
     SetupAvatar();
-    ShowBalances();
-    // Once the header has come in, so that the player sees the lights come on.
-    After(0.5s, [this] { PlayAnimationWinBonus(); });
+    if (_bonusWinButton) {
+        // Once the header has come in, so that the player sees the lights come on.
+        After(0.5s, [this] { PlayAnimationWinBonus(); });
+    }
+}
+
+void SectionAUI::PlayAnimationWinBonus() {
+    if (_bonusWinButton) {
+        _winBonus.PlayAnimationWinBonus();
+    }
 }
 
 Routine SectionAUI::TransitionExit(Param param) {
@@ -48,19 +49,6 @@ void SectionAUI::SetupAvatar() {
     _avatar->SetProfile(profile);
     _name->SetText(profile->GetDisplayName());
     _rankProgress->SetValue(_database->Get<Ranks>()->GetProgress(profile->userExperience));
-}
-
-// A reward dialog that pays is shown after the payment: the counters wait until it has come in.
-Routine SectionAUI::CatchUpBalances() {
-    co_await NextFrame();
-    co_await WaitUntil([this] { return !_rewardDialog.IsShowing(); });
-    ShowBalances();
-}
-
-void SectionAUI::ShowBalances() {
-    for (const Handle<BankRollView>& balance : _balances) {
-        balance->labelCurrency->SetText(std::to_string(_inventory->GetItemQuantity(balance->CurrencyId())));
-    }
 }
 
 } // namespace plinkary

@@ -27,48 +27,47 @@ Item {
         Rectangle { x: -110; y: 10; width: 240; height: 240; radius: 68; rotation: -16; antialiasing: true; color: "#12FFFFFF" }
     }
 
-    ColumnLayout {
+    RowLayout {
         x: Theme.margin
         y: Theme.safeTop + 32
         width: section.width - 2 * x
-        spacing: 20
+        spacing: Theme.smallGap
 
-        RowLayout {
-            spacing: Theme.smallGap
+        TapArea {
+            id: me
 
-            TapArea {
-                id: me
+            property var behaviours: ["SectionButton"]
+            property string uiName: "ProfileScreen"
 
-                property var behaviours: ["SectionButton"]
-                property string uiName: "ProfileScreen"
+            objectName: "openProfile"
+            Layout.fillWidth: true
+            Layout.rightMargin: Theme.gap
+            implicitHeight: 156
+            Accessible.name: Theme.text("MenuFrame.profile")
 
-                objectName: "openProfile"
-                Layout.fillWidth: true
-                Layout.rightMargin: Theme.gap
-                implicitHeight: 156
-                Accessible.name: Theme.text("MenuFrame.profile")
-
-                AvatarView { objectName: "myAvatar"; size: 156; scale: me.down ? 0.94 : 1 }
-                Label { objectName: "myName"; x: 188; y: 20; width: me.width - x; height: 72; style: "heading"; color: Theme.card; wrap: false }
-                ProgressBar { objectName: "myRankProgress"; x: 188; y: 102; width: 300; height: 24; color: Theme.brandDeep; fillColor: Theme.gold }
-            }
-            ScreenButton { objectName: "openLeaderboard"; uiName: "LeaderBoardScreen"; icon: "trophy"; Accessible.name: Theme.text("Menu.leaderboard_header") }
-            ScreenButton { objectName: "openSettings"; uiName: "SettingScreen"; icon: "settings"; Accessible.name: Theme.text("Setting.setting_header") }
+            AvatarView { objectName: "myAvatar"; size: 156; scale: me.down ? 0.94 : 1 }
+            Label { objectName: "myName"; x: 188; y: 20; width: me.width - x; height: 72; style: "heading"; color: Theme.card; wrap: false }
+            ProgressBar { objectName: "myRankProgress"; x: 188; y: 102; width: 300; height: 24; color: Theme.brandDeep; fillColor: Theme.gold }
         }
+        ScreenButton { objectName: "openLeaderboard"; uiName: "LeaderBoardScreen"; icon: "trophy"; Accessible.name: Theme.text("Menu.leaderboard_header") }
+        ScreenButton { objectName: "openSettings"; uiName: "SettingScreen"; icon: "settings"; Accessible.name: Theme.text("Setting.setting_header") }
+    }
 
-        RowLayout {
-            spacing: Theme.smallGap
-
-            BankRollView { objectName: "balance"; Layout.fillWidth: true; implicitWidth: 280; currencyId: "currency" }
-            BankRollView { objectName: "balance"; Layout.fillWidth: true; implicitWidth: 220; currencyId: "star"; picture: "items/star" }
-            ScreenButton { objectName: "openStore"; uiName: "StoreScreen"; icon: "store"; color: Theme.gold; textColor: Theme.ink; Accessible.name: Theme.text("MenuFrame.store") }
-        }
-
-        RowLayout {
-            spacing: Theme.smallGap
-
-            BonusWinButton { objectName: "bonusWin"; Layout.fillWidth: true; implicitWidth: 470 }
-            FreeCoinsButton { objectName: "freeCoins"; Layout.fillWidth: true; implicitWidth: 530 }
-        }
+    // The counters at the left of this row and the win bonus at the left of the next are the frame's companions.
+    ScreenButton {
+        objectName: "openStore"
+        x: section.width - Theme.margin - width
+        y: Theme.safeTop + Theme.menuBankRollTop
+        uiName: "StoreScreen"
+        icon: "store"
+        color: Theme.gold
+        textColor: Theme.ink
+        Accessible.name: Theme.text("MenuFrame.store")
+    }
+    FreeCoinsButton {
+        objectName: "freeCoins"
+        x: Theme.margin + Theme.menuBonusWidth + Theme.smallGap
+        y: Theme.safeTop + Theme.menuBonusTop
+        width: section.width - Theme.margin - x
     }
 }

@@ -236,7 +236,10 @@ void StoreManager::HandlePurchase(const PurchasedProduct& purchase) {
         _purchase->GrantFailed(purchase);
         GrantFailed(process);
     };
-    _exchangeManager->Process(process->reward, {this, onComplete}, {this, onFailed}, {iapSource}, true);
+    // The store delivers a purchase that it still holds again at the next start, so a grant that the disk refused
+    // fails.
+    _exchangeManager->Process(process->reward, {this, onComplete}, {this, onFailed}, {iapSource}, true,
+                              WhenUnsaved::Fail);
 }
 
 void StoreManager::Granted(const PurchaseProcess& process, const PurchasedProduct& purchase,

@@ -1,11 +1,10 @@
 #include "platform/analytics/AnalyticsFile.h"
 
 #include "engine/Engine.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Log.h"
 #include "foundation/json/Json.h"
-
-#include <fstream>
 
 namespace plinkary {
 AnalyticsServices& AnalyticsServices::Get() {
@@ -22,11 +21,7 @@ void AnalyticsFile::Send(std::string_view provider, std::string_view operation, 
     }
     const Json line = {
         {"provider", provider}, {"operation", operation}, {"event", name}, {"parameters", ToJson(parameters)}};
-    std::ofstream out(_file, std::ios::app);
-    out << DumpJson(line) << '\n';
-    if (!out) {
-        Log::Warning("Analytics could not write to {}", _file.string());
-    }
+    FailedWrites::Get().Append(_file, DumpJson(line) + '\n');
 }
 
 } // namespace plinkary

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/routines/Routine.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Serializer.h"
 
@@ -30,7 +31,11 @@ StandInPurchasingService::StandInPurchasingService(std::filesystem::path account
     : _accountFile(std::move(accountFile)) {}
 
 StandInStoreAccount StandInPurchasingService::Account() const {
-    const auto text = Files::TryRead(_accountFile);
+    // What the disk has not taken yet is the newest.
+    auto text = FailedWrites::Get().Kept(_accountFile);
+    if (!text) {
+        text = Files::TryRead(_accountFile);
+    }
     if (!text) {
         return {};
     }
@@ -44,7 +49,7 @@ StandInStoreAccount StandInPurchasingService::Account() const {
 }
 
 void StandInPurchasingService::Save(const StandInStoreAccount& account) {
-    Files::WriteAtomically(_accountFile, Serialize(account));
+    FailedWrites::Get().Replace(_accountFile, Serialize(account));
 }
 
 void StandInPurchasingService::AnswerLater(Callback<> answer) {

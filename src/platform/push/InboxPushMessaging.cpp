@@ -57,7 +57,7 @@ Routine InboxPushMessaging::Run() {
 }
 
 void InboxPushMessaging::Collect() {
-    if (_collecting || !_inbox || !Device::Get().IsOnline()) {
+    if (_collecting || !_inbox || !_inbox->CanCollect() || !Device::Get().IsOnline()) {
         return;
     }
     _collecting = true;

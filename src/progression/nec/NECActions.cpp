@@ -5,6 +5,7 @@
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
 #include "engine/device/Device.h"
+#include "engine/storage/FailedWrites.h"
 #include "monetisation/ads/AdvertisementManager.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "monetisation/store/StorePurchaseDialogs.h"
@@ -79,8 +80,16 @@ void NECWatchAdsJob::OnAdFinished(bool success) {
         return;
     }
     const int amount = static_cast<int>(*quantity);
+    const InventoryState before = _inventory->CurrentState();
     _inventory->Add(itemId, amount);
-    _inventory->Save();
+    if (!_inventory->SaveOrRestore(before)) {
+        // The ad was watched: paid, and shown, once the disk takes writes again.
+        _waitForDisk = FailedWrites::Get().onSettled.Connect(this, [this] {
+            _waitForDisk.Disconnect();
+            OnAdFinished(true);
+        });
+        return;
+    }
     const Reward reward = Reward::Fixed(item, amount);
     _uiManager->Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(std::vector{reward})})
         ->AddEventOnHide({this, [this, request](const Param&) {

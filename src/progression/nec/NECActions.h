@@ -38,6 +38,7 @@ class NECWatchAdsJob final : public NECActionJob {
     void OnWarningHidden(const RewardAdWarningResult& result);
     void OnAdFinished(bool success);
 
+    Connection _waitForDisk;
     Inject<AdvertisementManager> _advertisement{this};
     Inject<RewardedAdWaringSystem> _rewardedAdWaringSystem{this};
     Inject<PVGameDatabase> _database{this};

@@ -3,12 +3,16 @@
 #include "foundation/crypto/Digest.h"
 #include "foundation/crypto/Tokens.h"
 #include "server/accounts/Secrets.h"
+#include "server/accounts/SignInLimits.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/http/Router.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <memory>
 #include <numeric>
 
 namespace plinkary::server {
@@ -25,19 +29,46 @@ Json Describe(const Json& user, const std::string& token) {
     return {{"userId", user["id"]}, {"name", user["name"]}, {"token", token}};
 }
 
-Json FindOrCreateUser(const Call& call, IdentityKind provider) {
-    const std::string name = call.arguments.NonEmptyText("name");
-    const std::string passphrase = call.arguments.NonEmptyText("passphrase");
-    Json user =
-        call.database.Row("SELECT * FROM sign_in_users WHERE provider = ? AND name = ?", {ToString(provider), name});
-    if (user.is_null()) {
-        const std::string salt = RandomToken();
-        return call.database.Row("INSERT INTO sign_in_users VALUES (?, ?, ?, ?, ?) RETURNING id, name",
-                                 {NewGuid(), ToString(provider), name, salt, HashPassphrase(passphrase, salt)});
+/// Names are told apart without regard to case, as the database compares them.
+std::string LimitKey(const Call& call, IdentityKind provider) {
+    std::string key = fmt::format("{}/{}", ToString(provider), call.arguments.NonEmptyText("name"));
+    std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
+}
+
+Json FindUser(const Call& call, IdentityKind provider) {
+    return call.database.Row("SELECT * FROM sign_in_users WHERE provider = ? AND name = ?",
+                             {ToString(provider), call.arguments.NonEmptyText("name")});
+}
+
+/// Under the lock: the salt to hash the passphrase with, provided that the name may try once more.
+Json LookUpSalt(SignInLimits& limits, const Call& call) {
+    const IdentityKind provider = ReadProvider(call);
+    call.arguments.NonEmptyText("passphrase");
+    if (!limits.TryBegin(LimitKey(call, provider), call.peer, call.now)) {
+        throw Refusal(429, BackendReason::TooManyAttempts, "Too many sign-ins have failed; try again later");
     }
-    if (!ConstantTimeEquals(HashPassphrase(passphrase, TextOf(user["salt"])), TextOf(user["passphrase_hash"]))) {
+    const Json user = FindUser(call, provider);
+    return {{"salt", user.is_null() ? RandomToken() : user["salt"].get<std::string>()}};
+}
+
+/// Outside the lock, because it is slow on purpose.
+Json HashWithSalt(const Call& call, const Json& plan) {
+    const std::string salt = plan["salt"];
+    return {{"salt", salt}, {"hash", HashPassphrase(call.arguments.NonEmptyText("passphrase"), salt)}};
+}
+
+Json FindOrCreateUser(SignInLimits& limits, const Call& call, IdentityKind provider) {
+    const std::string& salt = call.prepared["salt"].get_ref<const std::string&>();
+    const std::string& hash = call.prepared["hash"].get_ref<const std::string&>();
+    Json user = FindUser(call, provider);
+    if (user.is_null()) {
+        user = call.database.Row("INSERT INTO sign_in_users VALUES (?, ?, ?, ?, ?) RETURNING id, name",
+                                 {NewGuid(), ToString(provider), call.arguments.NonEmptyText("name"), salt, hash});
+    } else if (TextOf(user["salt"]) != salt || !ConstantTimeEquals(hash, TextOf(user["passphrase_hash"]))) {
         throw Refusal(403, BackendReason::WrongPassphrase, "This name has another passphrase");
     }
+    limits.Succeeded(LimitKey(call, provider), call.peer);
     return user;
 }
 
@@ -53,8 +84,8 @@ Json FindTokenHolder(const Call& call, IdentityKind provider) {
     return user;
 }
 
-Json SignIn(Call& call) {
-    const Json user = FindOrCreateUser(call, ReadProvider(call));
+Json SignIn(SignInLimits& limits, Call& call) {
+    const Json user = FindOrCreateUser(limits, call, ReadProvider(call));
     const std::string token = RandomToken();
     call.database.Execute("INSERT INTO sign_in_tokens VALUES (?, ?, ?)",
                           {Digest(token), TextOf(user["id"]), call.now + tokenLife});
@@ -78,7 +109,10 @@ void Revoke(Call& call) {
 } // namespace
 
 void AddSignInOperations(Dispatcher& dispatcher) {
-    dispatcher.Add("signIn.start", SignIn, Access::Anybody);
+    // Calls run one at a time, so the limits need no lock of their own.
+    const auto limits = std::make_shared<SignInLimits>();
+    dispatcher.Add("signIn.start", [limits](Call& call) { return SignIn(*limits, call); }, Access::Anybody,
+                   {.look = [limits](Call& call) { return LookUpSalt(*limits, call); }, .work = HashWithSalt});
     dispatcher.Add("signIn.refresh", Refresh, Access::Anybody);
     dispatcher.Add("signIn.revoke", Revoke, Access::Anybody);
 }

@@ -16,10 +16,14 @@ struct Call {
     Database& database;
     Sessions& sessions;
     std::string_view appId;
+    /// The address that the call came from; empty inside the game's own process.
+    std::string_view peer;
+    Arguments arguments;
     Instant now;
     /// The player of the session; empty in an operation that needs none.
     std::string caller;
-    Arguments arguments;
+    /// What the operation's preparation gave, or null.
+    Json prepared;
 
     /// An argument that must name an existing player.
     std::string PlayerArgument(const char* name) const;

@@ -11,8 +11,8 @@ Dispatcher::Dispatcher(const std::filesystem::path& databaseFile, BackendApp app
     CreateBackendTables(_database);
 }
 
-void Dispatcher::Add(std::string name, Operation operation, Access access) {
-    _operations.emplace(std::move(name), Entry{std::move(operation), access});
+void Dispatcher::Add(std::string name, Operation operation, Access access, Preparation preparation) {
+    _operations.emplace(std::move(name), Entry{std::move(operation), access, std::move(preparation)});
 }
 
 void Dispatcher::Add(std::string name, void (*operation)(Call&), Access access) {
@@ -47,21 +47,35 @@ Json Dispatcher::Run(const HttpRequest& request, std::string_view name) {
     if (found == _operations.end()) {
         throw Refusal::NotFound("There is no such operation");
     }
-    const auto& [operation, access] = found->second;
-    Arguments arguments(request.body);
-
-    const std::scoped_lock lock(_mutex);
-    const Instant now = _clock();
+    const Entry& entry = found->second;
     Call call{.database = _database,
               .sessions = _sessions,
               .appId = _app.id,
-              .now = now,
-              .caller = access == Access::Player ? FindCaller(request, now) : std::string(),
-              .arguments = std::move(arguments)};
+              .peer = request.peer,
+              .arguments = Arguments(request.body)};
+
+    if (entry.preparation.work) {
+        Json plan;
+        {
+            const std::scoped_lock lock(_mutex);
+            Enter(call, entry, request);
+            const Transaction reading(_database);
+            plan = entry.preparation.look(call);
+        }
+        call.prepared = entry.preparation.work(call, plan);
+    }
+
+    const std::scoped_lock lock(_mutex);
+    Enter(call, entry, request);
     Transaction transaction(_database);
-    Json data = operation(call);
+    Json data = entry.operation(call);
     transaction.Commit();
     return data;
+}
+
+void Dispatcher::Enter(Call& call, const Entry& entry, const HttpRequest& request) {
+    call.now = _clock();
+    call.caller = entry.access == Access::Player ? FindCaller(request, call.now) : std::string();
 }
 
 std::string Dispatcher::FindCaller(const HttpRequest& request, Instant now) {

@@ -4,6 +4,7 @@
 #include "server/dispatch/Dispatcher.h"
 
 #include <algorithm>
+#include <array>
 
 namespace plinkary::server {
 namespace {
@@ -31,7 +32,8 @@ Json Describe(const Call& call, std::string_view matchId) {
 
 /// The match that the arguments address, which must be one of the caller's.
 Json FindOwnMatch(const Call& call) {
-    Json match = call.database.Row("SELECT id, version, completed FROM matches JOIN match_players ON match_id = id "
+    Json match = call.database.Row("SELECT id, version, completed, current_player, summary "
+                                   "FROM matches JOIN match_players ON match_id = id "
                                    "WHERE id = ? AND owner_id = ? AND player_id = ?",
                                    {call.arguments.Text("matchId"), call.arguments.Text("ownerId"), call.caller});
     if (match.is_null()) {
@@ -61,7 +63,107 @@ std::vector<std::string> ReadPlayers(const Call& call) {
     return players;
 }
 
-void StoreTurn(const Call& call, std::string_view matchId) {
+Refusal NotYours(const char* message) {
+    return {403, BackendReason::NotYourTurn, message};
+}
+
+const Json& Member(const Json& object, const char* key) {
+    static const Json none;
+    return object.is_object() && object.contains(key) ? object[key] : none;
+}
+
+bool IsUnset(const Json& value) {
+    return value.is_null() || value == "";
+}
+
+/// Whether the summary ends the match for the caller, as a resignation or a declined challenge does.
+bool QuitsNow(const Call& call, const Json& stored, const Json& submitted) {
+    return std::ranges::any_of(std::array{"resign", "rejectId"}, [&](const char* key) {
+        return IsUnset(Member(stored, key)) && Member(submitted, key) == call.caller;
+    });
+}
+
+/// A player may resign, leave or decline for themselves only, and never take it back.
+void CheckQuitters(const Call& call, const Json& stored, const Json& submitted) {
+    for (const char* key : {"resign", "leaver", "rejectId"}) {
+        const Json& before = Member(stored, key);
+        const Json& after = Member(submitted, key);
+        if (after != before && !(IsUnset(before) && (IsUnset(after) || after == call.caller))) {
+            throw NotYours("A player may end a match only for themselves");
+        }
+    }
+}
+
+bool HasPlayed(const Json& turn) {
+    const Json& answers = Member(turn, "answers");
+    const Json& bonuses = Member(turn, "bonusScores");
+    return Member(turn, "played") == true || (answers.is_array() && !answers.empty()) ||
+           (bonuses.is_array() && !bonuses.empty());
+}
+
+/// The turns of a round, or null.
+Json* TurnsOf(Json& rounds, std::size_t index) {
+    if (!rounds.is_array() || index >= rounds.size() || !rounds[index].is_object()) {
+        return nullptr;
+    }
+    const auto turns = rounds[index].find("players");
+    return turns != rounds[index].end() && turns->is_array() ? &*turns : nullptr;
+}
+
+/// Puts back every turn that another player has played, and refuses a turn played in another player's name.
+void KeepOthersTurns(const Call& call, Json stored, Json& submitted) {
+    Json& storedRounds = stored.is_object() ? stored["rounds"] : stored;
+    Json none;
+    Json& rounds = submitted.is_object() && submitted.contains("rounds") ? submitted["rounds"] : none;
+    for (std::size_t index = 0; storedRounds.is_array() && index < storedRounds.size(); ++index) {
+        Json* const storedTurns = TurnsOf(storedRounds, index);
+        for (const Json& kept : storedTurns ? *storedTurns : Json::array()) {
+            if (Member(kept, "userId") == call.caller || !HasPlayed(kept)) {
+                continue;
+            }
+            Json* const turns = TurnsOf(rounds, index);
+            const auto turn = turns ? std::ranges::find(*turns, Member(kept, "userId"),
+                                                        [](const Json& entry) { return Member(entry, "userId"); })
+                                    : Json::iterator();
+            if (!turns || turn == turns->end()) {
+                throw NotYours("A turn may not drop what another player has played");
+            }
+            *turn = kept;
+        }
+    }
+    for (std::size_t index = 0; rounds.is_array() && index < rounds.size(); ++index) {
+        Json* const turns = TurnsOf(rounds, index);
+        Json* const storedTurns = TurnsOf(storedRounds, index);
+        for (const Json& turn : turns ? *turns : Json::array()) {
+            const bool kept = storedTurns && std::ranges::find(*storedTurns, turn) != storedTurns->end();
+            if (Member(turn, "userId") != call.caller && HasPlayed(turn) && !kept) {
+                throw NotYours("A player may play only their own turns");
+            }
+        }
+    }
+}
+
+/// The summary to store for the caller's turn. Out of turn a player may only resign or decline, and the rounds stay
+/// as they were.
+Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
+    const Json& stored = match["summary"];
+    CheckQuitters(call, stored, submitted);
+    if (match["current_player"] == call.caller) {
+        KeepOthersTurns(call, stored, submitted);
+        return submitted;
+    }
+    if (!QuitsNow(call, stored, submitted)) {
+        throw NotYours("The match waits for another player's turn");
+    }
+    if (stored.is_object() && stored.contains("rounds")) {
+        submitted["rounds"] = stored["rounds"];
+    } else {
+        submitted.erase("rounds");
+    }
+    return submitted;
+}
+
+void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
     const std::string nextPlayer = call.arguments.Text("nextPlayer");
     if (!nextPlayer.empty() && !call.database.Exists("SELECT 1 FROM match_players WHERE match_id = ? AND player_id = ?",
                                                      {matchId, nextPlayer})) {
@@ -70,8 +172,7 @@ void StoreTurn(const Call& call, std::string_view matchId) {
     call.database.Execute("UPDATE matches SET version = version + 1, updated_at = ?, current_player = ?, "
                           "state = ?, statistics = ?, summary = ? WHERE id = ?",
                           {call.now, nextPlayer, call.arguments.Document("matchState"),
-                           call.arguments.Document("statistics"), call.arguments.Document("summary", maxSummaryBytes),
-                           matchId});
+                           call.arguments.Document("statistics"), summary, matchId});
 }
 
 Json Create(Call& call) {
@@ -92,11 +193,10 @@ Json Create(Call& call) {
         call.database.Execute("INSERT INTO match_players (match_id, player_id, seat) VALUES (?, ?, ?)",
                               {matchId, playerId, seat++});
     }
-    StoreTurn(call, matchId);
+    StoreTurn(call, matchId, call.arguments.Document("summary", maxSummaryBytes));
     return Describe(call, matchId);
 }
 
-// Whose turn it is does not matter: a resignation comes out of turn.
 Json SubmitTurn(Call& call) {
     const Json match = FindOwnMatch(call);
     if (match["version"] != call.arguments.Integer("version")) {
@@ -105,7 +205,10 @@ Json SubmitTurn(Call& call) {
     if (match["completed"] == 1) {
         throw Refusal(409, BackendReason::MatchCompleted, "The match is over");
     }
-    StoreTurn(call, TextOf(match["id"]));
+    // Checked for its size as the game sent it.
+    call.arguments.Document("summary", maxSummaryBytes);
+    const Json summary = CheckedSummary(call, match, call.arguments.Object("summary"));
+    StoreTurn(call, TextOf(match["id"]), DumpJson(summary));
     return Describe(call, TextOf(match["id"]));
 }
 
@@ -121,9 +224,15 @@ Json Complete(Call& call) {
     return call.database.Row("SELECT version FROM matches WHERE id = ?", {matchId});
 }
 
+// Each player deletes the match from their own list; it goes once nobody lists it.
 void Delete(Call& call) {
     const Json match = FindOwnMatch(call);
-    call.database.Execute("DELETE FROM matches WHERE id = ?", {TextOf(match["id"])});
+    const std::string_view matchId = TextOf(match["id"]);
+    call.database.Execute("UPDATE match_players SET listed = 0 WHERE match_id = ? AND player_id = ?",
+                          {matchId, call.caller});
+    call.database.Execute("DELETE FROM matches WHERE id = ? AND NOT EXISTS "
+                          "(SELECT 1 FROM match_players WHERE match_id = ? AND listed)",
+                          {matchId, matchId});
 }
 
 Json List(Call& call) {

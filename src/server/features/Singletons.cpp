@@ -1,5 +1,6 @@
 #include "server/features/Singletons.h"
 
+#include "foundation/json/Credentials.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/http/Router.h"
 
@@ -52,14 +53,22 @@ void CheckVersion(const Call& call, std::string_view type) {
     }
 }
 
+/// The entity's data, without the credentials that older games put into it.
+std::string ReadData(const Call& call) {
+    call.arguments.Document("data", maxRequestBytes);
+    Json data = call.arguments.Object("data");
+    EraseCredentials(data);
+    return DumpJson(data);
+}
+
 Json Update(Call& call) {
     const std::string type = ReadType(call);
     CheckVersion(call, type);
-    return Describe(call.database.Row(
-        "INSERT INTO singletons VALUES (?1, ?2, 1, ?3, ?4, ?4, ?5) "
-        "ON CONFLICT DO UPDATE SET version = version + 1, shared = ?3, updated_at = ?4, data = ?5 "
-        "RETURNING player_id, type, version, shared, created_at, updated_at",
-        {call.caller, type, ReadShared(call, type), call.now, call.arguments.Document("data", maxRequestBytes)}));
+    return Describe(
+        call.database.Row("INSERT INTO singletons VALUES (?1, ?2, 1, ?3, ?4, ?4, ?5) "
+                          "ON CONFLICT DO UPDATE SET version = version + 1, shared = ?3, updated_at = ?4, data = ?5 "
+                          "RETURNING player_id, type, version, shared, created_at, updated_at",
+                          {call.caller, type, ReadShared(call, type), call.now, ReadData(call)}));
 }
 
 Json Read(Call& call) {

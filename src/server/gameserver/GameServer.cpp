@@ -12,6 +12,8 @@
 #include "server/dispatch/Refusal.h"
 #include "server/http/Router.h"
 
+#include <limits>
+
 namespace plinkary::server {
 namespace {
 
@@ -32,6 +34,8 @@ constexpr int AccountMergeConflict = 40901;
 /// How far a request's clock may be from the server's.
 constexpr std::chrono::minutes timestampTolerance{5};
 constexpr std::size_t maxItemKeyBytes = 64;
+// The client holds a balance in an int.
+constexpr std::int64_t maxBankValue = std::numeric_limits<std::int32_t>::max();
 
 constexpr char tables[] = R"sql(
 CREATE TABLE IF NOT EXISTS game_users (
@@ -61,6 +65,19 @@ CREATE TABLE IF NOT EXISTS game_storage (
     data    JSON TEXT NOT NULL,
     PRIMARY KEY (user_id, item)
 );
+
+-- The account that an install proved with its Facebook token while the login stands in conflict. The install may
+-- read that account's items until the conflict is resolved.
+CREATE TABLE IF NOT EXISTS game_conflicts (
+    install_digest TEXT PRIMARY KEY REFERENCES game_installs ON DELETE CASCADE,
+    user_id        TEXT NOT NULL REFERENCES game_users ON DELETE CASCADE
+);
+
+-- Signatures of changing requests, kept while their timestamp is still accepted, so that none is accepted twice.
+CREATE TABLE IF NOT EXISTS game_used_signatures (
+    signature  TEXT PRIMARY KEY,
+    expires_at INTEGER NOT NULL
+);
 )sql";
 
 Refusal Refuse(int status, int code, const std::string& message) {
@@ -83,6 +100,13 @@ std::vector<std::string> Steps(std::string_view path) {
         steps.push_back(PercentDecode(step));
     }
     return steps;
+}
+
+bool IsBankValue(const Json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(maxBankValue);
+    }
+    return value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() <= maxBankValue;
 }
 
 std::string ItemKey(const std::string& key) {
@@ -165,8 +189,10 @@ void GameServer::Verify(Exchange& exchange) {
     }
     const std::string timestamp = headers.Get("nlx-timestamp");
     const auto seconds = ParseInt64(timestamp);
-    const auto sent = Instant(std::chrono::seconds(seconds.value_or(0)));
-    if (!seconds || sent < exchange.now - timestampTolerance || sent > exchange.now + timestampTolerance) {
+    // Compared in seconds: a huge timestamp would overflow in the clock's finer unit.
+    const std::int64_t nowSeconds = std::chrono::floor<std::chrono::seconds>(exchange.now).time_since_epoch().count();
+    const std::int64_t tolerance = std::chrono::seconds(timestampTolerance).count();
+    if (!seconds || *seconds < nowSeconds - tolerance || *seconds > nowSeconds + tolerance) {
         throw Refuse(401, Code::InvalidTimestamp, "The timestamp is missing or too far from the server's clock");
     }
     if (headers.Get("nlx-build-id").empty()) {
@@ -180,8 +206,18 @@ void GameServer::Verify(Exchange& exchange) {
     if (isPost) {
         signedText += sentNonce ? nonce + exchange.request.body : "{}";
     }
-    if (!ConstantTimeEquals(headers.Get("nlx-signature"), ToHex(HmacSha256(_app.secret, signedText)))) {
+    const std::string signature = ToHex(HmacSha256(_app.secret, signedText));
+    if (!ConstantTimeEquals(headers.Get("nlx-signature"), signature)) {
         throw Refuse(401, Code::InvalidSignature, "The request is not signed by this game");
+    }
+    // A request with a nonce changes a user's data, and the same one sent again must not undo later changes. An
+    // identify carries no nonce: two new installs may sign the very same text in the same second.
+    if (sentNonce) {
+        _database.Execute("DELETE FROM game_used_signatures WHERE expires_at <= ?", {exchange.now});
+        if (_database.Execute("INSERT INTO game_used_signatures VALUES (?, ?) ON CONFLICT DO NOTHING",
+                              {signature, exchange.now + 2 * timestampTolerance}) == 0) {
+            throw Refuse(401, Code::InvalidSignature, "This request has been received before");
+        }
     }
 
     if (const std::string installId = headers.Get("nlx-install-id"); !installId.empty()) {
@@ -270,6 +306,8 @@ void GameServer::LoginFacebook(Exchange& exchange) {
     if (!connected.is_null() && connected["id"] != guest) {
         const std::string connectedId = connected["id"];
         if (JsonString(exchange.body, "force_overwrite") != "true") {
+            _database.Execute("INSERT OR REPLACE INTO game_conflicts VALUES (?, ?)",
+                              {TextOf(install["digest"]), connectedId});
             exchange.status = 409;
             exchange.reply = {{"code", Code::AccountMergeConflict},
                               {"message", "An account already exists for this Facebook account"},
@@ -290,6 +328,7 @@ void GameServer::LoginFacebook(Exchange& exchange) {
     const std::string userToken = RandomToken();
     _database.Execute("UPDATE game_installs SET user_id = ?, token_digest = ? WHERE digest = ?",
                       {chosen, Digest(userToken), TextOf(install["digest"])});
+    _database.Execute("DELETE FROM game_conflicts WHERE install_digest = ?", {TextOf(install["digest"])});
     exchange.reply = {{"user_id", chosen}, {"user_token", userToken}};
 }
 
@@ -297,6 +336,18 @@ void GameServer::Logout(Exchange& exchange) {
     exchange.SessionUser();
     _database.Execute("DELETE FROM game_installs WHERE digest = ?", {TextOf(exchange.install["digest"])});
     exchange.reply = {{"success", true}};
+}
+
+// A GET carries no nonce, so the install id alone says who reads.
+void GameServer::CheckReader(const Exchange& exchange, const std::string& userId) {
+    if (exchange.install.is_null()) {
+        throw Refuse(401, Code::InvalidInstallId, "The install is not known");
+    }
+    if (exchange.install["user_id"] != userId &&
+        !_database.Exists("SELECT 1 FROM game_conflicts WHERE install_digest = ? AND user_id = ?",
+                          {TextOf(exchange.install["digest"]), userId})) {
+        throw Refuse(403, Code::AccessProhibited, "Only the user may read their data");
+    }
 }
 
 void GameServer::ServeBank(Exchange& exchange, const std::string& userId) {
@@ -309,14 +360,14 @@ void GameServer::ServeBank(Exchange& exchange, const std::string& userId) {
             throw Refuse(400, Code::InvalidInput, "The changes must be an object");
         }
         for (const auto& [item, value] : changes.items()) {
-            if (!value.is_number_integer()) {
-                throw Refuse(400, Code::InvalidInput, "A bank value must be an integer");
+            if (!IsBankValue(value)) {
+                throw Refuse(400, Code::InvalidInput, "A bank value must be a whole number from 0 to 2^31 - 1");
             }
             _database.Execute("INSERT OR REPLACE INTO game_bank VALUES (?, ?, ?)",
                               {userId, ItemKey(item), value.get<std::int64_t>()});
         }
-    } else if (exchange.install.is_null()) {
-        throw Refuse(401, Code::InvalidInstallId, "The install is not known");
+    } else {
+        CheckReader(exchange, userId);
     }
     if (!_database.Exists("SELECT 1 FROM game_users WHERE id = ?", {userId})) {
         throw Refuse(404, Code::InvalidInput, "There is no such user");
@@ -339,8 +390,8 @@ void GameServer::ServeStorage(Exchange& exchange, const std::string& userId, con
             throw Refuse(400, Code::InvalidInput, "The storage data must be an object");
         }
         _database.Execute("INSERT OR REPLACE INTO game_storage VALUES (?, ?, ?)", {userId, item, DumpJson(data)});
-    } else if (exchange.install.is_null()) {
-        throw Refuse(401, Code::InvalidInstallId, "The install is not known");
+    } else {
+        CheckReader(exchange, userId);
     }
     if (!_database.Exists("SELECT 1 FROM game_users WHERE id = ?", {userId})) {
         throw Refuse(404, Code::InvalidInput, "There is no such user");

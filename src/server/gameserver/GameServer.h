@@ -45,6 +45,7 @@ private:
     void Identify(Exchange& exchange);
     void LoginFacebook(Exchange& exchange);
     void Logout(Exchange& exchange);
+    void CheckReader(const Exchange& exchange, const std::string& userId);
     void ServeBank(Exchange& exchange, const std::string& userId);
     void ServeStorage(Exchange& exchange, const std::string& userId, const std::string& item);
     void ServeManifest(Exchange& exchange, const std::vector<std::string>& steps);

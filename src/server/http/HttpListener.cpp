@@ -5,16 +5,80 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace plinkary::server {
 namespace {
 
 using namespace std::chrono_literals;
 
-// An open connection occupies a thread, so this is the number of players served at the same moment.
-constexpr std::size_t threadCount = 128;
+// An open connection occupies a thread, so this is the number of connections served at the same moment.
+constexpr std::size_t maxThreads = 1024;
 constexpr auto keepAlive = 1s;
+// A connection that sends nothing for this long gives its thread back, so idle ones cannot hold up the others.
+constexpr auto idleLimit = 2s;
+
+/// Threads that are started as connections need them, up to a limit, and then kept for the next ones.
+class GrowingPool final : public httplib::TaskQueue {
+public:
+    explicit GrowingPool(std::size_t limit) : _limit(limit) {}
+
+    ~GrowingPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> task) override {
+        const std::scoped_lock lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (_idle < _tasks.size() && _threads.size() < _limit && !_stopping) {
+            _threads.emplace_back([this] { Work(); });
+        } else {
+            _wake.notify_one();
+        }
+    }
+
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) {
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+            --_idle;
+            if (_tasks.empty()) {
+                return;
+            }
+            std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    const std::size_t _limit;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
 
 bool IsLoopback(const std::string& host) {
     return host == "127.0.0.1" || host == "::1" || host == "localhost";
@@ -130,8 +194,9 @@ void Forward(httplib::Server& server, const HttpHandler& handler) {
 } // namespace
 
 HttpListener::HttpListener(const ListenOptions& options, HttpHandler handler) : _server(CreateServer(options)) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
+    _server->new_task_queue = [] { return new GrowingPool(maxThreads); };
     _server->set_keep_alive_timeout(keepAlive.count());
+    _server->set_read_timeout(idleLimit);
     _server->set_payload_max_length(maxRequestBytes);
     _server->set_tcp_nodelay(true);
     Forward(*_server, handler);

@@ -1,5 +1,7 @@
 #include "server/storage/Schema.h"
 
+#include "foundation/json/Credentials.h"
+#include "foundation/json/Json.h"
 #include "server/storage/Database.h"
 
 namespace plinkary::server {
@@ -109,10 +111,12 @@ CREATE TABLE IF NOT EXISTS events (
 CREATE INDEX IF NOT EXISTS events_to ON events (recipient_id);
 CREATE INDEX IF NOT EXISTS events_from ON events (sender_id);
 
+-- A device that is no longer registered keeps the messages sent to it before, until its player registers it again.
 CREATE TABLE IF NOT EXISTS push_devices (
     token_digest TEXT PRIMARY KEY,
     player_id    TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
-    platform     TEXT NOT NULL
+    platform     TEXT NOT NULL,
+    active       INTEGER NOT NULL DEFAULT 1
 );
 CREATE INDEX IF NOT EXISTS devices_of_player ON push_devices (player_id);
 
@@ -140,6 +144,18 @@ CREATE TABLE IF NOT EXISTS files (
 void CreateBackendTables(Database& database) {
     Transaction transaction(database);
     database.ExecuteScript(tables);
+    if (!database.Exists("SELECT 1 FROM pragma_table_info('push_devices') WHERE name = 'active'")) {
+        database.ExecuteScript("ALTER TABLE push_devices ADD COLUMN active INTEGER NOT NULL DEFAULT 1");
+    }
+    // Older games uploaded their tokens inside their records.
+    for (Json& row : database.Rows("SELECT player_id, type, data FROM singletons "
+                                   "WHERE data LIKE '%access\\_token%' ESCAPE '\\' OR data LIKE '%idToken%' "
+                                   "OR data LIKE '%pushToken%'")) {
+        if (EraseCredentials(row["data"])) {
+            database.Execute("UPDATE singletons SET data = ? WHERE player_id = ? AND type = ?",
+                             {DumpJson(row["data"]), TextOf(row["player_id"]), TextOf(row["type"])});
+        }
+    }
     transaction.Commit();
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/json/Json.h"
 #include "ui/ads/AdsConstant.h"
 #include "ui/ads/IAds.h"
@@ -204,8 +205,18 @@ void RewardDialog::OnClickWatchAd() {
 
 void RewardDialog::OnWatchAdsSuccess() {
     RewardUiData& reward = Shown();
+    const InventoryState before = _inventory->CurrentState();
     _inventory->Add(reward.currencyId, reward.receives * (reward.watchAdBonusRatio - 1), {"watch_ad"});
-    _inventory->Save();
+    if (!_inventory->SaveOrRestore(before)) {
+        // Paid once the disk takes writes again.
+        _waitForDisk = FailedWrites::Get().onSettled.Connect(this, [this, index = _shownIndex] {
+            _waitForDisk.Disconnect();
+            if (index == _shownIndex) {
+                OnWatchAdsSuccess();
+            }
+        });
+        return;
+    }
     reward.receives *= reward.watchAdBonusRatio;
     _canClaim = true;
     _moveOnAfterFlight = true;

@@ -80,6 +80,8 @@ private:
 
     Parameter _parameter;
     std::size_t _shownIndex = 0;
+    /// A doubled reward that the disk refused, paid when it takes writes again.
+    Connection _waitForDisk;
     Handle<BankRollView> _targetBankroll;
     /// False while the offer of an ad is open.
     bool _canClaim = true;

@@ -99,6 +99,33 @@ TEST_F(CloudProfileTest, StartUpAdoptsANewerCopyEvenWithAHostileNameOrAFailingNa
     EXPECT_EQ(Saved<UserBrainCloud>().dataVersion, 2);
 }
 
+TEST_F(CloudProfileTest, TheCloudCopyHoldsNoTokenAndAnAdoptedCopyKeepsThisDevicesTokens) {
+    LogInAsGuest("Ada");
+    Saved<UserFacebookProfile>().access_token = "facebook-secret";
+    Saved<UserAppleProfile>().userId = "apple-user";
+    Saved<UserAppleProfile>().idToken = "apple-secret";
+    Saved<UserBrainCloud>().pushToken = "push-secret";
+    ASSERT_TRUE(Send(ProfileUpload()));
+
+    const Owner owner;
+    std::string stored;
+    Service<IBackendClient>().GetSingleton("profile",
+                                           {.onSuccess = {&owner, [&](const std::string& json) { stored = json; }}});
+    Wait(1s);
+    ASSERT_THAT(stored, testing::HasSubstr("apple-user"));
+    for (const char* secret : {"facebook-secret", "apple-secret", "push-secret"}) {
+        EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret)));
+    }
+
+    // Another device of an older make uploads its tokens too; the server drops them.
+    RenameElsewhere("Tablet");
+    ASSERT_TRUE(Send({std::make_shared<GetSingleton>()}));
+    EXPECT_EQ(Me().name, "Tablet");
+    EXPECT_EQ(Saved<UserFacebookProfile>().access_token, "facebook-secret");
+    EXPECT_EQ(Saved<UserAppleProfile>().idToken, "apple-secret");
+    EXPECT_EQ(Saved<UserBrainCloud>().pushToken, "push-secret");
+}
+
 TEST_F(CloudProfileTest, ItsOwnOlderUploadNeverReplacesNewerProgress) {
     LogInAsGuest();
     RenameElsewhere("Tablet");

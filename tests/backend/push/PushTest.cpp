@@ -50,6 +50,24 @@ TEST_F(PushTest, AMessageReachesALoggedInPlayerOnceAndTheTokenNeverTheLog) {
     EXPECT_FALSE(TestLog::Contains(PlatformPushInitializer::ReceivedToken()));
 }
 
+TEST_F(PushTest, ASessionThatLapsesWhileCollectingIsRenewedAndTheRegistrationKept) {
+    const std::string me = LogInAsGuest();
+    WaitForRegistration();
+    Service<MessagePushSystem>().AddPushListener(&inbox);
+    const int logins = Faults().Count("account.authenticateAnonymous");
+    const int deregistrations = Faults().Count("push.deregisterAll");
+    Faults().Refuse("push.collect", 403, BackendReason::SessionExpired);
+    Wait(6s);
+    EXPECT_EQ(Faults().Count("account.authenticateAnonymous"), logins + 1);
+
+    SendNormalizedPushNotification::CustomData data;
+    data.matchId = "match-2";
+    Send({std::make_shared<SendNormalizedPushNotification>(me, SendNormalizedPushNotification::AlertContent{}, data)});
+    Wait(15s);
+    EXPECT_THAT(inbox.matchIds, ElementsAre("match-2"));
+    EXPECT_EQ(Faults().Count("push.deregisterAll"), deregistrations);
+}
+
 TEST_F(PushTest, ATokenThatComesAfterTheLoginIsRegisteredAndALaterOneOnlyKept) {
     struct SilentMessaging final : IPushMessaging {
         void Start() override {}

@@ -48,7 +48,8 @@ TEST_F(RequestsTest, EachWriteOfAMatchGivesTheVersionForTheNext) {
     const auto ada = MeetAda();
     const MatchPtr match = MatchAgainst(ada);
     BC_MatchData created;
-    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, ada->id);
+    // The player keeps the turn, so that the server takes each of the writes below.
+    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
     Capture(create->OnSuccess, created);
     ASSERT_TRUE(Send({create}));
     const auto header = created.CreateCloudMatchData();

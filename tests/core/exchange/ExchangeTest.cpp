@@ -5,6 +5,7 @@
 #include "core/inventory/InventoryFixture.h"
 #include "core/localization/ITextSource.h"
 #include "engine/device/SystemLanguage.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Random.h"
 #include "foundation/text/Strings.h"
 #include "support/TestLog.h"
@@ -85,12 +86,48 @@ TEST_F(ExchangeTest, NeitherAThrowingListenerNorAFullDiskStopsTheQueue) {
     EXPECT_TRUE(TestLog::TakeException("listener"));
     EXPECT_EQ(Held("currency"), 0);
     {
-        const Files::ScopedFault fullDisk([](Files::Operation, const std::filesystem::path&) { return true; });
+        const Files::ScopedFault fullDisk([](Files::Operation, const std::filesystem::path&) { return true; }, ENOSPC);
         Process(Exchange({Fixed("star", 2)}));
-        EXPECT_TRUE(TestLog::TakeException("Injected fault"));
+        Process(Exchange({Fixed("star", 3)}));
     }
-    Process(Exchange({Fixed("star", 3)}));
-    EXPECT_THAT(outcomes, ElementsAre("1 star", testing::StartsWith("-1: "), "3 star"));
+    Process(Exchange({Fixed("star", 4)}));
+    EXPECT_THAT(outcomes, ElementsAre("1 star", "4 star", "2 star", "3 star"));
+    EXPECT_EQ(Held("star"), 10);
+}
+
+TEST_F(ExchangeTest, AGrantTheDiskRefusesIsTakenBackCostAndAllUntilItIsSaved) {
+    Items().Add("currency", 10);
+    Items().Save();
+    const auto process = [this](WhenUnsaved whenUnsaved) {
+        Manager().Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}),
+                          {this, [this](const ExchangeOutputData&) { outcomes.push_back("paid"); }},
+                          {this, [this](int, const std::string& message) { outcomes.push_back(message); }}, {}, true,
+                          whenUnsaved);
+    };
+    const auto fullDisk = [] {
+        return Files::ScopedFault([](Files::Operation, const std::filesystem::path&) { return true; }, ENOSPC);
+    };
+    {
+        const auto fault = fullDisk();
+        process(WhenUnsaved::Hold);
+        EXPECT_THAT(outcomes, ElementsAre());
+        EXPECT_EQ(Held("currency"), 10);
+        EXPECT_EQ(Held("star"), 0);
+        FailedWrites::Get().Retry();
+        EXPECT_THAT(outcomes, ElementsAre());
+    }
+    FailedWrites::Get().Retry();
+    EXPECT_THAT(outcomes, ElementsAre("paid"));
+    Restart();
+    EXPECT_EQ(Held("currency"), 6);
+    EXPECT_EQ(Held("star"), 1);
+
+    const auto fault = fullDisk();
+    process(WhenUnsaved::Fail);
+    EXPECT_THAT(outcomes, ElementsAre("paid", "The grant could not be saved"));
+    Restart();
+    EXPECT_EQ(Held("currency"), 6);
+    EXPECT_EQ(Held("star"), 1);
 }
 
 TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {

@@ -2,6 +2,7 @@
 #include "core/player/AccountRecords.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/SimpleCrypto.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Random.h"
 #include "foundation/Settings.h"
@@ -230,14 +231,26 @@ TEST_F(GameDataTest, AFileThatCouldNotBeReadOnceLoadsNextTime) {
     EXPECT_FALSE(Saves().HasLostRecords());
 }
 
-TEST_F(GameDataTest, AFailedSaveThrowsAndLeavesTheLastGoodOne) {
+TEST_F(GameDataTest, ARefusedSaveLeavesTheLastGoodFileAndIsWrittenWhenTheDiskTakesIt) {
     SaveVersion(1);
+    int version = 1;
     for (const Operation step : {Operation::Open, Operation::Write, Operation::Sync, Operation::Rename}) {
-        const auto fault = Failing(step);
-        EXPECT_THROW(SaveVersion(2), fs::filesystem_error);
-        Reload();
-        EXPECT_EQ(Version(), 1);
+        ++version;
+        {
+            const auto fault = Failing(step);
+            Version() = version;
+            EXPECT_FALSE(Record<UserBrainCloud>().Save());
+            FailedWrites::Get().Retry();
+            EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":1,)"));
+            // A store made anew, as after a reboot, reads what the disk has not taken yet.
+            Reload();
+            EXPECT_EQ(Version(), version);
+        }
+        FailedWrites::Get().Retry();
+        EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(fmt::format(R"("dataVersion":{},)", version)));
+        SaveVersion(1);
     }
+    EXPECT_FALSE(FailedWrites::Get().HasKept());
 }
 
 TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
@@ -246,7 +259,7 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
         Record<UserBrainCloud>().pushToken = tokenOf(Version() + 1);
         if (inBackground) {
             ++Version();
-            Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+            Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
         } else {
             SaveVersion(Version() + 1);
         }
@@ -272,13 +285,13 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
 
 TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     Version() = 1;
-    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
     Reload();
     EXPECT_EQ(Version(), 1);
 
     for (int version = 2; version < 50; ++version) {
         Version() = version;
-        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
     }
     SaveVersion(100);
     Reload();
@@ -286,11 +299,20 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
 
     {
         const auto fault = Failing(Operation::Write);
-        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+        Version() = 101;
+        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
         Reload();
+        EXPECT_EQ(Version(), 101);
+        EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":100,)"));
     }
-    EXPECT_TRUE(TestLog::TakeException("Injected fault"));
-    EXPECT_EQ(Version(), 100);
+    // A save of the record while the refused one waits replaces it.
+    Version() = 102;
+    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    Saves().FlushSaves();
+    FailedWrites::Get().Retry();
+    Reload();
+    EXPECT_EQ(Version(), 102);
+    EXPECT_FALSE(FailedWrites::Get().HasKept());
 }
 
 TEST_F(GameDataTest, GlobalSavesOfOneFrameShareAWrite) {
@@ -316,7 +338,7 @@ TEST_F(GameDataTest, AFailedScheduledSaveDoesNotBlockTheNext) {
         Saves().SaveGlobalData();
         RunFrame();
     }
-    EXPECT_TRUE(TestLog::TakeException("Injected fault"));
+    EXPECT_FALSE(fs::exists(GlobalFile()));
     Saves().SaveGlobalData();
     RunFrame();
     EXPECT_TRUE(fs::exists(GlobalFile()));

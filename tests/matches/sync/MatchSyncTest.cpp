@@ -272,7 +272,7 @@ TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
     CloudMatchData header;
     const MatchPtr foreign = model->Clone();
     foreign->id = "without Bob";
-    const auto creation = std::make_shared<CreateMatchWithInitTurn>(foreign, "");
+    const auto creation = std::make_shared<CreateMatchWithInitTurn>(foreign, Me().id);
     creation->OnSuccess.Connect(&listener, [&](const BC_MatchData& match) { header = match; });
     ASSERT_TRUE(Send({creation}));
     foreign->players.pop_back();

@@ -11,12 +11,13 @@
 #include "core/time/TimeSystem.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/files/Files.h"
 #include "matches/manager/MatchManager.h"
 #include "menus/bonus/BonusWinButton.h"
 #include "menus/bonus/BonusWinData.h"
 #include "menus/bonus/BonusWinTracker.h"
 #include "menus/bonus/FreeCoinsButton.h"
-#include "menus/sections/SectionAUI.h"
+#include "menus/sections/MenuFrameParts.h"
 #include "menus/tabs/UITabAdsButton.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "round/match/RoundData.h"
@@ -197,6 +198,35 @@ TEST_F(MenuBonusTest, FreeCoinsPayAfterTheAdAndRestUntilTheCoolDownEnds) {
     EXPECT_TRUE(CanTap("freeCoins"));
 }
 
+TEST_F(MenuBonusTest, OnAFullDiskFreeCoinsShowOnlyOnceSavedAndThePlayerIsToldOnce) {
+    WaitForAds();
+    Wait(1.5s);
+    const int before = Coins();
+    {
+        const Files::ScopedFault fullDisk(
+            [](Files::Operation step, const auto&) { return step != Files::Operation::Read; }, ENOSPC);
+        Tap("freeCoins");
+        Tap("Watch");
+        Tap("Collect");
+        ExpectText("Your phone is full");
+        Shot("phone-full");
+        Tap("ok");
+        Wait(5s);
+        // Saves go on failing meanwhile, and the player is not told again.
+        EXPECT_FALSE(SeesUi("Game.StandardInformationDialog"));
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Coins(), before);
+    }
+    Wait(3s);
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 40);
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Coins(), before + 40);
+}
+
 TEST_F(MenuBonusTest, AnUnfinishedAdPaysNothingAndOfflineTheButtonExplains) {
     WaitForAds();
     Wait(1.5s);
@@ -263,12 +293,7 @@ TEST_F(MenuBonusTest, TheFreeCoinsLabelNamesThePictureOfTheFirstReward) {
 
 TEST_F(MenuBonusTest, TheHeadersCoinCounterTakesAPaymentOnceItsRewardDialogHasComeIn) {
     const auto shown = [] {
-        return FindObjectOfType<SectionAUI>()
-            ->GetNode()
-            .FindAll("balance")
-            .front()
-            ->Require("currencyAmount")
-            .Get<std::string>("text");
+        return FindObjectOfType<BankRollUI>()->GetNode().Require("coinAmount").Get<std::string>("text");
     };
     const std::string before = shown();
     DebugMode::SetDebugEnable(true);

@@ -4,6 +4,7 @@
 #include "core/saves/GameData.h"
 #include "engine/scene/Templates.h"
 #include "menus/bonus/BonusWinData.h"
+#include "menus/bonus/BonusWinTracker.h"
 #include "menus/sections/SectionAUI.h"
 #include "monetisation/banners/IBannerSystem.h"
 #include "support/game/OnlineGameTest.h"
@@ -18,6 +19,7 @@ class SectionHolder;
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class MenuFramePartsTest : public OnlineGameTest, public Owner {
 protected:
@@ -36,13 +38,12 @@ protected:
 };
 
 TEST_F(MenuFramePartsTest, TheHeaderNamesTheScreenComingInAndFadesOnlyForIt) {
-    Ui().Show("Game.HeaderUI");
-    Wait(1s);
+    ASSERT_TRUE(FindObjectOfType<HeaderUI>()) << "the menu frame places the header";
     HeaderUI& header = *FindObjectOfType<HeaderUI>();
     Node& title = header.GetNode().Require("txtHeader");
     Ui().PushScreen<FollowedCategoriesScreen>();
     Wait(1s);
-    EXPECT_EQ(title.Get<std::string>("text"), "Followed topics");
+    EXPECT_EQ(title.Get<std::string>("displayText"), "Followed topics");
     EXPECT_FLOAT_EQ(title.Alpha(), 1);
     Shot("header");
 
@@ -60,9 +61,45 @@ TEST_F(MenuFramePartsTest, TheHeaderNamesTheScreenComingInAndFadesOnlyForIt) {
     EXPECT_EQ(header.ProfileHeader(), std::string(27, 'm') + "...'s profile");
 }
 
-TEST_F(MenuFramePartsTest, TheBankRollCatchesUpOnlyOnceARewardDialogIsIn) {
-    Ui().Show("Game.BankRollUI");
+TEST_F(MenuFramePartsTest, TheHeaderTitlesEachTabScreenInPlaceOfItsOwnTitle) {
+    const struct {
+        const char* button;
+        std::string title;
+    } screens[] = {{"openProfile", Me().name + "'s profile"},
+                   {"openLeaderboard", "Leaderboard"},
+                   {"openSettings", "Settings"},
+                   {"openStore", "Store"}};
+    for (const auto& [button, title] : screens) {
+        Tap(button);
+        WaitFor(title, [&] { return TextsOf("txtHeader") == std::vector{title}; });
+        Wait(0.5s);
+        EXPECT_THAT(TextsOf("frameTitle"), IsEmpty()) << button << ": one title, not two";
+        WaitFor("the band to leave the back button free", [&] { return CanTap("back"); });
+        Shot(std::string("header-") + button);
+        Tap("back");
+        ExpectMenu();
+        Wait(0.5s);
+        EXPECT_THAT(TextsOf("txtHeader"), IsEmpty()) << button << ": the menu's own head shows";
+    }
+}
+
+TEST_F(MenuFramePartsTest, AScreenShownOverATitledOneTakesTheTitleAndGivesItBack) {
+    Tap("openSettings");
+    WaitFor("the settings title", [&] { return TextsOf("txtHeader") == std::vector<std::string>{"Settings"}; });
+    Tap("followUsCell");
+    WaitFor("the follow-us title", [&] { return TextsOf("txtHeader") == std::vector<std::string>{"Follow us"}; });
+    WaitFor("the band to leave the back button free", [&] { return CanTap("back"); });
+    PressBack();
     Wait(1s);
+    EXPECT_THAT(TextsOf("txtHeader"), ElementsAre("Settings"));
+    EXPECT_THAT(TextsOf("frameTitle"), IsEmpty());
+    PressBack();
+    Wait(1s);
+    EXPECT_THAT(TextsOf("txtHeader"), IsEmpty());
+}
+
+TEST_F(MenuFramePartsTest, TheBankRollCatchesUpOnlyOnceARewardDialogIsIn) {
+    ASSERT_TRUE(FindObjectOfType<BankRollUI>()) << "the menu frame places the counters";
     BankRollUI& bankRoll = *FindObjectOfType<BankRollUI>();
     Node& coins = bankRoll.GetNode().Require("coinAmount");
     EXPECT_EQ(coins.Get<std::string>("text"), std::to_string(Coins()));
@@ -74,14 +111,17 @@ TEST_F(MenuFramePartsTest, TheBankRollCatchesUpOnlyOnceARewardDialogIsIn) {
     EXPECT_NE(coins.Get<std::string>("text"), std::to_string(Coins()));
     Wait(2s);
     EXPECT_EQ(coins.Get<std::string>("text"), std::to_string(Coins()));
+
+    Tap("claim");
+    Wait(1s);
+    Tap("openStars");
+    ExpectUi("Game.StoreScreen");
 }
 
 TEST_F(MenuFramePartsTest, TheBonusScreenCollectsACompleteBonusByItself) {
     CompleteWinBonus();
     const int before = Coins();
-    Ui().Show("Game.BonusUI");
-    Wait(1s);
-    FindObjectOfType<BonusUI>()->PlayAnimationWinBonus();
+    Service<BonusWinTracker>().onWinRound.Emit();
     ExpectUi("Game.RewardDialog");
     EXPECT_EQ(Coins(), before + 100);
 }

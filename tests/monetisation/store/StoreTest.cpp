@@ -296,6 +296,24 @@ TEST_F(StoreTest, AGrantThatFailsLeavesThePurchaseWithTheStoreUntilTheNextStart)
     ExpectNothingGrantedAgain(before + 500);
 }
 
+TEST_F(StoreTest, APurchaseOnAFullDiskIsNotShownAsPaidAndIsGrantedOnceWhenThereIsRoom) {
+    OpenStore();
+    const int before = Coins();
+    {
+        const Files::ScopedFault fullDisk(
+            [](Files::Operation step, const auto&) { return step != Files::Operation::Read; }, ENOSPC);
+        Buy("Coins_1");
+        Tap("payPurchase");
+        ExpectText("Unknown Error.");
+        EXPECT_EQ(Coins(), before);
+        ExpectNoUi("Game.RewardDialog");
+        EXPECT_EQ(Store().Account().unconfirmed.size(), 1U) << "paid and not granted: the store must not forget it";
+    }
+    Quit();
+    RelaunchUntilGranted(before + 500);
+    ExpectNothingGrantedAgain(before + 500);
+}
+
 TEST_F(StoreTest, AGrantThatCompletesLaterIsConfirmedOnlyThenAndSurvivesAKillBefore) {
     OpenStore();
     const int before = Coins();

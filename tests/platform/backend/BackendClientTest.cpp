@@ -154,11 +154,15 @@ TEST_F(BackendClientTest, TheServerUnderstandsEveryOtherCall) {
     EXPECT_EQ(Do(&Client::FindPlayers, 100, 3, R"({"player_rank":"Rank_0"})")["matchesFound"][0]["playerName"], "Bob");
     EXPECT_EQ(Do(&Client::GetSharedEntities, bob)["entities"].size(), 1u);
     Do(&Client::SendNormalizedPush, bob, R"({"title":"Your turn"})", "{}");
+    Do(&Client::RegisterPushToken, PushPlatform::iOS, "anns-phone");
+    Do(&Client::SendNormalizedPush, ann, R"({"title":"Your turn"})", "{}");
+    EXPECT_TRUE(Do(&PushInboxClient::Collect, "bobs-phone")["messages"].empty());
+    EXPECT_EQ(Do(&PushInboxClient::Collect, "anns-phone")["messages"][0]["alertContent"]["title"], "Your turn");
     Do(&Client::DeregisterAllPushTokens);
-    EXPECT_EQ(Do(&PushInboxClient::Collect, "bobs-phone")["messages"][0]["alertContent"]["title"], "Your turn");
 
+    // Ann keeps the turn, so that she may submit the next one too.
     const Json created = Do(&Client::CreateMatchWithInitialTurn, R"([{"platform":"BC","id":")" + bob + "\"}]",
-                            MatchTurn{.nextPlayer = bob});
+                            MatchTurn{.nextPlayer = ann});
     const MatchAddress match{ann, created["matchId"]};
     Do(&Client::SubmitTurn, match, created["version"].get<std::uint64_t>(), MatchTurn{.jsonSummary = R"({"n":2})"});
     EXPECT_EQ(Do(&Client::FindMatches)["results"][0]["summary"]["n"], 2);

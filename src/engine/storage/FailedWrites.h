@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/Owner.h"
+#include "foundation/Signal.h"
+#include "foundation/time/Seconds.h"
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace plinkary {
+
+/// Every file the game writes goes through here, so that a disk that refuses a write loses nothing and throws nothing
+/// into the frame loop: the bytes are kept, in memory, and tried again every few seconds until the disk takes them or
+/// a newer write of the same file replaces them. Whoever finds the disk full, the player hears of it once.
+/// Main thread only; it lasts through reboots, so that a new save store still reads what the disk has not taken.
+class FailedWrites final : public Owner {
+public:
+    static constexpr Seconds retryInterval{2};
+
+    static FailedWrites& Get();
+    FailedWrites();
+    /// Tries once more; what still does not go through is lost with the process.
+    ~FailedWrites() override;
+    FailedWrites(const FailedWrites&) = delete;
+    FailedWrites& operator=(const FailedWrites&) = delete;
+
+    /// Replaces the file whole, with a checked copy beside it where asked. True when it is on the disk now; otherwise
+    /// it is kept.
+    bool Replace(const std::filesystem::path& file, std::string bytes, bool withCopy = false);
+    /// Adds to the end of the file. True when it is on the disk now; otherwise it is kept behind what is already kept.
+    bool Append(const std::filesystem::path& file, std::string_view bytes);
+    /// For a writer that keeps nothing back, such as a database that would not open: only counts the failure.
+    void Refused(const std::filesystem::path& file, const std::exception& error) { Failed(file, error); }
+    /// The writer put the file on the disk itself, or no longer wants it: nothing kept for it is written.
+    void Forget(const std::filesystem::path& file, bool written = false);
+    /// What is kept to replace the file with, for a reader that must see the newest bytes.
+    std::optional<std::string> Kept(const std::filesystem::path& file) const;
+
+    /// The disk said it had no room, and nothing has got through since.
+    bool IsFull() const { return _full; }
+    bool HasKept() const { return !_kept.empty(); }
+    /// True once each time the disk fills: whoever tells the player takes it, so that they hear it once.
+    bool TakeNotice() { return _full && !std::exchange(_told, true); }
+    /// Tries what is kept now rather than at the next retry.
+    void Retry();
+
+    Signal<> onFull;
+    /// Everything kept has reached the disk.
+    Signal<> onSettled;
+
+private:
+    struct Entry {
+        std::string bytes;
+        bool append = false;
+        bool withCopy = false;
+    };
+
+    bool TryWrite(const std::filesystem::path& file, const Entry& kept);
+    void Failed(const std::filesystem::path& file, const std::exception& error);
+    void Written();
+
+    std::map<std::filesystem::path, Entry> _kept;
+    /// Something has been kept since everything was last on the disk.
+    bool _troubled = false;
+    bool _full = false;
+    bool _told = false;
+    Seconds _nextRetry{};
+};
+
+/// Whether an error says that the disk, or the user's share of it, is full.
+bool IsNoSpace(const std::exception& error);
+
+} // namespace plinkary

@@ -1,0 +1,83 @@
+#include "engine/storage/FailedWrites.h"
+#include "engine/Engine.h"
+#include "engine/storage/Folders.h"
+#include "foundation/files/Copies.h"
+#include "foundation/files/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+namespace plinkary {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FailedWritesTest : testing::Test {
+    static Files::ScopedFault FullDisk() {
+        return Files::ScopedFault([](Files::Operation step, const fs::path&) { return step != Files::Operation::Read; },
+                                  ENOSPC);
+    }
+
+    Engine engine;
+    FailedWrites& writes = FailedWrites::Get();
+    fs::path lines = Folders::PersistentData() / "lines.jsonl";
+    fs::path record = Folders::PersistentData() / "record.json";
+};
+
+TEST_F(FailedWritesTest, WhatTheDiskRefusesArrivesLaterInOrderAndTheFullDiskIsToldOnce) {
+    int full = 0;
+    int settled = 0;
+    writes.onFull.Connect(Lifetime::Forever(), [&] { ++full; });
+    writes.onSettled.Connect(Lifetime::Forever(), [&] { ++settled; });
+    EXPECT_TRUE(writes.Append(lines, "1\n"));
+    {
+        const auto fault = FullDisk();
+        EXPECT_FALSE(writes.Append(lines, "2\n"));
+        EXPECT_FALSE(writes.Append(lines, "3\n"));
+        EXPECT_FALSE(writes.Replace(record, "old"));
+        EXPECT_FALSE(writes.Replace(record, "new"));
+        EXPECT_EQ(writes.Kept(record), "new");
+        engine.Step(FailedWrites::retryInterval + 1s);
+        EXPECT_TRUE(writes.IsFull());
+        EXPECT_TRUE(writes.TakeNotice());
+        EXPECT_FALSE(writes.TakeNotice());
+    }
+    EXPECT_EQ(Files::Read(lines), "1\n");
+    EXPECT_FALSE(fs::exists(record));
+    EXPECT_EQ(settled, 0);
+
+    engine.Step(FailedWrites::retryInterval + 1s);
+    EXPECT_EQ(Files::Read(lines), "1\n2\n3\n");
+    EXPECT_EQ(Files::Read(record), "new");
+    EXPECT_FALSE(writes.IsFull());
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(settled, 1);
+}
+
+// A save that waited for room still gets the checked copy that stands in for a damaged file.
+TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
+    {
+        const auto fault = FullDisk();
+        EXPECT_FALSE(writes.Replace(record, "saved", true));
+    }
+    EXPECT_FALSE(fs::exists(Files::CopyOf(record)));
+    engine.Step(FailedWrites::retryInterval + 1s);
+    EXPECT_EQ(Files::Read(record), "saved");
+    EXPECT_EQ(Files::ReadCopy(record), "saved");
+}
+
+// A half-written line would be written again in front of the whole one.
+TEST_F(FailedWritesTest, AnAppendThatFailsPartWayLeavesTheFileAsItWas) {
+    Files::Append(lines, "first\n");
+    {
+        const Files::ScopedFault fault(
+            [](Files::Operation step, const fs::path&) { return step == Files::Operation::Write; }, ENOSPC);
+        EXPECT_THROW(Files::Append(lines, "second\n"), fs::filesystem_error);
+    }
+    EXPECT_EQ(Files::Read(lines), "first\n");
+    EXPECT_EQ(fs::status(lines).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+} // namespace
+} // namespace plinkary
