@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <set>
+#include <thread>
 
 namespace plinkary {
 namespace {
@@ -22,6 +24,30 @@ const Answers manyAnswers{"apple",  "banana", "orange", "grape",  "dog",    "cat
                           "pizza",  "bread",  "milk",   "coffee", "rose",   "doctor", "teacher", "winter"};
 /// Nothing of any category.
 const Answers noAnswers{"zzxq"};
+
+/// The round in play is written on the save store's own thread, in real time, while a driven game's clock runs as fast
+/// as its frames: before a kill, wait until that file and any unfinished write beside it have stopped changing.
+void WaitForTheRoundInPlayOnDisk(const std::filesystem::path& phone) {
+    const auto state = [&] {
+        std::string seen;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(phone)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find("BackupMatch") != std::string::npos || name.find(".partial-") != std::string::npos) {
+                std::error_code error;
+                seen += fmt::format("{} {};", name, entry.last_write_time(error).time_since_epoch().count());
+            }
+        }
+        return seen;
+    };
+    using namespace std::chrono_literals;
+    std::string last = state();
+    for (int still = 0, step = 0; still < 5 && step < 200; ++step) {
+        std::this_thread::sleep_for(100ms);
+        const std::string now = state();
+        still = now == last && now.find(".partial-") == std::string::npos ? still + 1 : 0;
+        last = now;
+    }
+}
 
 /// Two people on phones of their own, who meet through plinkary-server by a random search.
 class PeopleMatchJourneyTest : public testing::Test {
@@ -313,9 +339,9 @@ TEST_F(PeopleMatchJourneyTest, ATurnCutShortIsSentOnceAtTheNextStartAndOnePlayed
         ada.Enter(answer);
     }
     ada.WaitFor("the three answers", [&] { return ada.Sees("violin"); });
-    // The round in play is written on the save store's own thread, so a kill in the same moment as the last answer
-    // may come before its write; this turn is cut short a little later.
+    // A kill in the same moment as the last answer may come before its write; this turn is cut short a little later.
     ada.Wait(1s);
+    WaitForTheRoundInPlayOnDisk(folder.Path() / "ada");
     ada.Kill();
     ada.Launch();
     ReachMenu(ada);

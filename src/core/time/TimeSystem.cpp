@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/json/Json.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/Numbers.h"
 #include "foundation/time/DeviceClock.h"
 #include "platform/backend/IBackendClient.h"
@@ -174,12 +175,18 @@ void TimeSystem::LogDaily() {
 // Both log this line, word for word, before they answer: the game has always reported these calls.
 std::string TimeSystem::GetLocalizedDaySuffix(int day) const {
     Log::Error("TODO here");
-    return _localizationManager->GetText("day_suffix_" + ToOrdinal(day));
+    return _localizationManager->GetText("Date.day_suffix_" + ToOrdinal(day));
 }
 
 std::string TimeSystem::GetLocalizedMonth(int month) const {
     Log::Error("TODO here");
-    return _localizationManager->GetText(fmt::format("shorten_month_{}", month));
+    return _localizationManager->GetText(fmt::format("Date.shorten_month_{}", month));
+}
+
+std::string TimeSystem::FormatLocalizedDate(DateTime time) const {
+    // The order of month and day is the language's own.
+    return Format(_localizationManager->GetText("Date.short"), GetLocalizedMonth(time.Month()), time.Day(),
+                  GetLocalizedDaySuffix(time.Day()));
 }
 
 } // namespace plinkary

@@ -45,6 +45,8 @@ public:
 
     std::string GetLocalizedDaySuffix(int day) const;
     std::string GetLocalizedMonth(int month) const;
+    /// "Dec 29th" in English, "29 déc." in French.
+    std::string FormatLocalizedDate(DateTime time) const;
 
 private:
     void Awake() override;

@@ -2,6 +2,6 @@ import QtQuick
 
 // A count, or a plain dot when it has no text, that calls for attention.
 Pill {
-    size: displayText !== "" ? 30 : 18
+    size: displayText !== "" ? Theme.captionSize : 18
     color: Theme.danger
 }

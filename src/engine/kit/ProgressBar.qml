@@ -46,7 +46,7 @@ Rectangle {
         visible: text !== ""
         text: bar.text
         style: "number"
-        size: bar.height * 0.6
+        size: Math.max(Theme.captionSize, bar.height * 0.6)
         color: Theme.textOn(isOnFill ? bar.fillColor : bar.color)
         centered: true
     }

@@ -48,7 +48,7 @@ QtObject {
     // Where the menu frame's companions sit within its head, below the safe area.
     readonly property int menuBankRollTop: 208
     readonly property int menuBonusTop: 348
-    readonly property int menuBonusWidth: 470
+    readonly property int menuBonusWidth: 490
     // The band in which the menu's header titles a tab screen.
     readonly property int menuTitle: 150
 

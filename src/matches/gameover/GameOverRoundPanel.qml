@@ -23,7 +23,7 @@ Panel {
         ColumnLayout {
             spacing: 0
 
-            Label { objectName: "lineRound"; style: "caption"; size: 30; centered: true }
+            Label { objectName: "lineRound"; style: "caption"; centered: true }
             Label { objectName: "lineCategory"; Layout.preferredHeight: 64; style: "strong"; size: 40; centered: true }
         }
         Pill { objectName: "rightScore"; Layout.preferredWidth: 140; size: 46; color: line.rightWon ? Theme.success : Theme.well }

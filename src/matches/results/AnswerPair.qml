@@ -17,6 +17,7 @@ Item {
         layoutDirection: Qt.RightToLeft
     }
     Rectangle { anchors.bottom: parent.bottom; width: pair.width; height: 2; color: Theme.well }
+    Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 2; height: pair.height - 24; color: Theme.line }
     Animations {
         pose: "appear"
 

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
+// One player's side of an answer row. The score stands at the outer edge, so that each chip sits with its own
+// player's column and not against the other player's answer.
 RowLayout {
     id: side
 
@@ -11,6 +13,13 @@ RowLayout {
 
     spacing: Theme.smallGap
 
+    Pill {
+        objectName: "answerScore"
+        Layout.minimumWidth: 92
+        size: Theme.captionSize
+        icon: side.isBonus ? "bolt" : ""
+        color: side.tagColor
+    }
     Label {
         objectName: "answerText"
         Layout.fillWidth: true
@@ -20,12 +29,5 @@ RowLayout {
         color: side.struck ? Theme.inkSoft : Theme.ink
         strikeout: side.struck
         horizontalAlignment: side.layoutDirection === Qt.LeftToRight ? Text.AlignLeft : Text.AlignRight
-    }
-    Pill {
-        objectName: "answerScore"
-        Layout.minimumWidth: 92
-        size: 32
-        icon: side.isBonus ? "bolt" : ""
-        color: side.tagColor
     }
 }

@@ -93,12 +93,20 @@ Item {
                     centered: true
                 }
             }
-            RowLayout {
-                Layout.fillHeight: false
-                spacing: 20
+            // Side by side while both captions fit on one line each, else one above the other, as long French and
+            // Spanish captions need.
+            GridLayout {
+                id: extras
 
-                Button { objectName: "suggest"; Layout.fillWidth: true; key: "result.suggest_answer_label"; style: "secondary"; small: true }
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                columns: suggest.implicitWidth + reveal.implicitWidth + columnSpacing <= width ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: Theme.smallGap
+
+                Button { id: suggest; objectName: "suggest"; Layout.fillWidth: true; key: "result.suggest_answer_label"; style: "secondary"; small: true }
                 Button {
+                    id: reveal
                     objectName: "revealAnswers"
                     Layout.fillWidth: true
                     key: "result.reveal_answers"

@@ -39,7 +39,7 @@ TapArea {
         anchors.verticalCenterOffset: -14
         visible: false
         icon: "lock"
-        size: 32
+        size: Theme.captionSize
         color: Theme.ink
     }
     Label {

@@ -49,8 +49,8 @@ TapArea {
             y: 8
             height: 44
             key: bonus.isComplete ? "WinBonus.collect" : bonus.isCooldown ? "WinBonus.next" : "WinBonus.title"
-            size: 32
-            weight: Font.ExtraBold
+            size: Theme.captionSize
+            weight: Font.Bold
             color: bonus.isComplete ? Theme.ink : Theme.card
             wrap: false
         }

@@ -32,16 +32,17 @@ TapArea {
             color: free.available ? Theme.card : Theme.brandDeep
             iconColor: free.available ? Theme.sky : Theme.card
         }
+        // The text has the whole width over the bar and the reward, so that it needs no shrinking.
         Label {
             anchors.left: tv.right
             anchors.leftMargin: 14
-            anchors.right: reward.left
-            anchors.rightMargin: 8
-            y: free.available ? (parent.height - height) / 2 : 8
-            height: 44
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            y: 6
+            height: 46
             key: free.available ? "Menu.free_coins" : "Menu.next_free_coins"
-            size: 30
-            weight: Font.ExtraBold
+            size: Theme.captionSize
+            weight: Font.Bold
             color: Theme.card
             wrap: false
         }
@@ -49,10 +50,10 @@ TapArea {
             objectName: "freeCoinsTimer"
             anchors.left: tv.right
             anchors.leftMargin: 14
-            anchors.right: reward.left
-            anchors.rightMargin: 8
-            y: 52
-            height: 48
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            y: 58
+            height: 44
             visible: !free.available
             color: Theme.brandDeep
             fillColor: Theme.sky
@@ -63,12 +64,14 @@ TapArea {
             objectName: "freeCoinsReward"
             anchors.right: parent.right
             anchors.rightMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            visible: free.rewardText !== ""
+            y: 56
+            height: 48
+            // While the bar counts down it has the whole line, so that its time reads at full size.
+            visible: free.available && free.rewardText !== ""
             text: free.rewardText
             picture: free.rewardPicture
             color: Theme.card
-            size: 34
+            size: Theme.captionSize
         }
     }
 

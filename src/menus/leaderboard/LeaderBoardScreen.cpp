@@ -70,6 +70,17 @@ void LeaderBoardScreen::Reload(int identify) {
         rows.push_back({_uiData->Rows(identify)[static_cast<std::size_t>(index)].isEmpty ? "LeaderboardContentEmpty"
                                                                                          : "LeaderboardContentView"});
     }
+    if (identify == _selectedTabIndex) {
+        // A board with nobody but the player says why, instead of leaving the page blank.
+        bool alone = _uiData.has_value();
+        for (int index = 0; alone && index < count; ++index) {
+            const LeaderboardRecordData& row = _uiData->Rows(identify)[static_cast<std::size_t>(index)];
+            alone = row.isEmpty || row.isPlayer;
+        }
+        GetNode().Set("alone", alone);
+        GetNode().Set("aloneKey", std::string(identify == LeaderboardUIData::friendsTab ? "Leaderboard.alone_friends"
+                                                                                        : "Leaderboard.alone_global"));
+    }
     ListOf(identify).SetRows(std::move(rows),
                              {this, [this, identify](Node& cell, int index) { FillCell(identify, cell, index); }});
 }

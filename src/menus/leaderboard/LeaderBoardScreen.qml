@@ -7,6 +7,9 @@ ScreenFrame {
 
     property bool loading: true
     property bool failed: false
+    // Only the player's own row: the board explains itself under it.
+    property bool alone: false
+    property string aloneKey: "Leaderboard.alone_friends"
 
     titleKey: "Menu.leaderboard_header"
     spacing: Theme.gap
@@ -28,6 +31,16 @@ ScreenFrame {
 
             Picture { Layout.alignment: Qt.AlignHCenter; source: "items/trophy_gold"; size: 260 }
             Spinner { Layout.alignment: Qt.AlignHCenter }
+        }
+        EmptyState {
+            objectName: "aloneHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Under the player's row, with room to spare on a short phone.
+            y: Math.max(0, Math.min(260, parent.height - height))
+            visible: screen.alone && !screen.loading && !screen.failed
+            picture: screen.aloneKey === "Leaderboard.alone_global" ? "🌍" : "🤝"
+            titleKey: "Leaderboard.alone_title"
+            key: screen.aloneKey
         }
         EmptyState {
             anchors.centerIn: parent

@@ -51,7 +51,7 @@ Item {
                     RowLayout {
                         spacing: 16
 
-                        Pill { objectName: "matchRound"; visible: !match.challenge && !match.declined && deletePanel.width === 0 && !collect.visible; size: 28; color: Theme.faded(match.mainColor, 0.3) }
+                        Pill { objectName: "matchRound"; visible: !match.challenge && !match.declined && deletePanel.width === 0 && !collect.visible; size: Theme.captionSize; color: Theme.faded(match.mainColor, 0.3) }
                         Label { objectName: "matchLead"; Layout.fillWidth: true; Layout.maximumHeight: 92; visible: !status.visible; style: "caption" }
                         Label { id: status; objectName: "matchChallenge"; Layout.fillWidth: true; visible: match.challenge || match.declined; style: "strong"; size: 36; color: match.declined ? Theme.inkSoft : Theme.brand }
                     }

@@ -39,7 +39,7 @@ TapArea {
         width: tab.width - 32
         height: 44
         key: tab.key
-        size: 28
+        size: Theme.captionSize
         weight: Font.ExtraBold
         color: tab.selected ? Theme.textOn(tab.mainColor) : Theme.inkSoft
         centered: true

@@ -49,7 +49,7 @@ TapArea {
         opacity: tab.locked ? 0.45 : 1
     }
     IconTile { x: emblem.x + 54; y: emblem.y + 38; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
-    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!"; size: 28 }
+    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!" }
     Label {
         id: caption
         x: 10
@@ -58,7 +58,7 @@ TapArea {
         height: 56
         key: tab.caption === "" ? tab.key : ""
         text: tab.caption
-        size: 32
+        size: Theme.captionSize
         weight: Font.ExtraBold
         color: tab.active ? Theme.brand : Theme.inkSoft
         centered: true

@@ -39,7 +39,7 @@ TapArea {
             text: tab.rewardText
             picture: tab.rewardPicture
             color: Theme.card
-            size: 30
+            size: Theme.captionSize
         }
         Label {
             objectName: "remainTime"
@@ -50,7 +50,7 @@ TapArea {
             visible: !tab.available
             text: tab.remainTime
             style: "number"
-            size: 30
+            size: Theme.captionSize
             color: Theme.inkSoft
             centered: true
         }

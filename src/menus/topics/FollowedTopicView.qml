@@ -11,9 +11,9 @@ Item {
     // followed, unfollowed or locked
     property string look: "followed"
 
-    // Five to a strip, so that a long two-line name stays whole and clear of its neighbours.
-    implicitWidth: 170
-    implicitHeight: 176
+    // Four to a strip, so that a long two-line name stays whole at the smallest text size and clear of its neighbours.
+    implicitWidth: 212
+    implicitHeight: 212
 
     Rectangle {
         id: disc
@@ -40,11 +40,12 @@ Item {
         x: 4
         y: 118
         width: cell.width - 8
-        height: 58
+        height: 94
         visible: cell.look !== "locked"
         text: cell.text
-        size: 24
-        weight: Font.Bold
+        size: Theme.captionSize
+        weight: Font.DemiBold
         centered: true
+        breakWords: true
     }
 }

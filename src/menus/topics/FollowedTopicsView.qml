@@ -2,12 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// The player's topics in a row, with the button that opens the list of all of them. Five topics fit beside the button,
-// so that none of the first five is cut at its edge; the rest scroll in.
+// The player's topics in a row, with the button that opens the list of all of them. Four topics fit beside the button,
+// so that none of the first four is cut at its edge; the rest scroll in.
 Item {
     id: strip
 
-    implicitHeight: 176
+    implicitHeight: 212
     Layout.fillWidth: true
     Accessible.name: Theme.text("Category.followed_categories")
 

@@ -40,13 +40,18 @@ Item {
             spacing: 4
 
             Label { objectName: "topicTitle"; Layout.fillWidth: true; text: row.title; style: "heading"; size: 40; color: row.unlocked ? Theme.ink : Theme.inkSoft }
-            Label { Layout.fillWidth: true; text: row.detail; size: 28; color: Theme.inkSoft; wrap: true; implicitHeight: 72 }
+            Label { Layout.fillWidth: true; text: row.detail; size: Theme.captionSize; color: Theme.inkSoft; wrap: true; implicitHeight: 88 }
+            // Progress reads as progress: a share beside its bar, and words where a bare empty bar would look like
+            // something still loading.
             RowLayout {
                 Layout.fillWidth: true
                 visible: row.unlocked
+                spacing: Theme.smallGap
 
-                ProgressBar { Layout.fillWidth: true; height: 20; value: row.progress; fillColor: Theme.mint; visible: row.progress < 1 }
-                Label { key: "Topics.completed"; size: 28; weight: Font.Bold; color: Theme.success; visible: row.progress >= 1 }
+                ProgressBar { Layout.fillWidth: true; height: 20; value: row.progress; fillColor: Theme.mint; visible: row.progress > 0 && row.progress < 1 }
+                Label { objectName: "topicProgress"; text: Math.floor(row.progress * 100) + "%"; style: "caption"; weight: Font.Bold; visible: row.progress > 0 && row.progress < 1 }
+                Label { key: "Topics.not_played"; Layout.fillWidth: true; style: "caption"; visible: row.progress <= 0 }
+                Label { key: "Topics.completed"; size: Theme.captionSize; weight: Font.Bold; color: Theme.success; visible: row.progress >= 1 }
             }
         }
         Item {

@@ -22,8 +22,8 @@ Panel {
         anchors.margins: 12
         spacing: 4
 
-        Label { id: dayMark; objectName: "dayMark"; Layout.fillWidth: true; style: "caption"; size: 32; weight: Font.Bold; centered: true }
-        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; size: 32; weight: Font.Black; key: "Common.today"; color: Theme.ink; centered: true }
+        Label { id: dayMark; objectName: "dayMark"; Layout.fillWidth: true; style: "caption"; weight: Font.Bold; centered: true }
+        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; weight: Font.Black; key: "Common.today"; color: Theme.ink; centered: true }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -30,7 +30,7 @@ TapArea {
         objectName: "dayMark"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.bottom
-        size: 30
+        size: Theme.captionSize
         color: mark.active ? Theme.coral : Theme.ink
     }
 }

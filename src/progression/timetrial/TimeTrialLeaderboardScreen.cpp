@@ -24,6 +24,7 @@ void TimeTrialLeaderboardScreen::Awake() {
 void TimeTrialLeaderboardScreen::OnSetup(const Param&) {
     _isStarting = false;
     _loading->SetActive(true);
+    GetNode().Set("alone", false);
     _list->SetRows(std::vector<RecyclingList::Row>{}, {this, &TimeTrialLeaderboardScreen::DisplayRow});
     _leaderBoardSystem->Request(LeaderBoardSystem::TimeTrialLeaderboardId(),
                                 {this, &TimeTrialLeaderboardScreen::RequestSuccess});
@@ -53,6 +54,11 @@ void TimeTrialLeaderboardScreen::ShowTab(int index) {
             _shown.push_back(row);
         }
     }
+    // A board with nobody but the player says why, instead of leaving the page blank.
+    GetNode().Set("alone",
+                  std::ranges::none_of(_shown, [](const TimeTrialRow& row) { return !row.isEmpty && !row.isPlayer; }));
+    GetNode().Set("aloneKey",
+                  std::string(index == globalTab ? "Leaderboard.alone_global" : "Leaderboard.alone_friends"));
     std::vector<RecyclingList::Row> cells;
     for (const TimeTrialRow& row : _shown) {
         cells.push_back({row.isEmpty ? "TimeTrialLeaderboardGap" : "TimeTrialLeaderboardRow"});

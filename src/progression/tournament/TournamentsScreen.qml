@@ -7,7 +7,8 @@ MenuPage {
 
     // "announced", "active" or "completed", which the page sets.
     property string phase: "active"
-
+    // On a short phone the heading and the bar give their room to the tier, so that its rows and prize show whole.
+    readonly property bool compact: height < 1500
 
     ColumnLayout {
         anchors.fill: parent
@@ -19,27 +20,28 @@ MenuPage {
         Panel {
             id: heading
             Layout.fillWidth: true
-            implicitHeight: 250
+            implicitHeight: page.compact ? Math.max(110, headingText.implicitHeight) + 40 : 250
             color: Theme.brand
 
             RowLayout {
                 anchors.fill: parent
-                anchors.margins: 32
+                anchors.margins: page.compact ? 20 : 32
                 spacing: Theme.gap
 
                 // The prize frame, around a face, so that it reads as a frame.
                 Item {
-                    implicitWidth: 180
-                    implicitHeight: 180
+                    implicitWidth: page.compact ? 110 : 180
+                    implicitHeight: implicitWidth
 
                     Picture { anchors.fill: parent; anchors.margins: 16; source: "avatars/default"; round: true }
                     Picture { objectName: "frameReward"; anchors.fill: parent; source: "frames/laurel" }
                 }
                 ColumnLayout {
+                    id: headingText
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: page.compact ? 0 : 6
 
-                    Label { objectName: "headerName"; style: "title"; size: 58; color: Theme.card }
+                    Label { objectName: "headerName"; style: "title"; size: page.compact ? 48 : 58; color: Theme.card }
                     Label { objectName: "description"; style: "caption"; color: Theme.brandSoft; wrap: true; Layout.fillWidth: true }
                 }
             }
@@ -54,8 +56,8 @@ MenuPage {
             property int progress: 0
 
             Layout.fillWidth: true
-            padding: 28
-            spacing: 14
+            padding: page.compact ? 18 : 28
+            spacing: page.compact ? 8 : 14
 
             ProgressBar { objectName: "progressSlider"; fillColor: Theme.gold }
             RowLayout {
@@ -73,7 +75,7 @@ MenuPage {
                             readonly property bool won: progressBarCard.progress >= (index + 1) * 3
 
                             objectName: "tierIcon"
-                            size: 96
+                            size: page.compact ? 72 : 96
                             round: true
                             color: won ? Theme.brand : Theme.well
                             border.width: won ? 6 : 0
@@ -128,7 +130,7 @@ MenuPage {
                     Label { Layout.fillWidth: true; key: "Tournament.tier_rule"; style: "caption"; color: Theme.inkSoft }
                     Pill { objectName: "timeRemain"; icon: "timer"; color: Theme.coralSoft; Layout.minimumWidth: implicitWidth }
                 }
-                ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: 30 }
+                ColumnLayout { objectName: "rounds"; Layout.fillWidth: true; spacing: page.compact ? 16 : 30 }
                 Panel {
                     id: prize
 
@@ -137,7 +139,7 @@ MenuPage {
 
                     objectName: "prizeItem"
                     Layout.fillWidth: true
-                    implicitHeight: 150
+                    implicitHeight: page.compact ? 128 : 150
                     color: status === "Complete" ? Theme.goldSoft : status === "Fail" ? Theme.coralSoft : Theme.card
 
                     RowLayout {
@@ -161,10 +163,10 @@ MenuPage {
                     }
                 }
             }
-            Button { objectName: "startRound"; key: "Tournament.play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 156 }
-            Button { objectName: "waiting"; key: "Tournament.waiting"; icon: "clock"; style: "secondary"; implicitHeight: 156 }
-            Button { objectName: "reset"; key: "Tournament.reset"; icon: "refresh"; style: "danger"; implicitHeight: 156 }
-            Button { objectName: "collect"; key: "Tournament.collect"; icon: "gift"; style: "success"; pulse: true; implicitHeight: 156 }
+            Button { objectName: "startRound"; key: "Tournament.play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: page.compact ? 136 : 156 }
+            Button { objectName: "waiting"; key: "Tournament.waiting"; icon: "clock"; style: "secondary"; implicitHeight: page.compact ? 136 : 156 }
+            Button { objectName: "reset"; key: "Tournament.reset"; icon: "refresh"; style: "danger"; implicitHeight: page.compact ? 136 : 156 }
+            Button { objectName: "collect"; key: "Tournament.collect"; icon: "gift"; style: "success"; pulse: true; implicitHeight: page.compact ? 136 : 156 }
         }
     }
 

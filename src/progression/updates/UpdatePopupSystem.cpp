@@ -2,6 +2,7 @@
 
 #include "core/config/PVGameDatabase.h"
 #include "core/saves/GameData.h"
+#include "core/time/TimeSystem.h"
 #include "engine/device/Device.h"
 #include "engine/widgets/Markup.h"
 #include "foundation/text/Strings.h"
@@ -59,8 +60,12 @@ void UpdatePopupSystem::FormatTournamentPopup(UpdatePopupModel& popup) const {
     // Names are configured text, shown inside markup.
     const std::string name = Markup::Escape(ConfiguredText(*_localization, tournament->name));
     std::string text = ReplaceAll(popup.Description, current ? "[current_tour]" : "[next_tour]", name);
-    text = ReplaceAll(text, "[start_date]", DateTimeEx::FormatTime(tournament->time.GetActualStartTime()));
-    popup.Description = ReplaceAll(text, "[end_date]", DateTimeEx::FormatTime(tournament->time.GetActualEndTime()));
+    // Dates in the player's language: the news is shown to French and Spanish players too.
+    const auto date = [this](DateTime time) {
+        return _timeSystem ? _timeSystem->FormatLocalizedDate(time) : DateTimeEx::FormatTime(time);
+    };
+    text = ReplaceAll(text, "[start_date]", date(tournament->time.GetActualStartTime()));
+    popup.Description = ReplaceAll(text, "[end_date]", date(tournament->time.GetActualEndTime()));
 }
 
 Routine UpdatePopupSystem::ShowUpdatePopup() {

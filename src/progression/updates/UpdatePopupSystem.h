@@ -8,6 +8,7 @@ namespace plinkary {
 class GameData;
 class LocalizationSystem;
 class PVGameDatabase;
+class TimeSystem;
 class UIManager;
 
 /// What is new in this version: each piece of news once per version. Tournament news waits for a running tournament.
@@ -34,6 +35,7 @@ private:
     Inject<GameData> _gameData{this};
     Inject<UIManager> _uiManager{this};
     Inject<LocalizationSystem> _localization{this};
+    Inject<TimeSystem> _timeSystem{this};
 };
 
 /// Makes the news service and binds it in place of any earlier one.

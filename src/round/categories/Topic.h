@@ -12,9 +12,9 @@ struct Topic {
 
     static constexpr std::string_view IconPath = "Assets/Game/Scenes/General/Sprites/TopicIcons";
 
-    /// In the device's language; empty when unset.
-    std::string Name() const { return name ? name->Get() : ""; }
-    std::string Description() const { return description ? description->Get() : ""; }
+    /// In the language the player chose; empty when unset.
+    std::string Name() const;
+    std::string Description() const;
 
     std::string id;
     std::shared_ptr<TextLocalizationData> name;

@@ -190,6 +190,7 @@ TEST_F(MenuBonusTest, FreeCoinsPayAfterTheAdAndRestUntilTheCoolDownEnds) {
     Shot("free-coins-rest");
     EXPECT_FALSE(CanTap("freeCoins"));
     ExpectText("More free coins in");
+    ExpectNothingCut();
 
     Saved<UserBonus>().freeCoins.lastCollect -= TimeSpan::FromMinutes(15);
     ReopenMenu();

@@ -26,6 +26,7 @@ TEST_F(LeaderBoardScreenTest, FriendsRankByScoreAndARowOpensThatPlayersProfile) 
     Shot("leaderboard-friends");
     EXPECT_THAT(TextsOf("labelName"), ElementsAre("Linus", "Ada", "Grace"));
     EXPECT_THAT(TextsOf("labelScore"), ElementsAre("120", "0", "0"));
+    EXPECT_FALSE(Sees("Just you so far"));
 
     Tap("Global");
     Wait(2s);
@@ -42,6 +43,16 @@ TEST_F(LeaderBoardScreenTest, FriendsRankByScoreAndARowOpensThatPlayersProfile) 
     PressBack();
     ExpectNoUi("Game.LeaderBoardScreen");
     ExpectUi("Game.SectionAUI");
+}
+
+TEST_F(LeaderBoardScreenTest, ABoardWithOnlyThePlayerSaysWhoWillJoinIt) {
+    Tap("openLeaderboard");
+    ExpectText("#1");
+    ExpectText("Just you so far");
+    ExpectText("Play a match with a friend");
+    Wait(1s);
+    Shot("leaderboard-alone");
+    ExpectNothingCut();
 }
 
 TEST_F(LeaderBoardScreenTest, TheLongestNameIsShownWholeInARow) {

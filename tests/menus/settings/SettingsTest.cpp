@@ -1,4 +1,5 @@
 #include "content/localization/LocalizationSystem.h"
+#include "core/config/PVGameDatabase.h"
 #include "core/debug/DebugMode.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/AccountRecords.h"
@@ -8,6 +9,7 @@
 #include "matches/manager/MatchManager.h"
 #include "monetisation/store/purchases/PurchaseManager.h"
 #include "progression/tournament/UserTournamentModel.h"
+#include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -137,6 +139,15 @@ TEST_F(SettingsTest, FrenchRestartsTheGameInFrenchWithoutTheTournamentMatches) {
     ExpectMenu();
     EXPECT_EQ(Language(), SystemLanguage::French);
     ExpectText("Jouer");
+    // On an English phone too, the topics take the chosen language.
+    std::vector<std::string> french;
+    for (const TopicPtr& topic : Service<PVGameDatabase>().Get<CategoryDB>()->topics) {
+        french.push_back(topic->name->fr);
+    }
+    EXPECT_FALSE(TextsOf("topicName").empty());
+    for (const std::string& shown : TextsOf("topicName")) {
+        EXPECT_THAT(french, testing::Contains(shown));
+    }
     EXPECT_FALSE(CanTap("tabStory")) << "the story's levels are English categories";
     // The services of before the restart are gone.
     const MatchPtr match = Service<MatchManager>().CreateMatchWithMineTopic(bot);

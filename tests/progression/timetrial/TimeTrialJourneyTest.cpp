@@ -86,6 +86,8 @@ TEST_F(TimeTrialJourneyTest, ARunEndsOnItsResultWhichIsRecordedAndRanked) {
     Tap("timeTrialLeaderboard");
     ExpectUi("Game.TimeTrialLeaderboardScreen");
     ExpectText("Ada");
+    // Nobody else has played yet: the board says so rather than stand empty.
+    ExpectText("Other players show up here as soon as they have played.");
     Wait(1s);
     Shot("time-trial-leaderboard");
 }

@@ -1,6 +1,7 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/player/UserProfile.h"
+#include "core/time/TimeSystem.h"
 #include "engine/device/Device.h"
 #include "foundation/time/DateTimeUtil.h"
 #include "progression/tournament/TournamentConfig.h"
@@ -59,6 +60,34 @@ TEST_F(UpdatePopupTest, TournamentNewsHoldsBackWhatFollowsWhileNoTournamentRuns)
 
     EndAllTournaments(*Service<PVGameDatabase>().Get<TournamentConfig>());
     EXPECT_EQ(Offered(items), std::vector<std::string>{"A"});
+}
+
+TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
+    const Tournament& active = *Service<PVGameDatabase>().Get<TournamentConfig>()->GetCurrentActiveTournament();
+    const std::vector<UpdatePopupModel> items{{"tour_A", "[current_tour]|[start_date]|[end_date]"}};
+    Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
+    Offered(items);
+    const std::string text = News().AvailableUpdatePopups.at(0).Description;
+    const TimeSystem& time = Service<TimeSystem>();
+    EXPECT_EQ(text.substr(text.find('|')), "|" + time.FormatLocalizedDate(active.time.GetActualStartTime()) + "|" +
+                                               time.FormatLocalizedDate(active.time.GetActualEndTime()));
+
+    struct Case {
+        SystemLanguage language;
+        DateTime date;
+        std::string text;
+    };
+    for (const auto& [language, date, text] : {
+             Case{SystemLanguage::English, DateTime(2026, 12, 29), "Dec 29th"},
+             Case{SystemLanguage::English, DateTime(2027, 1, 1), "Jan 1st"},
+             Case{SystemLanguage::French, DateTime(2026, 12, 29), "29e décembre"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 1), "1er janvier"},
+             Case{SystemLanguage::Spanish, DateTime(2026, 12, 29), "29 de diciembre"},
+             Case{SystemLanguage::Spanish, DateTime(2027, 8, 3), "3 de agosto"},
+         }) {
+        Service<LocalizationSystem>().currentLanguage = language;
+        EXPECT_EQ(time.FormatLocalizedDate(date), text);
+    }
 }
 
 TEST_F(UpdatePopupTest, TheNewsIsShownOncePerVersion) {

@@ -23,12 +23,16 @@ Card {
 
             Picture { objectName: "icon"; anchors.centerIn: parent; size: 168 }
         }
+        // The middle takes only the room the picture and the price leave: its tags wrap rather than push the
+        // price off the card.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignVCenter
             spacing: 8
 
-            RowLayout {
+            Flow {
+                Layout.fillWidth: true
                 visible: card.hasTags
                 spacing: 8
 

@@ -27,7 +27,7 @@ DialogFrame {
                 padding: 20
                 spacing: 8
 
-                Pill { Layout.alignment: Qt.AlignHCenter; text: (index + 1).toString(); color: Theme.gold; size: 30 }
+                Pill { Layout.alignment: Qt.AlignHCenter; text: (index + 1).toString(); color: Theme.gold; size: Theme.captionSize }
                 Picture { objectName: "infoRewardIcon"; Layout.alignment: Qt.AlignHCenter; size: 150 }
                 Label { objectName: "infoRewardText"; Layout.fillWidth: true; style: "strong"; centered: true }
             }

@@ -56,7 +56,7 @@ TapArea {
                     implicitHeight: 56
                     fillColor: Theme.coral
 
-                    Label { objectName: "progressText"; anchors.centerIn: parent; style: "number"; size: 34; color: Theme.ink }
+                    Label { objectName: "progressText"; anchors.centerIn: parent; style: "number"; size: Theme.captionSize; color: Theme.ink }
                 }
                 Repeater {
                     model: 3
@@ -80,7 +80,7 @@ TapArea {
                             anchors.bottom: parent.bottom
                             width: Math.min(implicitWidth, 260)
                             style: "caption"
-                            size: 34
+                            size: Theme.captionSize
                             wrap: false
                             centered: true
                         }

@@ -11,7 +11,7 @@ Pill {
     opacity: 0
     icon: arcade ? "" : "bolt"
     picture: arcade ? "items/flame" : ""
-    size: 34
+    size: Theme.captionSize
     color: arcade ? Theme.coralSoft : Theme.gold
 
     Animations { Clip { name: "appear"; PopIn { from: 0.2 } } }

@@ -18,7 +18,7 @@ DialogFrame {
             spacing: 0
 
             Label { id: name; key: row.key; style: "strong" }
-            Label { key: row.key + "_hint"; style: "caption"; size: 32 }
+            Label { key: row.key + "_hint"; style: "caption" }
         }
         Toggle { id: toggle; objectName: row.mode; Accessible.name: name.displayText }
     }
