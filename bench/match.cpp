@@ -1,10 +1,13 @@
 // Whole matches against a bot, as a returning player plays them, each benchmark in a process of its own: the main
 // thread's time per frame and the peak memory over one match in which every round's board fills to 100 rows and is
-// scrolled, and the memory that 45 more matches leave behind.
+// scrolled, the same match on a fresh install, which compiles and draws everything for the first time, and the memory
+// that 45 more matches leave behind.
 
 #include "BenchGame.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/saves/GameData.h"
+#include "engine/Engine.h"
+#include "engine/window/OffscreenWindow.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -21,40 +24,66 @@ constexpr int quickAnswers = 6;
 constexpr int firstCountedMatch = 5;
 constexpr int lastMatch = 50;
 
+double Milliseconds(Seconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
 /// The main thread's time on each frame, but for those in which a scene is loaded or unloaded and the one after, when
-/// the new scene starts. Names alone would miss a scene that is loaded again.
+/// the new scene starts, which are kept apart. Names alone would miss a scene that is loaded again.
+///
+/// Also the wait from a tap on "Play" until the answer field takes keys, less the round screen's own intro: on a phone
+/// each frame lasts its work or a frame's interval, whichever is longer, and the intro is the time from the round
+/// screen's showing to the field's opening that the screen's waits and show animation take on the frame clock.
 class FrameRecorder final : public Owner {
 public:
-    explicit FrameRecorder(Driver& driver) {
-        driver.onFrame.Connect(this, [this](Seconds time) { Record(time); });
+    FrameRecorder(BenchGame& game) : _game(game) {
+        game.GetDriver().onFrame.Connect(this, [this](Seconds time) { Record(time); });
         SceneManager::Get().onSceneLoaded.Connect(this, [this](Scene&, LoadSceneMode) { _changing = true; });
         SceneManager::Get().onSceneUnloaded.Connect(this, [this](const std::string&) { _changing = true; });
     }
 
+    void StartRound() {
+        _waiting = true;
+        _waited = 0;
+        _introStart.reset();
+    }
+    void RoundReady() {
+        if (std::exchange(_waiting, false) && _introStart) {
+            readyMilliseconds.push_back(_waited - Milliseconds(Engine::Get().clock.realtime - *_introStart));
+        }
+    }
+
     bool recording = false;
     std::vector<double> milliseconds;
-    int sceneFrames = 0;
+    std::vector<double> sceneMilliseconds;
+    std::vector<double> readyMilliseconds;
 
 private:
     void Record(Seconds time) {
         const bool changed = std::exchange(_changing, false);
         if (recording) {
-            if (changed || _justChanged) {
-                ++sceneFrames;
-            } else {
-                milliseconds.push_back(std::chrono::duration<double, std::milli>(time).count());
-            }
+            (changed || _justChanged ? sceneMilliseconds : milliseconds).push_back(Milliseconds(time));
         }
         _justChanged = changed;
+        if (_waiting) {
+            _waited += std::max(Milliseconds(time), Milliseconds(OffscreenWindow::FrameTime));
+            if (!_introStart && _game.SeesUi("Game.CoreGameUI")) {
+                _introStart = Engine::Get().clock.realtime;
+            }
+        }
     }
 
+    BenchGame& _game;
     bool _changing = false;
     bool _justChanged = false;
+    bool _waiting = false;
+    double _waited = 0;
+    std::optional<Seconds> _introStart;
 };
 
 class MatchPlayer {
 public:
-    explicit MatchPlayer(BenchGame& game) : _game(game) {}
+    explicit MatchPlayer(BenchGame& game, FrameRecorder* frames = nullptr) : _game(game), _frames(frames) {}
 
     /// From the menu to the menu again, after the match is over.
     void PlayMatch(bool fullRounds) {
@@ -94,6 +123,9 @@ private:
             }
             return false;
         });
+        if (_frames) {
+            _frames->StartRound();
+        }
         _game.Tap("playRound");
         _game.WaitFor("the answer field", [this] {
             // A new power-up is explained, and some rounds are announced, before the clock runs.
@@ -104,6 +136,9 @@ private:
             }
             return _game.GetDriver().CanType() && !_game.SeesUi("Game.PowerUpExplainDialog");
         });
+        if (_frames) {
+            _frames->RoundReady();
+        }
         // Some modes end the round at the first wrong answer.
         const auto canType = [this] {
             return _game.GetDriver().WaitUntil([this] { return _game.GetDriver().CanType(); }, 1s);
@@ -212,6 +247,7 @@ private:
     }
 
     BenchGame& _game;
+    FrameRecorder* _frames;
     /// Of the match in play, as of its last round.
     std::string _matchId;
 };
@@ -231,17 +267,18 @@ void StartAtTheMenu(BenchGame& game) {
 void OneMatch(const std::filesystem::path& folder) {
     BenchGame game(folder, true);
     StartAtTheMenu(game);
-    FrameRecorder frames(game.GetDriver());
+    FrameRecorder frames(game);
     // From here the peak is the match's own.
     std::ofstream("/proc/self/clear_refs") << "5";
     frames.recording = true;
-    MatchPlayer(game).PlayMatch(true);
+    MatchPlayer(game, &frames).PlayMatch(true);
     frames.recording = false;
     const double peak = StatusMegabytes("VmHWM");
     std::ranges::sort(frames.milliseconds);
     const auto& times = frames.milliseconds;
-    fmt::print("{:.3f} {:.3f} {:.3f} {} {} {:.1f}\n", times[times.size() * 99 / 100], times.back(),
-               times[times.size() / 2], times.size(), frames.sceneFrames, peak);
+    fmt::print("{:.3f} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {:.1f}\n", times[times.size() * 99 / 100], times.back(),
+               times[times.size() / 2], times.size(), frames.sceneMilliseconds.size(),
+               std::ranges::max(frames.sceneMilliseconds), std::ranges::max(frames.readyMilliseconds), peak);
 }
 
 void ManyMatches(const std::filesystem::path& folder) {
@@ -259,25 +296,67 @@ void ManyMatches(const std::filesystem::path& folder) {
     fmt::print("{:.1f} {:.1f}\n", counted, StatusMegabytes("VmRSS"));
 }
 
-void Run(bool withGrowth) {
-    Log::SetConsoleThreshold(LogType::Error);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const TemporaryFolder folder;
-    PrepareReturningPlayer(folder.Path());
-
+struct MatchFigures {
     double p99 = 0;
     double max = 0;
     double median = 0;
     int frames = 0;
     int sceneFrames = 0;
+    double sceneMax = 0;
+    double ready = 0;
     double peak = 0;
-    if (std::sscanf(RunChild({"--match", folder.Path().string()}).c_str(), "%lf %lf %lf %d %d %lf", &p99, &max, &median,
-                    &frames, &sceneFrames, &peak) != 6) {
+};
+
+MatchFigures RunMatch(const std::vector<std::string>& arguments) {
+    MatchFigures figures;
+    if (std::sscanf(RunChild(arguments).c_str(), "%lf %lf %lf %d %d %lf %lf %lf", &figures.p99, &figures.max,
+                    &figures.median, &figures.frames, &figures.sceneFrames, &figures.sceneMax, &figures.ready,
+                    &figures.peak) != 8) {
         throw std::runtime_error("the match printed no figures");
     }
-    fmt::print("frame_median_ms {:.2f} ms\nframe_p99_ms {:.2f} ms\nframe_max_ms {:.2f} ms\n", median, p99, max);
-    fmt::print("frame_count {} frames\nframe_scene_changes {} frames\n", frames, sceneFrames);
-    fmt::print("memory_mb {:.1f} MB\n", peak);
+    return figures;
+}
+
+/// A copy of the returning player's folder as a new install of this version would have it: no picture drawn yet.
+/// Qt's own cache of compiled templates is pointed at an empty folder by the child.
+std::filesystem::path FreshInstall(const std::filesystem::path& folder) {
+    const std::filesystem::path fresh = folder / "fresh";
+    std::filesystem::create_directories(fresh / "player");
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path() != fresh) {
+            std::filesystem::copy(entry.path(), fresh / "player" / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fresh / "player")) {
+        if (entry.is_directory() && entry.path().filename() == "Pictures" &&
+            entry.path().parent_path().filename() == "Cache") {
+            std::filesystem::remove_all(entry.path());
+            break;
+        }
+    }
+    return fresh;
+}
+
+void Run(bool withGrowth) {
+    Log::SetConsoleThreshold(LogType::Error);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const TemporaryFolder folder;
+    PrepareReturningPlayer(folder.Path());
+    const std::filesystem::path fresh = FreshInstall(folder.Path());
+
+    const MatchFigures match = RunMatch({"--match", folder.Path().string()});
+    fmt::print("frame_median_ms {:.2f} ms\nframe_p99_ms {:.2f} ms\nframe_max_ms {:.2f} ms\n", match.median, match.p99,
+               match.max);
+    fmt::print("frame_count {} frames\nframe_scene_changes {} frames\nframe_scene_change_max_ms {:.2f} ms\n",
+               match.frames, match.sceneFrames, match.sceneMax);
+    fmt::print("round_ready_ms {:.1f} ms\n", match.ready);
+    fmt::print("memory_mb {:.1f} MB\n", match.peak);
+
+    const MatchFigures first = RunMatch({"--first-launch", fresh.string()});
+    fmt::print("frame_first_launch_p99_ms {:.2f} ms\nframe_first_launch_max_ms {:.2f} ms\n", first.p99, first.max);
+    fmt::print("frame_first_launch_scene_change_max_ms {:.2f} ms\nround_first_launch_ready_ms {:.1f} ms\n",
+               first.sceneMax, first.ready);
     if (withGrowth) {
         double fifth = 0;
         double last = 0;
@@ -297,6 +376,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() == 2 && arguments[0] == "--match") {
         plinkary::bench::OneMatch(arguments[1]);
+    } else if (arguments.size() == 2 && arguments[0] == "--first-launch") {
+        // Before Qt starts, so that it finds no template compiled by an earlier run.
+        setenv("QML_DISK_CACHE_PATH", (std::filesystem::path(arguments[1]) / "qmlcache").c_str(), 1);
+        plinkary::bench::OneMatch(std::filesystem::path(arguments[1]) / "player");
     } else if (arguments.size() == 2 && arguments[0] == "--matches") {
         plinkary::bench::ManyMatches(arguments[1]);
     } else {

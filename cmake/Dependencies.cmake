@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml QmlTools Quick Svg)
 find_package(Boost 1.81 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

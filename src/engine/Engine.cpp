@@ -102,6 +102,7 @@ void Engine::Step(Seconds elapsed) {
     onFrameEnd.Emit();
     _nodes->DestroyPending();
     _scenes->ApplyPending();
+    _nodes->DeleteBuried();
 }
 
 void Engine::Suspend() {

@@ -169,7 +169,7 @@ void Driver::Swipe(SwipeDirection direction) {
 
 void Driver::Type(std::string_view text) {
     RequireAwake();
-    if (!CanType()) {
+    if (!CanType() && !_window->HasKeysHeld()) {
         throw std::runtime_error("no text field has the focus");
     }
     for (const char32_t character : ToQString(text).toUcs4()) {

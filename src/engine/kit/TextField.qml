@@ -20,6 +20,8 @@ Rectangle {
 
     readonly property string widget: "TextField"
     readonly property bool focused: line.activeFocus || lines.activeFocus
+    // Set by holdKeys() until the field is interactable.
+    property bool holdingKeys: false
 
     signal edited
     signal submitted
@@ -28,8 +30,17 @@ Rectangle {
         (multiline ? lines : line).forceActiveFocus()
     }
     function releaseFocus() {
+        holdingKeys = false
+        focus = false
         line.focus = false
         lines.focus = false
+    }
+    // Keys typed before the field takes input wait in it rather than go nowhere; it takes over once interactable.
+    function holdKeys() {
+        if (interactable)
+            return
+        holdingKeys = true
+        forceActiveFocus()
     }
     function moveCaretToEnd() {
         line.cursorPosition = line.length
@@ -55,6 +66,17 @@ Rectangle {
     onVisibleChanged: {
         if (!visible)
             releaseFocus()
+    }
+    onInteractableChanged: {
+        if (interactable)
+            holdingKeys = false
+    }
+    Keys.onPressed: event => {
+        event.accepted = holdingKeys && !multiline && (event.key === Qt.Key_Backspace || event.text >= " ")
+        if (!event.accepted)
+            return
+        const typed = event.key === Qt.Key_Backspace ? text.slice(0, -1) : text + event.text
+        accept(characterLimit > 0 ? typed.slice(0, characterLimit) : typed)
     }
 
     MouseArea {

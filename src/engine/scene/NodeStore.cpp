@@ -4,14 +4,18 @@
 #include "engine/scene/Templates.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QQuickItem>
+
+#include <chrono>
+#include <ranges>
+#include <unordered_set>
 
 namespace plinkary {
 
 namespace {
 
 constexpr QSizeF designSize{1080, 1920};
+/// Of a frame's time, for deleting what destroyed screens and rows leave: a board of 100 rows takes far longer.
+constexpr std::chrono::microseconds buryingTime{1500};
 
 template <class... Args>
 void CallGuarded(Component& component, void (Component::*hook)(Args...), Args... args) {
@@ -24,10 +28,12 @@ void CallGuarded(Component& component, void (Component::*hook)(Args...), Args...
 
 } // namespace
 
-NodeStore::NodeStore() : _receiver(std::make_unique<QObject>()) {
+NodeStore::NodeStore() : _receiver(std::make_unique<QObject>()), _graveyard(std::make_unique<QQuickItem>()) {
     auto* const item = new QQuickItem;
     item->setSize(designSize);
     _canvas = &NodeOf(*item);
+    _graveyard->setSize(designSize);
+    _graveyard->setVisible(false);
 }
 
 NodeStore::~NodeStore() = default;
@@ -221,14 +227,68 @@ void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
             ended.push_back(std::move(entry.mapped()));
         }
     }
+    std::unordered_set<const QQuickItem*> doomed;
     for (const QPointer<QQuickItem>& item : items) {
+        doomed.insert(item.get());
+    }
+    const auto goesWithAnother = [&doomed](const QQuickItem& item) {
+        for (const QQuickItem* above = item.parentItem(); above; above = above->parentItem()) {
+            if (doomed.contains(above)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const QPointer<QQuickItem>& item : items) {
+        if (!item || goesWithAnother(*item)) {
+            continue;
+        }
+        if (Templates::IsCopyRoot(*item)) {
+            Bury(*item);
+        } else {
+            Templates::Get().DeleteItem(item);
+        }
+    }
+}
+
+// Deleting a large copy, such as the round screen with its board, takes many frames' time, so it leaves the scene at
+// once and goes a few copies a frame. A copy is deleted whole, after the copies within it: deleting only part of one
+// left bindings and layouts of the rest pointing into deleted items.
+void NodeStore::Bury(QQuickItem& item) {
+    std::vector<QQuickItem*> copies;
+    const auto collect = [&copies](const auto& self, QQuickItem& current) -> void {
+        if (Templates::IsCopyRoot(current)) {
+            copies.push_back(&current);
+        }
+        for (QQuickItem* child : current.childItems()) {
+            self(self, *child);
+        }
+    };
+    collect(collect, item);
+    Templates::Get().MoveDoomedItem(item, *_graveyard);
+    for (QQuickItem* copy : copies | std::views::reverse) {
+        _buried.emplace_back(copy);
+    }
+}
+
+void NodeStore::DeleteBuried() {
+    const auto start = std::chrono::steady_clock::now();
+    while (!_buried.empty()) {
+        const QPointer<QQuickItem> item = _buried.front();
+        _buried.pop_front();
         Templates::Get().DeleteItem(item);
+        if (std::chrono::steady_clock::now() - start > buryingTime) {
+            break;
+        }
     }
 }
 
 void NodeStore::Clear() {
     Destroy(*_canvas);
     DestroyPending();
+    while (!_buried.empty()) {
+        DeleteBuried();
+    }
 }
 
 } // namespace plinkary

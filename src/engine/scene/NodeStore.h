@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
+#include <deque>
 #include <unordered_map>
 
 class QObject;
@@ -35,6 +39,8 @@ public:
     void Destroy(Node& node);
     void Destroy(Component& component);
     void DestroyPending();
+    /// Deletes some of the items of destroyed nodes that are still waiting; once a frame.
+    void DeleteBuried();
     void Clear();
 
 private:
@@ -42,6 +48,7 @@ private:
     void OnItemLost(Node& node);
     void DeleteComponents(const std::vector<Component*>& components);
     void DeleteNodes(const std::vector<Node*>& nodes);
+    void Bury(QQuickItem& item);
 
     /// The receiver of every connection to an item, so that none outlives the store.
     std::unique_ptr<QObject> _receiver;
@@ -50,6 +57,10 @@ private:
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
     Node* _canvas = nullptr;
+    /// Out of the scene: it holds the items of destroyed copies of templates until they are deleted.
+    std::unique_ptr<QQuickItem> _graveyard;
+    /// Copies of templates to delete, each after the copies within it.
+    std::deque<QPointer<QQuickItem>> _buried;
 };
 
 } // namespace plinkary

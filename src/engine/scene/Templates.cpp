@@ -13,6 +13,9 @@ namespace plinkary {
 
 namespace {
 
+/// Marks the roots of copies: a copy can be deleted on its own, as a whole, without the rest of its tree.
+constexpr const char* copyRoot = "plinkaryCopyRoot";
+
 /// The resource that holds the template, or nothing. Test programs carry a module of their own beside the game's.
 QString FindResource(std::string_view name) {
     for (const char* module : {"Plinkary", "PlinkaryTests"}) {
@@ -74,6 +77,7 @@ Node& Templates::Instantiate(std::string_view name, Node& parent, const std::fun
     QObject* const object = component.beginCreate(_qml->rootContext());
     auto* const item = qobject_cast<QQuickItem*>(object);
     if (item) {
+        item->setProperty(copyRoot, true);
         // Before the bindings run, so that they find their parent.
         item->setParent(&parent.Item());
         item->setParentItem(&parent.Item());
@@ -125,6 +129,17 @@ void Templates::DeleteItem(QQuickItem* item) {
     const bool wasDeleting = std::exchange(_deleting, true);
     delete item;
     _deleting = wasDeleting;
+}
+
+void Templates::MoveDoomedItem(QQuickItem& item, QQuickItem& parent) {
+    const bool wasDeleting = std::exchange(_deleting, true);
+    item.setParentItem(&parent);
+    item.setParent(&parent);
+    _deleting = wasDeleting;
+}
+
+bool Templates::IsCopyRoot(const QQuickItem& item) {
+    return item.property(copyRoot).toBool();
 }
 
 } // namespace plinkary

@@ -36,6 +36,10 @@ public:
     QQmlEngine& Qml() { return *_qml; }
     /// Deletes an item without reporting the bindings that lose their parent on the way.
     void DeleteItem(QQuickItem* item);
+    /// Moves an item that is about to go under `parent`, without reporting the bindings that lose their place.
+    void MoveDoomedItem(QQuickItem& item, QQuickItem& parent);
+    /// Whether Instantiate made the item, as the root of a copy of a template.
+    static bool IsCopyRoot(const QQuickItem& item);
 
 private:
     QQmlComponent& Load(std::string_view name);

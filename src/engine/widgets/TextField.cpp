@@ -33,6 +33,10 @@ void TextField::SetFocus(bool focused) {
     GetNode().Call(focused ? "takeFocus" : "releaseFocus");
 }
 
+void TextField::HoldKeys() {
+    GetNode().Call("holdKeys");
+}
+
 bool TextField::IsFocused() const {
     return GetNode().Get<bool>("focused");
 }

@@ -24,6 +24,9 @@ public:
     /// Opens or closes the soft keyboard with it. A field that is hidden loses the focus.
     void SetFocus(bool focused);
     bool IsFocused() const;
+    /// A field that is not interactable yet takes the focus and keeps what is typed, until it is interactable and
+    /// focused. Nothing is submitted meanwhile.
+    void HoldKeys();
 
 protected:
     void Awake() override;

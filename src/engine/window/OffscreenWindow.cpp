@@ -104,4 +104,9 @@ bool OffscreenWindow::HasTextFocus() const {
     return focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
 }
 
+bool OffscreenWindow::HasKeysHeld() const {
+    const QQuickItem* focus = _surface.window.activeFocusItem();
+    return focus && focus->property("holdingKeys").toBool();
+}
+
 } // namespace plinkary

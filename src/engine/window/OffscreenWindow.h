@@ -30,6 +30,8 @@ public:
     void SendPointer(QEvent::Type type, QPointF point);
     void SendKey(int key, const QString& text);
     bool HasTextFocus() const;
+    /// A field that keeps what is typed before it takes input has the focus.
+    bool HasKeysHeld() const;
 
 private:
     /// Keeps the window in a state to lay out and draw without ever being shown.

@@ -60,7 +60,10 @@ void CoreGameUI::OnDuplicatedAnswer(const AnswerViewModel& answer) {
 }
 
 void CoreGameUI::ShowKeyBoard() {
-    _answerField->Clear();
+    // What the player typed while the round's intro played becomes the first answer's start.
+    if (!_answerField->IsHoldingKeys()) {
+        _answerField->Clear();
+    }
     FocusKeyBoard();
 }
 

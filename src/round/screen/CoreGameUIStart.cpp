@@ -127,6 +127,8 @@ void CoreGameUI::OnNewRound(const CategoryPtr& category) {
     if (_isTimerIntroDue) {
         RunTimerShowAnimation();
     }
+    // The category is known from here, so a player may well start typing before the clock runs.
+    _answerField->HoldKeys();
     StartCoroutine(DelayNewRound());
 }
 

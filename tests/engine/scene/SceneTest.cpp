@@ -4,6 +4,9 @@
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include <gmock/gmock.h>
 
 namespace plinkary {
@@ -74,6 +77,35 @@ TEST_F(SceneTest, ComponentHearsItsLifeInOrder) {
     Frame();
     EXPECT_THAT(diary->Take(), ElementsAre("update", "late", "disable", "destroy"));
     EXPECT_FALSE(witness);
+}
+
+TEST_F(SceneTest, ADestroyedCopyLeavesTheSceneAtOnceAndIsDeletedLaterInnerCopiesFirst) {
+    Node& holder = Node::Create("holder");
+    Node& outer = Templates::Get().Instantiate("NodeSample", holder);
+    const QPointer<QQuickItem> outerItem = &outer.Item();
+    std::vector<QPointer<QQuickItem>> inner;
+    for (int i = 0; i < 300; ++i) {
+        inner.emplace_back(&Templates::Get().Instantiate("NodeSample", outer).Item());
+    }
+    const Handle<Node> innerNode = &Node::Of(*inner.front());
+
+    outer.Destroy();
+    Frame();
+    EXPECT_FALSE(innerNode);
+    EXPECT_TRUE(holder.Item().childItems().isEmpty());
+    // What holds the copy may go before the copy's items have.
+    holder.Destroy();
+    for (int frame = 0; outerItem && frame < 1000; ++frame) {
+        Frame();
+        if (!outerItem) {
+            EXPECT_TRUE(std::ranges::none_of(inner, [](const auto& item) { return bool(item); }));
+        }
+    }
+    EXPECT_FALSE(outerItem);
+
+    // The engine's end deletes what is still waiting.
+    Templates::Get().Instantiate("NodeSample", Node::Create("another")).Destroy();
+    Frame();
 }
 
 TEST_F(SceneTest, RestartLeavesOldObjectsTheirServicesUntilTheyAreGone) {

@@ -52,6 +52,22 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
     EXPECT_EQ(TextsOf("score"), scores);
 }
 
+TEST_F(RoundAnswersTest, KeysTypedWhileTheIntroPlaysAreKeptUntilTheClockRuns) {
+    ShowRound();
+    WaitFor("the category", [this] { return Sees("Wild animals of Africa"); });
+    ASSERT_FALSE(GetDriver().CanType()) << "The field is not open yet";
+    GetDriver().Type("lionn");
+    GetDriver().Press(DriverKey::Backspace);
+    GetDriver().Press(DriverKey::Enter);
+    EXPECT_EQ(TextOf("answerInput"), "lion");
+    EXPECT_THAT(controller->AnswerViewModels(), IsEmpty()) << "Nothing is submitted before the clock runs";
+
+    WaitForField();
+    EXPECT_EQ(TextOf("answerInput"), "lion");
+    GetDriver().Press(DriverKey::Enter);
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion"));
+}
+
 TEST_F(RoundAnswersTest, OddInputIsJudgedAndShownAsPlainText) {
     StartRound();
     Enter("");

@@ -11,8 +11,16 @@ void AnswerField::Awake() {
 
 void AnswerField::SetOpen(bool open) {
     _open = open;
+    _holdingKeys = _holdingKeys && !open;
     GetNode().Set("open", open);
     _inputField->SetFocus(open);
+}
+
+void AnswerField::HoldKeys() {
+    if (!_open) {
+        _holdingKeys = true;
+        _inputField->HoldKeys();
+    }
 }
 
 void AnswerField::SetText(std::string_view text) {

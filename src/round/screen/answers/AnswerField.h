@@ -15,6 +15,9 @@ public:
 
     /// An open field has the focus, and with it the soft keyboard.
     void SetOpen(bool open);
+    /// Until the field first opens, it takes the focus and keeps what is typed.
+    void HoldKeys();
+    bool IsHoldingKeys() const { return _holdingKeys; }
     void SetText(std::string_view text);
     /// Leaves only the first letter.
     void Clear();
@@ -33,6 +36,7 @@ private:
     std::string _firstLetter;
     Tween _flash;
     bool _open = false;
+    bool _holdingKeys = false;
 };
 
 } // namespace plinkary

@@ -31,7 +31,8 @@ ScreenFrame {
             FadeIn { target: frame }
             PopIn { target: category; at: 0.3; duration: 0.5 }
             SlideIn { target: sheet; dy: 600; at: 0.7; duration: 0.8 }
-            Cue { name: "playShowItem"; at: 1.6 }
+            // With the sheet, so that the answers ride in on it rather than leave it blank for a second.
+            Cue { name: "playShowItem"; at: 0.7 }
         }
         Clip {
             name: "disappear"
