@@ -4,6 +4,7 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/AccountRecords.h"
 #include "core/player/Profile.h"
+#include "core/player/UserProfile.h"
 #include "core/player/UserSetting.h"
 #include "engine/device/Device.h"
 #include "matches/manager/MatchManager.h"
@@ -277,6 +278,23 @@ TEST_F(SettingsTest, TheTestersSwitchOfBonusModesIsSavedAndAConsentResetAsksAgai
     RunFrames(3);
     Relaunch();
     ExpectUi("Game.GDPRScreen");
+}
+
+TEST_F(SettingsTest, TheTestersSwitchOfBonusModesReachesTheOpenMatchesOnly) {
+    const auto opponent = std::make_shared<Profile>();
+    opponent->id = "you";
+    const auto open = MatchData::CreateGameAndInitializeRound("ID_FD_001", {Saved<UserProfile>().profile, opponent});
+    const auto over = MatchData::CreateGameAndInitializeRound("ID_FD_001", {Saved<UserProfile>().profile, opponent});
+    over->leaver = opponent->id;
+    Saved<UserMatch>().matches = {open, over};
+    const bool before = Saved<UserMatch>().enableModeSelect;
+    open->enableModeSelect = over->enableModeSelect = before;
+
+    DebugMode::SetToolsOffered(true);
+    OpenSettings();
+    Tap("debugModeSelectCell");
+    EXPECT_EQ(open->enableModeSelect, !before);
+    EXPECT_EQ(over->enableModeSelect, before) << "a finished match keeps what it was played with";
 }
 
 } // namespace
