@@ -1,10 +1,13 @@
 #include "matches/results/ResultScreen.h"
+#include "core/debug/DebugMode.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/friends/FriendProfileParameter.h"
+#include "round/categories/CategoryListParameter.h"
 #include "round/match/UserMatch.h"
 #include "support/game/MatchScreenTest.h"
+#include "tools/qa/categorylist/CategoryListUI.h"
 #include "ui/screens/ChattingScreen.h"
 
 namespace plinkary {
@@ -209,6 +212,35 @@ TEST_F(ResultScreenTest, AMatchThatIsGoneLeadsBackToTheMenu) {
     Wait(3s);
     ExpectNoUi("Game.GameOverScreen");
     ExpectMenu();
+}
+
+TEST_F(ResultScreenTest, InDebugModeARoundTakesAnotherCategoryUntilSomebodyHasPlayedIt) {
+    DebugMode::SetDebugEnable(true);
+    const MatchPtr match = MatchWithScores({{unplayed, unplayed}});
+    const std::string before = match->rounds[0]->categoryId;
+    Open(match->id);
+    Tap("swapCategory");
+    ExpectUi(CategoryListParameter::screenName);
+    const CategoryListUI& list = *FindObjectOfType<CategoryListUI>();
+    ASSERT_GT(list.Shown().size(), 1U);
+    const CategoryPtr chosen = list.Shown()[list.Shown()[0]->id == before ? 1 : 0];
+    Tap("search");
+    Type(chosen->id);
+    WaitFor("the one row", [&] { return list.Shown().size() == 1; });
+    Tap("playRow");
+    ExpectNoUi(CategoryListParameter::screenName);
+    ExpectText(chosen->PublicName());
+    Relaunch();
+    Boot();
+    ExpectMenu();
+    EXPECT_EQ(Saved<UserMatch>().FindMatch(match->id)->rounds[0]->categoryId, chosen->id);
+
+    const MatchPtr played = MatchWithScores({{3, unplayed}});
+    Open(played->id);
+    Tap("swapCategory");
+    ExpectUi(CategoryListParameter::screenName);
+    EXPECT_EQ(FindObjectOfType<CategoryListUI>()->Shown().size(), 1U);
+    DebugMode::SetDebugEnable(false);
 }
 
 } // namespace
