@@ -6,6 +6,7 @@
 #include "matches/friends/FriendProfileParameter.h"
 #include "round/categories/CategoryListParameter.h"
 #include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
 #include "support/game/MatchScreenTest.h"
 #include "tools/qa/categorylist/CategoryListUI.h"
 #include "ui/screens/ChattingScreen.h"
@@ -212,6 +213,31 @@ TEST_F(ResultScreenTest, AMatchThatIsGoneLeadsBackToTheMenu) {
     Wait(3s);
     ExpectNoUi("Game.GameOverScreen");
     ExpectMenu();
+}
+
+TEST_F(ResultScreenTest, TheFirstRoundIsRewardedOnceAndOnlyWhenThePlayerHasPlayedIt) {
+    Saved<UserStatistic>().statistic->hasPlayFirstMatch = false;
+    Saved<UserStatistic>().Save();
+    const auto coins = [this] { return Service<IInventory>().GetItemQuantity(ItemId::Coins); };
+    const int before = coins();
+    Open(MatchWithScores({{unplayed, 3}})->id);
+    ExpectNoUi("Game.RewardDialog");
+    PressBack();
+    ExpectMenu();
+
+    const MatchPtr played = MatchWithScores({{3, unplayed}});
+    Open(played->id);
+    ExpectUi("Game.RewardDialog");
+    ExpectText("Here's a gift to get you going.");
+    Shot("first-round-reward");
+    EXPECT_EQ(coins(), before + 25);
+
+    Relaunch();
+    Boot();
+    ExpectMenu();
+    Open(played->id);
+    ExpectNoUi("Game.RewardDialog");
+    EXPECT_EQ(coins(), before + 25);
 }
 
 TEST_F(ResultScreenTest, InDebugModeARoundTakesAnotherCategoryUntilSomebodyHasPlayedIt) {
