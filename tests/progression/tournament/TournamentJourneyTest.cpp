@@ -203,8 +203,11 @@ TEST_F(TournamentJourneyTest, AFrameHeldFiveTimesShowsTheLastPrize) {
     ExpectText("TIER 3 PRIZE : 500 COINS");
 }
 
-TEST_F(TournamentJourneyTest, TheBotsTurnIsToldAwayFromItsTournamentPageAndTheToastLeadsThere) {
+TEST_F(TournamentJourneyTest, TheBotsTurnIsToldUnlessItsTournamentPageIsInViewAndTheToastLeadsThere) {
     const std::string toast = "Your tournament match is over!";
+    // No first-round gift on the result screen to cover the toast.
+    Saved<UserStatistic>().statistic->hasPlayFirstMatch = true;
+    Saved<UserStatistic>().Save();
     // The menu comes back on the tournament page, which shows the bot's turn itself.
     WinNextMatch();
     for (int step = 0; step < 50; ++step) {
@@ -219,6 +222,13 @@ TEST_F(TournamentJourneyTest, TheBotsTurnIsToldAwayFromItsTournamentPageAndTheTo
     Tap(toast);
     WaitFor("the tournament page", [this] { return CanTap("startRound"); });
     EXPECT_EQ(Rounds(), "Win Win Ready ");
+
+    // Behind another screen the page is out of view, so it is told again.
+    WinNextMatch([this] {
+        Tap("ROUND 1");
+        ExpectUi("Game.ResultScreen");
+    });
+    ExpectText(toast);
 }
 
 } // namespace
