@@ -133,8 +133,9 @@ void OneTimeOfferSystem::MarkClaimed(OneTimeOfferUserData& user, const std::stri
     user.LastShownTime = -1;
 }
 
-void OneTimeOfferSystem::TakeFreeOffer(const OneTimeOfferItemConfig& offer) {
+bool OneTimeOfferSystem::TakeFreeOffer(const OneTimeOfferItemConfig& offer) {
     StartCoroutine(PresentRewards(ClaimOffer(offer)));
+    return UserData()->IsClaimed(offer.offerEventId);
 }
 
 void OneTimeOfferSystem::RefuseOffer(const OneTimeOfferItemConfig& offer) {

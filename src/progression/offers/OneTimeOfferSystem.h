@@ -43,8 +43,8 @@ public:
     void SetClaimOffer(const std::string& offerEventId);
     /// The player closed the offer: the next show waits from now. Saves.
     void SetDenyOffer();
-    /// Claims a gift and presents what it gave.
-    void TakeFreeOffer(const OneTimeOfferItemConfig& offer);
+    /// Claims a gift and presents what it gave. False when the disk refused it, and the gift is still on offer.
+    bool TakeFreeOffer(const OneTimeOfferItemConfig& offer);
     /// The player closed the offer. A gift is still given, without the reward dialog, and counts as taken.
     void RefuseOffer(const OneTimeOfferItemConfig& offer);
 

@@ -1,6 +1,8 @@
 #include "core/inventory/ItemTables.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/ranks/UserExperienceHandler.h"
+#include "support/FullDisk.h"
 #include "support/game/LoggedInTest.h"
 
 namespace plinkary {
@@ -109,6 +111,57 @@ TEST_F(RankProgress, ARankUpShowsItsReward) {
     ExpectText("+40 XP");
     Tap("next");
     ExpectAwardOver();
+}
+
+TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRoom) {
+    Me().userExperience.totalXp = 80;
+    const int coins = Items().GetItemQuantity(ItemId::Coins);
+    {
+        const auto fault = FullDisk();
+        Award(5);
+        ExpectText("Your phone is full");
+        Tap("ok");
+        ExpectNoUi("Game.StandardInformationDialog");
+        Wait(2s);
+        EXPECT_FALSE(Sees("Rank up!"));
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Me().userExperience.totalXp, 80);
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins);
+    }
+    // Paid on the screen that is still open, as soon as the disk takes it.
+    Wait(3s);
+    ExpectText("x100 Coins");
+    Wait(2s);
+    Tap("Claim");
+    ExpectNoUi("Game.RewardDialog");
+    Tap("next");
+    ExpectAwardOver();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+    EXPECT_EQ(Me().userExperience.totalXp, 120);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+    EXPECT_EQ(Me().userExperience.totalXp, 120);
+}
+
+TEST_F(RankProgress, AnAwardTheDiskRefusedIsAddedToTheNextOneWhenTheScreenWasLeft) {
+    Me().userExperience.totalXp = 0;
+    {
+        const auto fault = FullDisk();
+        Award(2);
+        ExpectText("Your phone is full");
+        Tap("ok");
+        ExpectNoUi("Game.StandardInformationDialog");
+        Tap("next");
+        ExpectAwardOver();
+        EXPECT_EQ(Me().userExperience.totalXp, 0);
+    }
+    FailedWrites::Get().Retry();
+    Award(2);
+    WaitFor("the bar", [this] { return CanTap("next"); });
+    Tap("next");
+    ExpectAwardOver();
+    EXPECT_EQ(Me().userExperience.totalXp, 80);
 }
 
 TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksOut) {
