@@ -142,6 +142,36 @@ TEST_F(RequestsTest, ARankedSearchFindsItsLikeAndReportsEveryFailureItself) {
     EXPECT_EQ(found[0]->name, "Ada");
 }
 
+TEST_F(RequestsTest, ATurnTheServerHasNoRoomToSaveIsKeptAndSentAgain) {
+    const auto ada = MeetAda();
+    const MatchPtr match = MatchAgainst(ada);
+    BC_MatchData created;
+    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
+    Capture(create->OnSuccess, created);
+    ASSERT_TRUE(Send({create}));
+    const auto header = created.CreateCloudMatchData();
+
+    match->Resign(Me().id);
+    const auto submit = std::make_shared<SubmitTurn>(match, "", header->matchId, header->ownerId);
+    submit->version = header->version;
+    bool failed = false;
+    submit->OnFailure.Connect(&owner, [&](const auto&...) { failed = true; });
+    Faults().Refuse("match.submitTurn", 503, BackendReason::StorageFull);
+    bool sent = false;
+    const auto batch = Service<BrainCloudSystem>().Request({submit});
+    batch->SetOnSuccess({&owner, [&] { sent = true; }});
+    ExpectText("Please check your internet connection and try again");
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(sent);
+    Tap("ok");
+    WaitFor("the turn to be sent again", [&] { return batch->IsOver(); });
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(Faults().Count("match.submitTurn"), 2);
+    ASSERT_EQ(ListMatches().size(), 1u);
+    EXPECT_EQ(ListMatches()[0].summary->resign, Me().id);
+}
+
 TEST_F(RequestsTest, ALeaderboardKeepsTheReadableRowsUnderTheBackendsIds) {
     const std::string board = BrainCloudSystem::GLOBAL_LEADERBOARD_ID;
     LogInAsGuest("Mallory");
