@@ -27,6 +27,15 @@ protected:
         return MatchData::CreateGameAndInitializeRound("any", {std::make_shared<Profile>(Me()), std::move(opponent)});
     }
 
+    /// Makes the match on the server, with the player keeping the turn so that the server takes their writes.
+    std::shared_ptr<CloudMatchData> Create(const MatchPtr& match) {
+        BC_MatchData created;
+        const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
+        Capture(create->OnSuccess, created);
+        EXPECT_TRUE(Send({create}));
+        return created.CreateCloudMatchData();
+    }
+
     /// Keeps the first value that the signal carries in `value`.
     template <class T, class... Args>
     void Capture(Signal<Args...>& signal, T& value) {
@@ -47,12 +56,7 @@ protected:
 TEST_F(RequestsTest, EachWriteOfAMatchGivesTheVersionForTheNext) {
     const auto ada = MeetAda();
     const MatchPtr match = MatchAgainst(ada);
-    BC_MatchData created;
-    // The player keeps the turn, so that the server takes each of the writes below.
-    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
-    Capture(create->OnSuccess, created);
-    ASSERT_TRUE(Send({create}));
-    const auto header = created.CreateCloudMatchData();
+    const auto header = Create(match);
     Saved<UserMatch>().cloudMatches[match->id] = header;
 
     ASSERT_TRUE(Send({std::make_shared<UpdateMatchSummaryData>(match)}));
@@ -145,12 +149,7 @@ TEST_F(RequestsTest, ARankedSearchFindsItsLikeAndReportsEveryFailureItself) {
 TEST_F(RequestsTest, ATurnTheServerHasNoRoomToSaveIsKeptAndSentAgain) {
     const auto ada = MeetAda();
     const MatchPtr match = MatchAgainst(ada);
-    BC_MatchData created;
-    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
-    Capture(create->OnSuccess, created);
-    ASSERT_TRUE(Send({create}));
-    const auto header = created.CreateCloudMatchData();
-
+    const auto header = Create(match);
     match->Resign(Me().id);
     const auto submit = std::make_shared<SubmitTurn>(match, "", header->matchId, header->ownerId);
     submit->version = header->version;

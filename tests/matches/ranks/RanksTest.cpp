@@ -41,6 +41,16 @@ protected:
         WaitFor("the award to end", [this] { return !award.IsRunning(); });
     }
 
+    /// Takes the reward of a rank-up worth 100 coins, and leaves the screen.
+    void ClaimTheRankUp() {
+        ExpectText("x100 Coins");
+        Wait(2s);
+        Tap("Claim");
+        ExpectNoUi("Game.RewardDialog");
+        Tap("next");
+        ExpectAwardOver();
+    }
+
     RoutineHandle award;
 };
 
@@ -94,12 +104,7 @@ TEST_F(RankProgress, ARankUpShowsItsReward) {
     ExpectText("Rank up!");
     Wait(0.5s);
     Shot("rank-up");
-    ExpectText("x100 Coins");
-    Wait(2s);
-    Tap("Claim");
-    ExpectNoUi("Game.RewardDialog");
-    Tap("next");
-    ExpectAwardOver();
+    ClaimTheRankUp();
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
 
     // The next award within the new rank celebrates nothing.
@@ -119,9 +124,7 @@ TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRo
     {
         const auto fault = FullDisk();
         Award(5);
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         Wait(2s);
         EXPECT_FALSE(Sees("Rank up!"));
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
@@ -130,12 +133,7 @@ TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRo
     }
     // Paid on the screen that is still open, as soon as the disk takes it.
     Wait(3s);
-    ExpectText("x100 Coins");
-    Wait(2s);
-    Tap("Claim");
-    ExpectNoUi("Game.RewardDialog");
-    Tap("next");
-    ExpectAwardOver();
+    ClaimTheRankUp();
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
     EXPECT_EQ(Me().userExperience.totalXp, 120);
     Relaunch();
@@ -149,9 +147,7 @@ TEST_F(RankProgress, AnAwardTheDiskRefusedIsAddedToTheNextOneWhenTheScreenWasLef
     {
         const auto fault = FullDisk();
         Award(2);
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         Tap("next");
         ExpectAwardOver();
         EXPECT_EQ(Me().userExperience.totalXp, 0);

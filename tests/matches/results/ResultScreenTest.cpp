@@ -194,9 +194,7 @@ TEST_F(ResultScreenTest, ARevealTheDiskRefusesShowsNothingAndCostsNothing) {
     {
         const auto fault = FullDisk();
         Tap("revealAnswers");
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RevelationDialog"));
         EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 1);
         EXPECT_FALSE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);

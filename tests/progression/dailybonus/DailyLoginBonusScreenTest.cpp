@@ -47,9 +47,7 @@ TEST_F(DailyLoginBonusScreenTest, ADayTheDiskRefusesIsNotShownAsPaidAndIsPaidOnc
     {
         const auto fault = FullDisk();
         Tap("claimedButton");
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
         Wait(1s);
         EXPECT_TRUE(CanTap("claimedButton")) << "the day is still to be claimed";

@@ -73,9 +73,7 @@ TEST_F(OneTimeOfferScreenTest, AGiftTheDiskRefusesStaysOnOfferAndIsPaidOnceWhenT
     {
         const auto fault = FullDisk();
         Tap("buy");
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
         EXPECT_TRUE(SeesUi("Game.OneTimeOfferDialog"));
         EXPECT_EQ(Quantity("currency"), coins);
@@ -96,9 +94,7 @@ TEST_F(OneTimeOfferScreenTest, AnOfferPaidOnAFullDiskIsNotShownAsPaidAndIsGrante
         Tap("buy");
         WaitFor("the payment sheet", [] { return Store().IsSheetOpen(); });
         Tap("payPurchase");
-        ExpectText("Your phone is full");
-        Tap("ok");
-        ExpectNoUi("Game.StandardInformationDialog");
+        ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
         EXPECT_EQ(Quantity("currency"), coins);
         EXPECT_FALSE(Record<OneTimeOfferUserData>().IsClaimed("starter_pack"));
