@@ -10,6 +10,7 @@
 #include "foundation/Random.h"
 #include "foundation/files/Copies.h"
 #include "foundation/text/Strings.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 
 namespace plinkary {
@@ -137,20 +138,13 @@ TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
     Items().Add("currency", 10);
     Items().Save();
     const auto inventoryFile = Folders::PersistentData() / "Profiles" / "default" / "UserInventory.dat";
-    const auto fullBut = [](std::string_view spared) {
-        return Files::ScopedFault(
-            [spared = std::string(spared)](Files::Operation step, const std::filesystem::path& file) {
-                return step != Files::Operation::Read && !Contains(file.filename().string(), spared);
-            },
-            ENOSPC);
-    };
     const auto killed = [&] {
         // What waited for the disk dies with the process.
         FailedWrites::Get().Forget(inventoryFile);
         FailedWrites::Get().Forget(Files::CopyOf(inventoryFile));
     };
     {
-        const auto fault = fullBut(".held-grants");
+        const auto fault = FullDisk(heldGrantsFile);
         Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}));
         EXPECT_THAT(outcomes, ElementsAre());
         killed();
@@ -169,11 +163,11 @@ TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
 
     // Killed after the goods reached the disk but before the file forgot them: the ledger says they were paid.
     {
-        const auto fault = fullBut(".held-grants");
+        const auto fault = FullDisk(heldGrantsFile);
         Process(Exchange({Fixed("star", 2)}));
     }
     {
-        const auto fault = fullBut("UserInventory");
+        const auto fault = FullDisk("UserInventory");
         FailedWrites::Get().Retry();
     }
     EXPECT_EQ(Held("star"), 3);
