@@ -1,6 +1,7 @@
 #include "engine/widgets/Pictures.h"
 
 #include "engine/Engine.h"
+#include "engine/ThreadPool.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
@@ -182,6 +183,18 @@ bool Pictures::Register(const std::string& id, std::string_view bytes) {
     _store->Register(id, std::move(image));
     onChanged.Emit();
     return true;
+}
+
+void Pictures::RegisterInBackground(const std::string& id, std::string bytes, Callback<bool> done) {
+    auto image = std::make_shared<QImage>();
+    ThreadPool::Run([image, bytes = std::move(bytes)] { *image = Decode(bytes); },
+                    {this, [this, id, image, done = std::move(done)] {
+                         if (!image->isNull() && !Exists(id)) {
+                             _store->Register(id, std::move(*image));
+                             onChanged.Emit();
+                         }
+                         done(Exists(id));
+                     }});
 }
 
 void Pictures::Unregister(const std::string& id) {

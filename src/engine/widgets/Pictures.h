@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Callback.h"
 #include "foundation/Signal.h"
 
 #include <cstdint>
@@ -76,6 +77,9 @@ public:
     static bool IsPicture(std::string_view bytes);
     /// Makes a downloaded picture known under `id`. False when the bytes are no such picture.
     bool Register(const std::string& id, std::string_view bytes);
+    /// The same, decoded on a worker, since a large picture takes longer than a frame; `done` hears on the main thread
+    /// whether the id has a picture. One registered under the id meanwhile stays.
+    void RegisterInBackground(const std::string& id, std::string bytes, Callback<bool> done);
     void Unregister(const std::string& id);
     bool Exists(const std::string& id) const { return _store->Exists(id); }
 
