@@ -104,22 +104,10 @@ std::optional<std::string> TryRead(const fs::path& path) {
     }
 }
 
-void WriteAtomically(const fs::path& path, std::string_view bytes) {
-    CreatePrivateDirectory(path.parent_path());
-    CheckFault(Operation::Open, path);
-    std::string temporary = path.parent_path() / ".partial-XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
-    try {
-        WriteAll(file.Number(), bytes, path);
-        SyncData(file.Number(), path);
-        Move(temporary, path);
-    } catch (...) {
-        unlink(temporary.c_str());
-        throw;
-    }
-}
+namespace {
 
-UnsyncedFile WriteAtomicallyUnsynced(const fs::path& path, std::string_view bytes) {
+/// Writes a file beside `path` and renames it over it, syncing its bytes before the rename where asked.
+UnsyncedFile Replace(const fs::path& path, std::string_view bytes, bool syncFirst) {
     CreatePrivateDirectory(path.parent_path());
     CheckFault(Operation::Open, path);
     std::string temporary = path.parent_path() / ".partial-XXXXXX";
@@ -130,12 +118,25 @@ UnsyncedFile WriteAtomicallyUnsynced(const fs::path& path, std::string_view byte
     UnsyncedFile file(number, path);
     try {
         WriteAll(number, bytes, path);
+        if (syncFirst) {
+            SyncData(number, path);
+        }
         Move(temporary, path);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
     return file;
+}
+
+} // namespace
+
+void WriteAtomically(const fs::path& path, std::string_view bytes) {
+    Replace(path, bytes, true);
+}
+
+UnsyncedFile WriteAtomicallyUnsynced(const fs::path& path, std::string_view bytes) {
+    return Replace(path, bytes, false);
 }
 
 UnsyncedFile::UnsyncedFile(int descriptor, fs::path path) : _descriptor(descriptor), _path(std::move(path)) {}
