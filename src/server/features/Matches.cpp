@@ -1,6 +1,7 @@
 #include "server/features/Matches.h"
 
 #include "foundation/crypto/Tokens.h"
+#include "foundation/text/Strings.h"
 #include "server/dispatch/Dispatcher.h"
 
 #include <algorithm>
@@ -94,11 +95,11 @@ void CheckQuitters(const Call& call, const Json& stored, const Json& submitted) 
     }
 }
 
+// The game reads a number or a text as a flag, so only false or nothing leaves a turn unplayed.
 bool HasPlayed(const Json& turn) {
-    const Json& answers = Member(turn, "answers");
-    const Json& bonuses = Member(turn, "bonusScores");
-    return Member(turn, "played") == true || (answers.is_array() && !answers.empty()) ||
-           (bonuses.is_array() && !bonuses.empty());
+    const auto isEmpty = [](const Json& value) { return value.is_null() || value == false || value == Json::array(); };
+    return !isEmpty(Member(turn, "played")) || !isEmpty(Member(turn, "answers")) ||
+           !isEmpty(Member(turn, "bonusScores"));
 }
 
 /// The turns of a round, or null.
@@ -143,10 +144,37 @@ void KeepOthersTurns(const Call& call, Json stored, Json& submitted) {
     }
 }
 
+/// The game matches keys in any case, so a second spelling of a key checked here would be read past the checks.
+void CheckSpelling(const Json& object, std::initializer_list<std::string_view> keys) {
+    if (!object.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : object.items()) {
+        for (const std::string_view checked : keys) {
+            if (key != checked && EqualsNoCase(key, checked)) {
+                throw Refusal::Malformed("A member of the summary is spelled unlike the game writes it");
+            }
+        }
+    }
+}
+
+void CheckSummarySpelling(const Json& summary) {
+    CheckSpelling(summary, {"rounds", "resign", "leaver", "rejectId"});
+    const Json& rounds = Member(summary, "rounds");
+    for (const Json& round : rounds.is_array() ? rounds : Json::array()) {
+        CheckSpelling(round, {"players"});
+        const Json& turns = Member(round, "players");
+        for (const Json& turn : turns.is_array() ? turns : Json::array()) {
+            CheckSpelling(turn, {"userId", "played", "answers", "bonusScores"});
+        }
+    }
+}
+
 /// The summary to store for the caller's turn. Out of turn a player may only resign or decline, and the rounds stay
 /// as they were.
 Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
     const Json& stored = match["summary"];
+    CheckSummarySpelling(submitted);
     CheckQuitters(call, stored, submitted);
     if (match["current_player"] == call.caller) {
         KeepOthersTurns(call, stored, submitted);
@@ -161,6 +189,13 @@ Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
         submitted.erase("rounds");
     }
     return submitted;
+}
+
+/// Nobody else has played yet when a match begins, nor ended it.
+void CheckFirstTurn(const Call& call, Json summary) {
+    CheckSummarySpelling(summary);
+    CheckQuitters(call, Json::object(), summary);
+    KeepOthersTurns(call, Json::object(), summary);
 }
 
 void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
@@ -193,7 +228,9 @@ Json Create(Call& call) {
         call.database.Execute("INSERT INTO match_players (match_id, player_id, seat) VALUES (?, ?, ?)",
                               {matchId, playerId, seat++});
     }
-    StoreTurn(call, matchId, call.arguments.Document("summary", maxSummaryBytes));
+    const std::string summary = call.arguments.Document("summary", maxSummaryBytes);
+    CheckFirstTurn(call, call.arguments.Object("summary"));
+    StoreTurn(call, matchId, summary);
     return Describe(call, matchId);
 }
 
