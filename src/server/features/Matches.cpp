@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t maxPlayers = 8;
 constexpr std::size_t maxSummaryBytes = 1024 * 1024;
+/// After this long without a turn the players' devices count a match as abandoned and complete it.
+constexpr std::chrono::days abandonedAfter{7};
 
 Json Describe(const Call& call, std::string_view matchId) {
     Json match = call.database.Row("SELECT * FROM matches WHERE id = ?", {matchId});
@@ -249,15 +251,28 @@ Json SubmitTurn(Call& call) {
     return Describe(call, TextOf(match["id"]));
 }
 
-// Only the caller's list loses the match: the opponent may not have fetched its last turn yet.
+/// Whether nobody is to play any more, or the match has been left alone for so long that it counts as abandoned.
+bool IsSettled(const Call& call, const Json& match) {
+    const Json& summary = match["summary"];
+    const bool quit = std::ranges::any_of(std::array{"resign", "leaver", "rejectId"},
+                                          [&](const char* key) { return !IsUnset(Member(summary, key)); });
+    return match["current_player"] == "" || quit ||
+           call.database.Exists("SELECT 1 FROM matches WHERE id = ? AND updated_at <= ?",
+                                {TextOf(match["id"]), call.now - abandonedAfter});
+}
+
+// Only the caller's list loses the match: the opponent may not have fetched its last turn yet. A match that is still
+// being played goes on for the others.
 Json Complete(Call& call) {
     const Json match = FindOwnMatch(call);
     const std::string_view matchId = TextOf(match["id"]);
     call.database.Execute("UPDATE match_players SET listed = 0 WHERE match_id = ? AND player_id = ?",
                           {matchId, call.caller});
-    call.database.Execute("UPDATE matches SET completed = 1, current_player = '', version = version + 1, "
-                          "updated_at = ? WHERE id = ? AND NOT completed",
-                          {call.now, matchId});
+    if (IsSettled(call, match)) {
+        call.database.Execute("UPDATE matches SET completed = 1, current_player = '', version = version + 1, "
+                              "updated_at = ? WHERE id = ? AND NOT completed",
+                              {call.now, matchId});
+    }
     return call.database.Row("SELECT version FROM matches WHERE id = ?", {matchId});
 }
 
