@@ -92,6 +92,7 @@ TEST_F(TimeTrialScreenTest, AWordThatFinishedTheSameCategoryEarlierIsToldAndFini
     Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
     Enter("Lion");
     ExpectText("Tu as déjà joué ce mot");
+    Shot("time_trial_repeat_fr");
     EXPECT_EQ(chain.currentIdx, 1);
     EXPECT_EQ(chain.CurrentCategory().finish, FinishCategory::None);
     Enter("Zebra");
