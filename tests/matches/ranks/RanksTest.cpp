@@ -4,6 +4,7 @@
 #include "matches/ranks/UserExperienceHandler.h"
 #include "support/FullDisk.h"
 #include "support/game/LoggedInTest.h"
+#include "ui/avatars/AvatarFrames.h"
 
 namespace plinkary {
 namespace {
@@ -175,6 +176,25 @@ TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksO
     EXPECT_EQ(Me().userExperience.currentRank, 4);
     EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Sky"), 1);
     EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Mint"), 1);
+}
+
+TEST_F(RankProgress, ARankUpFrameThatThePlayerWearsEvolvesOnScreenAfterItsReward) {
+    Ranks& ranks = Table<Ranks>();
+    ranks.totalXpRequired = {0, 0, 30, 1000};
+    ranks.rankUpReward = {{}, {}, {"AvatarFrame_Sky", 1}, {}};
+    AvatarFrames::Unlock("AvatarFrame_Sky");
+    ASSERT_TRUE(Table<AvatarFrames>().SetCurrent(Table<AvatarFrames>().GetFrame("AvatarFrame_Sky")));
+    Award(5);
+    ExpectUi("Game.RewardDialog");
+    Wait(2s);
+    Tap("Claim");
+    ExpectUi("Game.FrameEvolutionScreen");
+    Wait(4s);
+    Tap("next");
+    ExpectNoUi("Game.FrameEvolutionScreen");
+    EXPECT_EQ(Me().AvatarFrameEvolutionStep, 2);
+    Tap("next");
+    ExpectAwardOver();
 }
 
 } // namespace
