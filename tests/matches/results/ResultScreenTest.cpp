@@ -2,11 +2,13 @@
 #include "core/debug/DebugMode.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/friends/FriendProfileParameter.h"
 #include "round/categories/CategoryListParameter.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
+#include "support/FullDisk.h"
 #include "support/game/MatchScreenTest.h"
 #include "tools/qa/categorylist/CategoryListUI.h"
 #include "ui/screens/ChattingScreen.h"
@@ -186,6 +188,26 @@ TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
     Boot();
     EXPECT_TRUE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 0);
+}
+
+TEST_F(ResultScreenTest, ARevealTheDiskRefusesShowsNothingAndCostsNothing) {
+    Items().Set(ItemId::Star, 1);
+    Items().Save();
+    const MatchPtr match = MatchWithScores({{5, unplayed}});
+    Open(match->id);
+    {
+        const auto fault = FullDisk();
+        Tap("revealAnswers");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RevelationDialog"));
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 1);
+        EXPECT_FALSE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
+    }
+    FailedWrites::Get().Retry();
+    Relaunch();
+    Boot();
+    EXPECT_FALSE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 1);
 }
 
 TEST_F(ResultScreenTest, ResigningLeadsThroughTheGameOverScreenToOneResultScreen) {
