@@ -99,6 +99,19 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonFollowsTheDebugSwitchWhileTheSc
     EXPECT_FALSE(CanTap("fakeFriend"));
 }
 
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonMakesTheFakeFriendsWhoStayAfterARestart) {
+    DebugMode::SetDebugEnable(true);
+    Open();
+    Tap("fakeFriend");
+    const std::string fake = OpponentOnResultScreen();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    EXPECT_EQ(Directory().fakeFriends.size(), 10U);
+
+    Reboot();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    ASSERT_NE(Matches().FindPlayingMatchWithFriendId(fake, true), nullptr);
+}
+
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {
     Me().name = "A&id=evil é";
     Open();
