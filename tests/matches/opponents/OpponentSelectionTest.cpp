@@ -109,7 +109,25 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonMakesTheFakeFriendsWhoStayAfter
 
     Reboot();
     EXPECT_TRUE(Directory().IsFakeFriend(fake));
-    ASSERT_NE(Matches().FindPlayingMatchWithFriendId(fake, true), nullptr);
+    EXPECT_NE(Matches().FindPlayingMatchWithFriendId(fake, true), nullptr);
+    DebugMode::SetDebugEnable(false);
+}
+
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheFirstOnesMatch) {
+    Directory().fakeFriends = {UserInfoManager::FakeData("first", "Ida", ""),
+                               UserInfoManager::FakeData("second", "Linus", "")};
+    Matches().CreateMatchWithMineTopic(*Directory().fakeFriends[1]->profile);
+    DebugMode::SetDebugEnable(true);
+    Open();
+    Tap("fakeFriend");
+    EXPECT_EQ(OpponentOnResultScreen(), "first");
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
+
+    Open();
+    Tap("fakeFriend");
+    EXPECT_EQ(OpponentOnResultScreen(), "first");
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
+    DebugMode::SetDebugEnable(false);
 }
 
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {
