@@ -192,9 +192,10 @@ std::string TimeSystem::GetLocalizedMonth(int month) const {
 }
 
 std::string TimeSystem::FormatLocalizedDate(DateTime time) const {
-    // The order of month and day is the language's own. Not through the two above: a date shown in the news
-    // is no error.
-    return Format(_localizationManager->GetText("Date.short"), MonthText(time.Month()), time.Day(),
+    // The order of month and day is the language's own, and so is whether a day takes a suffix: French writes only
+    // the first of the month with one. Not through the two above: a date shown in the news is no error.
+    const char* const format = time.Day() == 1 ? "Date.short_first" : "Date.short";
+    return Format(_localizationManager->GetText(format), MonthText(time.Month()), time.Day(),
                   DaySuffixText(time.Day()));
 }
 
