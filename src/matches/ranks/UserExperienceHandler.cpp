@@ -1,9 +1,7 @@
 #include "matches/ranks/UserExperienceHandler.h"
 
-#include "core/config/PVGameDatabase.h"
 #include "core/player/UserProfile.h"
 #include "engine/Engine.h"
-#include "engine/injection/Container.h"
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
@@ -28,11 +26,6 @@ Routine HandleShowingXpAwardedScreen(UIManager& uiManager, std::vector<AnswerVie
 }
 
 Routine HandleShowingXpAwardedScreen(UIManager& uiManager, ExperienceType type) {
-    // A mode that earns nothing, as a story level does, would show a screen of "+0 XP".
-    const auto* const database = Container::Global().TryResolve<PVGameDatabase>();
-    if (database && database->Get<Ranks>()->GetExperienceBasedOnType(type) <= 0) {
-        co_return;
-    }
     SetExpType(type);
     co_await uiManager.Show<RankProgressScreen>()->WaitComplete();
 }

@@ -92,6 +92,7 @@ void NECWatchAdsJob::OnAdFinished(bool success) {
     }
     const Reward reward = Reward::Fixed(item, amount);
     _uiManager->Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(std::vector{reward})})
+        ->SetAnalyticName("RewardDialog")
         ->AddEventOnHide({this, [this, request](const Param&) {
                               request.OnClose();
                               request.OnPassed();

@@ -214,8 +214,7 @@ MatchPtr TournamentSystem::CreateNewTournamentMatchWithBot(const std::string& to
         return nullptr;
     }
     MatchPtr match = _matchManager->CreateTournamentMatch(*bot->profile, categoryId);
-    model->AddMatchToCurrentTier(match->id);
-    record->Save();
+    record->AddMatchToTournament(tournamentId, match->id);
     return match;
 }
 

@@ -129,13 +129,17 @@ TEST_F(StoryJourneyTest, ALevelLeftHalfWaySurvivesARestartAndPaysOnce) {
     Shot("story-level-completed");
     Tap("claim");
     Tap("close");
-    bool showedExperience = false;
-    WaitFor("the way back to the menu", [&] {
-        showedExperience = showedExperience || SeesUi("Game.RankProgressScreen");
+    const float experience = Me().userExperience.totalXp;
+    // A story level always shows the experience award, so the level must earn something to show.
+    ExpectUi("Game.RankProgressScreen");
+    WaitFor("the way back to the menu", [this] {
+        if (CanTap("next")) {
+            Tap("next");
+        }
         return SeesUi("Game.SectionBUI");
     });
-    EXPECT_FALSE(showedExperience) << "a story level earns no experience, so there is none to show";
     ExpectMenu();
+    EXPECT_FLOAT_EQ(Me().userExperience.totalXp, experience + 20);
     EXPECT_EQ(Coins(), coins + 25);
     EXPECT_EQ(Story().CurrentLevel(), 2);
     EXPECT_TRUE(Story().ShouldRollForNewTopic);
