@@ -11,8 +11,15 @@ DialogFrame {
 
     picture: iconHeaderName === "fb" ? "icons/people" : ""
     showClose: blank && !ok.visible
-    // Not a key: start-up reports failures here before any texts are loaded.
-    buttons: Button { id: ok; objectName: "ok"; text: "OK" }
+    // Start-up reports failures here before any texts are loaded: then the caption is the plain "OK".
+    buttons: Button {
+        id: ok
+
+        readonly property string localised: Theme.text("Common.ok")
+
+        objectName: "ok"
+        text: localised !== "" && localised !== "Common.ok" ? localised : "OK"
+    }
 
     RowLayout {
         visible: !dialog.blank
