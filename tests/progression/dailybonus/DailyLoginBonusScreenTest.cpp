@@ -1,6 +1,8 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
+#include "support/FullDisk.h"
 #include "support/game/GameTest.h"
 
 namespace plinkary {
@@ -49,6 +51,27 @@ TEST_F(DailyLoginBonusScreenTest, TodaysCaptionAndClaimFitInEveryLanguage) {
         RunFrames(2);
         ExpectNothingCut();
     }
+}
+
+TEST_F(DailyLoginBonusScreenTest, ADayTheDiskRefusesIsNotShownAsPaidAndIsPaidOnceWhenThereIsRoom) {
+    StartAsGuest();
+    ExpectBonus();
+    const int start = Coins();
+    {
+        const auto fault = FullDisk();
+        Tap("claimedButton");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        Wait(1s);
+        EXPECT_TRUE(CanTap("claimedButton")) << "the day is still to be claimed";
+        EXPECT_EQ(Coins(), start);
+    }
+    FailedWrites::Get().Retry();
+    Tap("claimedButton");
+    ClaimRewardDialog();
+    EXPECT_EQ(Coins(), start + 20);
+    ExpectNoBonusAfter(TimeSpan::FromHours(3));
+    EXPECT_EQ(Coins(), start + 20);
 }
 
 TEST_F(DailyLoginBonusScreenTest, PaysOnConsecutiveDaysOnceEachAndStartsOverAfterAMissedDay) {
