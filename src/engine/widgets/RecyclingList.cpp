@@ -3,12 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Layout.h"
-#include "engine/widgets/Translations.h"
 #include "foundation/json/Json.h"
 
 #include <QQuickItem>
-
-#include <tuple>
 
 namespace plinkary {
 
@@ -16,19 +13,6 @@ namespace {
 
 /// Rows this near the view are made ahead, so that a drag between two frames uncovers no gap.
 constexpr float Lookahead = 200;
-
-/// A cell keeps the size of its template, which is the same in every list of the same breadth. Measured once, a new
-/// list need not make a copy of every kind of row at once; the texts are those of the language shown.
-class CellSizes final : public Owner {
-public:
-    using Key = std::tuple<std::string, bool, float>;
-
-    CellSizes() {
-        Translations::Get().onChanged.Connect(this, [this] { sizes.clear(); });
-    }
-
-    std::map<Key, float> sizes;
-};
 
 } // namespace
 
@@ -97,16 +81,11 @@ void RecyclingList::MeasureRows() {
 }
 
 float RecyclingList::SizeOfTemplate(const std::string& name) {
-    auto& known = ProcessWide<CellSizes>().sizes;
-    const CellSizes::Key key{name, IsHorizontal(), CellBreadth()};
-    if (const auto found = known.find(key); found != known.end()) {
-        _templateSizes.try_emplace(name, found->second);
-    }
     if (!_templateSizes.contains(name)) {
         Node& sample = Templates::Get().Instantiate(name, Content());
         sample.Set(IsHorizontal() ? "height" : "width", CellBreadth());
         UpdateLayout(sample);
-        _templateSizes[name] = known[key] = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
+        _templateSizes[name] = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
         sample.SetActive(false);
         _spare[name].emplace_back(&sample);
     }
