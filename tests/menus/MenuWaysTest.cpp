@@ -1,4 +1,5 @@
 #include "backend/players/UserInfoManager.h"
+#include "engine/Engine.h"
 #include "round/statistics/Statistic.h"
 #include "support/game/MatchScreenTest.h"
 
@@ -53,6 +54,21 @@ TEST_F(MenuWaysTest, EveryScreenIsReachedByTappingAndLeftByTheBackKey) {
         }
         ExpectMenu();
         EXPECT_EQ(GetDriver().Uis(), menu) << "nothing is left above the menu";
+    }
+}
+
+/// The menu's own back key asks whether to quit: "NO" stays on the menu, "YES" quits.
+TEST_F(MenuWaysTest, TheBackKeyOnTheMenuAsksWhetherToQuit) {
+    ExpectMenu();
+    Wait(2s);
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "YES" : "NO");
+        PressBack();
+        ExpectUi("Game.StandardConfirmDialog");
+        Tap(quits ? "YES" : "NO");
+        Wait(1s);
+        EXPECT_EQ(Engine::Get().IsQuitRequested(), quits);
+        ExpectMenu();
     }
 }
 

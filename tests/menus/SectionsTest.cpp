@@ -230,8 +230,12 @@ TEST_F(SectionsTest, TheTopFollowsThePlayerAndBackLeavesTheMenuStanding) {
     ExpectText("Lovelace");
     ExpectText("12345");
 
+    // The first back key asks whether to quit, the second takes the question away and nothing else.
     PressBack();
+    ExpectUi("Game.StandardConfirmDialog");
     Wait(1s);
+    PressBack();
+    ExpectNoUi("Game.StandardConfirmDialog");
     ExpectMenu();
 }
 

@@ -1,6 +1,7 @@
 #include "content/images/ImageDownloader.h"
 
 #include "content/UrlFormatter.h"
+#include "engine/ThreadPool.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Folders.h"
 #include "engine/widgets/Pictures.h"
@@ -11,14 +12,24 @@ namespace plinkary {
 
 void ImageDownloader::DownloadAndCacheImage(const std::string& url) const {
     const auto store = [path = pathForUrl(url)](const HttpResponse& response) {
-        if (!response.IsSuccess() || !Pictures::IsPicture(response.body)) {
+        if (!response.IsSuccess()) {
             return;
         }
-        try {
-            Files::WriteAtomically(path, response.body);
-        } catch (const std::filesystem::filesystem_error& error) {
-            Log::Warning("Cannot keep a downloaded picture: {}", error.what());
-        }
+        // Checking the bytes draws the whole picture, and the write waits for the disk: neither belongs in a frame.
+        ThreadPool::Run([path, bytes = response.body] {
+            if (!Pictures::IsPicture(bytes)) {
+                return;
+            }
+            try {
+                // A folder in the picture's place would refuse this and every later download.
+                if (std::error_code error; std::filesystem::is_directory(path, error)) {
+                    Files::Remove(path);
+                }
+                Files::WriteAtomically(path, bytes);
+            } catch (const std::filesystem::filesystem_error& error) {
+                Log::Warning("Cannot keep a downloaded picture: {}", error.what());
+            }
+        });
     };
     HttpClient::Get().Send({.url = url}, HttpCallback::Unowned(store));
 }

@@ -12,10 +12,16 @@ std::string PictureIdOf(std::string_view url) {
     return "remote/" + std::to_string(StringHash(url));
 }
 
-/// The first picture stored under an id stays.
-bool Store(const std::string& pictureId, const HttpResponse& response) {
-    Pictures& pictures = Pictures::Get();
-    return response.IsSuccess() && (pictures.Exists(pictureId) || pictures.Register(pictureId, response.body));
+/// The first picture stored under an id stays. `done` hears whether the id has a picture.
+void Store(const std::string& pictureId, const HttpResponse& response, Callback<bool> done) {
+    if (!response.IsSuccess()) {
+        return;
+    }
+    if (Pictures::Get().Exists(pictureId)) {
+        done(true);
+    } else {
+        Pictures::Get().RegisterInBackground(pictureId, response.body, std::move(done));
+    }
 }
 
 } // namespace
@@ -35,10 +41,15 @@ void ImageLoader::Load(const std::string& url, OnLoaded callback) {
         return;
     }
     // A reply for an address that this loader has since left is neither shown nor kept.
-    Runner::SendRequestCached(url, {this, [this, url, pictureId, callback](const HttpResponse& response) {
-                                        if (url == _url && Store(pictureId, response)) {
-                                            SetSprite(pictureId);
-                                            callback(pictureId);
+    const auto show = [this, url, pictureId, callback](bool stored) {
+        if (stored && url == _url) {
+            SetSprite(pictureId);
+            callback(pictureId);
+        }
+    };
+    Runner::SendRequestCached(url, {this, [this, url, pictureId, show](const HttpResponse& response) {
+                                        if (url == _url) {
+                                            Store(pictureId, response, {this, show});
                                         }
                                     }});
 }
@@ -59,9 +70,12 @@ void ImageLoader::Download(const std::string& url, OnLoaded callback) {
         return;
     }
     Runner::SendRequestCached(url, {&Pictures::Get(), [pictureId, callback](const HttpResponse& response) {
-                                        if (Store(pictureId, response)) {
-                                            callback(pictureId);
-                                        }
+                                        Store(pictureId, response,
+                                              {&Pictures::Get(), [pictureId, callback](bool stored) {
+                                                   if (stored) {
+                                                       callback(pictureId);
+                                                   }
+                                               }});
                                     }});
 }
 

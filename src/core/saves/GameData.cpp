@@ -3,6 +3,7 @@
 #include "core/player/AccountRecords.h"
 #include "core/saves/SaveFiles.h"
 #include "core/state/Locator.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Serializer.h"
@@ -63,14 +64,17 @@ bool GameData::SaveProfileData(const IProfileData* data) {
     return !slot || _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
 }
 
-void GameData::SaveProfileDataInBackground(const IProfileData* data) {
-    if (const RecordSlot* slot = SlotToSave(data)) {
-        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+void GameData::SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot) {
+    if (const RecordSlot* slot = SlotToSave(snapshot.get())) {
+        const void* const record = dynamic_cast<const void*>(snapshot.get());
+        _files->WriteInBackground(RecordFile(_profileData->name, *slot), *slot,
+                                  std::shared_ptr<const void>(std::move(snapshot), record));
     }
 }
 
 void GameData::FlushSaves() {
     _files->Flush();
+    FailedWrites::Get().WaitForSyncs();
 }
 
 const RecordSlot* GameData::SlotToSave(const IProfileData* data) const {

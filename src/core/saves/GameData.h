@@ -60,10 +60,11 @@ public:
     }
     /// Does nothing for null, or while no profile is loaded. False when the disk refused the file.
     bool SaveProfileData(const IProfileData* data);
-    /// The same, for a record saved so often that the caller should not wait for the disk. Each file is still
-    /// replaced whole, and a later save of the record, in either way, wins.
-    void SaveProfileDataInBackground(const IProfileData* data);
-    /// Waits until the saves in the background are on the disk.
+    /// The same, for a record saved so often that the caller should wait neither for its encoding nor for the disk:
+    /// `snapshot` is a copy of the record that nothing changes any more. Each file is still replaced whole, and a later
+    /// save of the record, in either way, wins.
+    void SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot);
+    /// Waits until the saves in the background, and the syncs of all saves, have been tried.
     void FlushSaves();
     /// Writes every record that exists. False when the disk refused one.
     bool SaveProfileData();

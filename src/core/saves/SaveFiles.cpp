@@ -159,13 +159,17 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
     return FailedWrites::Get().Replace(path, std::move(bytes), true);
 }
 
-void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, const void* record) {
+void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
     CollectBackground();
-    std::string bytes = Encode(path, slot, record);
-    // The newer bytes stand in for what was kept.
+    Waiting waiting{.slot = slot, .snapshot = std::move(snapshot), .unknownMembers = std::nullopt};
+    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
+        waiting.unknownMembers = unknown->second;
+    }
+    PrepareToReplace(path);
+    // The newer record stands in for what was kept.
     FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
-    _waiting.insert_or_assign(path, std::move(bytes));
+    _waiting.insert_or_assign(path, std::move(waiting));
     if (!_writer.joinable()) {
         _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
     }
@@ -209,16 +213,28 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         auto next = _waiting.extract(_waiting.begin());
         _writing = next.key();
         lock.unlock();
+        std::optional<std::string> bytes;
+        try {
+            const Waiting& waiting = next.mapped();
+            bytes = Encode(waiting.slot, waiting.snapshot.get(), waiting.unknownMembers);
+        } catch (...) {
+            // Nothing to write: the file keeps the last save that could be encoded.
+            Log::CurrentException();
+        }
         bool failed = false;
         try {
-            Files::WriteWithCopy(next.key(), next.mapped());
+            if (bytes) {
+                Files::WriteWithCopy(next.key(), *bytes);
+            }
         } catch (...) {
             failed = true;
         }
+        // Released here rather than on the caller's thread, which may be busy with a frame.
+        next.mapped().snapshot.reset();
         lock.lock();
-        if (failed) {
-            _failedInBackground.insert_or_assign(next.key(), std::move(next.mapped()));
-        } else {
+        if (bytes && failed) {
+            _failedInBackground.insert_or_assign(next.key(), std::move(*bytes));
+        } else if (bytes) {
             _failedInBackground.erase(next.key());
             _writtenInBackground.insert(next.key());
         }
@@ -228,22 +244,33 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
 }
 
 std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, const void* record) {
+    const auto unknown = _unknownMembers.find(path);
+    std::string bytes =
+        Encode(slot, record, unknown != _unknownMembers.end() ? std::optional(unknown->second) : std::nullopt);
+    PrepareToReplace(path);
+    return bytes;
+}
+
+std::string SaveFiles::Encode(const RecordSlot& slot, const void* record,
+                              const std::optional<std::string>& unknownMembers) const {
     const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
     Json document;
     JsonSource{&unowned, slot.member.write}.ToValue(document, {});
-    if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
-        document.update(ParseJson(unknown->second));
+    if (unknownMembers) {
+        document.update(ParseJson(*unknownMembers));
     }
     std::string text = DumpJson(document);
+    return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
+}
 
-    // Neither may stop the save itself: a disk that refuses them refuses the save too, which is kept and tried again.
+// Neither may stop the save itself: a disk that refuses them refuses the save too, which is kept and tried again.
+void SaveFiles::PrepareToReplace(const fs::path& path) {
     try {
         SetAsideIfDamaged(path);
         MarkLossOnDisk(path);
     } catch (const std::exception& failure) {
         Log::Warning("{} is not set aside now: {}", path.filename().string(), failure.what());
     }
-    return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 
 void SaveFiles::Delete(const fs::path& path) {

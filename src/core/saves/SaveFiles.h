@@ -32,10 +32,12 @@ public:
     void ForgetLoss(const std::filesystem::path& path);
     /// `record` points at the slot's own type. True when the file is on the disk now; otherwise the bytes are kept.
     bool Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
-    /// The same, but the file is written on a thread of its own, so that the caller does not wait for the disk. The
-    /// record is copied as it is now; a later write of the same file replaces one that has not started. A failure is
-    /// kept at the next call on the caller's thread, or at the next retry.
-    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
+    /// neither. `snapshot` points at the slot's own type, and nothing may change it any more. A later write of the
+    /// same file replaces one that has not started. What the disk refused is kept, encoded, at the next call on the
+    /// caller's thread, or at the next retry.
+    void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot,
+                           std::shared_ptr<const void> snapshot);
     /// Waits until the writes in the background have been tried.
     void Flush();
     /// A missing file is no error.
@@ -50,7 +52,19 @@ private:
     void Mend(const std::filesystem::path& path, const std::optional<std::string>& bytes,
               const std::optional<std::string>& copy, bool fromCopy);
     void MarkLossOnDisk(const std::filesystem::path& path);
+    /// A write that waits for the thread: the record and what goes into its file besides.
+    struct Waiting {
+        RecordSlot slot;
+        std::shared_ptr<const void> snapshot;
+        std::optional<std::string> unknownMembers;
+    };
+
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
+    /// Also runs on the writing thread: it reads nothing but its arguments and the cipher.
+    std::string Encode(const RecordSlot& slot, const void* record,
+                       const std::optional<std::string>& unknownMembers) const;
+    /// What a save does to the disk before it writes the file.
+    void PrepareToReplace(const std::filesystem::path& path);
     void SetAsideIfDamaged(const std::filesystem::path& path);
     /// Drops a waiting write of the file, and waits for one that has started.
     void Supersede(const std::filesystem::path& path);
@@ -66,8 +80,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable_any _changed;
-    /// The bytes of each file that waits, in the order of the paths.
-    std::map<std::filesystem::path, std::string> _waiting;
+    /// Each file that waits, in the order of the paths.
+    std::map<std::filesystem::path, Waiting> _waiting;
     std::optional<std::filesystem::path> _writing;
     /// What the thread could not write, and what it wrote; both for the caller's thread to take.
     std::map<std::filesystem::path, std::string> _failedInBackground;

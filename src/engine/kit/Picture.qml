@@ -25,6 +25,8 @@ Item {
 
     Image {
         anchors.fill: parent
+        // A large picture is drawn on Qt's loader thread, so that no frame waits for it; small ones come with their frame.
+        asynchronous: width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         opacity: picture.color.a
         source: picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
             id: picture.source,

@@ -16,6 +16,7 @@ FailedWrites& FailedWrites::Get() {
 
 FailedWrites::FailedWrites() {
     Engine::Get().onFrameEnd.Connect(this, [this] {
+        TakeRefusedSyncs();
         if (!_kept.empty() && Time::RealtimeSinceStartup() >= _nextRetry) {
             Retry();
         }
@@ -23,10 +24,13 @@ FailedWrites::FailedWrites() {
 }
 
 FailedWrites::~FailedWrites() {
+    WaitForSyncs();
+    for (auto kept = _kept.begin(); kept != _kept.end();) {
+        kept = TryWrite(kept->first, kept->second) ? _kept.erase(kept) : std::next(kept);
+    }
+    WaitForSyncs();
     for (const auto& [file, kept] : _kept) {
-        if (!TryWrite(file, kept)) {
-            Log::Warning("The disk did not take {}", file.string());
-        }
+        Log::Warning("The disk did not take {}", file.string());
     }
 }
 
@@ -57,6 +61,7 @@ bool FailedWrites::Append(const std::filesystem::path& file, std::string_view by
 }
 
 void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
+    _latestWrite[file] = ++_writes;
     _kept.erase(file);
     if (written) {
         Written();
@@ -87,19 +92,48 @@ void FailedWrites::Retry() {
     }
 }
 
-bool FailedWrites::TryWrite(const std::filesystem::path& file, const Entry& kept) {
+void FailedWrites::WaitForSyncs() {
+    _syncs.Wait();
+    TakeRefusedSyncs();
+}
+
+bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
+    const std::uint64_t number = _latestWrite[file] = ++_writes;
     try {
         if (kept.append) {
             Files::Append(file, kept.bytes);
-        } else if (kept.withCopy) {
-            Files::WriteWithCopy(file, kept.bytes);
-        } else {
-            Files::WriteAtomically(file, kept.bytes);
+            return true;
         }
+        std::vector<Files::UnsyncedFile> written;
+        if (kept.withCopy) {
+            written = Files::WriteWithCopyUnsynced(file, kept.bytes);
+        } else {
+            written.push_back(Files::WriteAtomicallyUnsynced(file, kept.bytes));
+        }
+        _syncs.Add(
+            file,
+            {.number = number, .bytes = std::move(kept.bytes), .withCopy = kept.withCopy, .files = std::move(written)});
         return true;
     } catch (const std::system_error& error) {
         Failed(file, error);
         return false;
+    }
+}
+
+void FailedWrites::TakeRefusedSyncs() {
+    for (DiskSyncs::Refusal& refusal : _syncs.TakeRefusals()) {
+        if (_latestWrite[refusal.file] != refusal.write.number) {
+            continue;
+        }
+        try {
+            std::rethrow_exception(refusal.error);
+        } catch (const std::exception& error) {
+            Failed(refusal.file, error);
+        } catch (...) {
+            Failed(refusal.file, std::runtime_error("The disk refused a sync"));
+        }
+        _kept.insert_or_assign(refusal.file,
+                               Entry{.bytes = std::move(refusal.write.bytes), .withCopy = refusal.write.withCopy});
     }
 }
 

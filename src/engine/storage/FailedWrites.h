@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/DiskSyncs.h"
 #include "foundation/Owner.h"
 #include "foundation/Signal.h"
 #include "foundation/time/Seconds.h"
@@ -17,6 +18,8 @@ namespace plinkary {
 /// Every file the game writes goes through here, so that a disk that refuses a write loses nothing and throws nothing
 /// into the frame loop: the bytes are kept, in memory, and tried again every few seconds until the disk takes them or
 /// a newer write of the same file replaces them. Whoever finds the disk full, the player hears of it once.
+/// A replaced file is in place, for every reader and for the next start after a kill, when a write returns; the wait
+/// for the disk happens on a thread of its own, and what the disk refuses there is kept here at the end of a frame.
 /// Main thread only; it lasts through reboots, so that a new save store still reads what the disk has not taken.
 class FailedWrites final : public Owner {
 public:
@@ -29,8 +32,8 @@ public:
     FailedWrites(const FailedWrites&) = delete;
     FailedWrites& operator=(const FailedWrites&) = delete;
 
-    /// Replaces the file whole, with a checked copy beside it where asked. True when it is on the disk now; otherwise
-    /// it is kept.
+    /// Replaces the file whole, with a checked copy beside it where asked. True when the file holds the bytes now;
+    /// otherwise they are kept.
     bool Replace(const std::filesystem::path& file, std::string bytes, bool withCopy = false);
     /// Adds to the end of the file. True when it is on the disk now; otherwise it is kept behind what is already kept.
     bool Append(const std::filesystem::path& file, std::string_view bytes);
@@ -48,6 +51,8 @@ public:
     bool TakeNotice() { return _full && !std::exchange(_told, true); }
     /// Tries what is kept now rather than at the next retry.
     void Retry();
+    /// Waits until the disk has answered for every file written, and keeps what it refused.
+    void WaitForSyncs();
 
     Signal<> onFull;
     /// Everything kept has reached the disk.
@@ -60,7 +65,10 @@ private:
         bool withCopy = false;
     };
 
-    bool TryWrite(const std::filesystem::path& file, const Entry& kept);
+    /// The bytes of a file written whole go on with its sync.
+    bool TryWrite(const std::filesystem::path& file, Entry& kept);
+    /// Keeps the writes whose sync the disk refused, unless the file has been written or forgotten since.
+    void TakeRefusedSyncs();
     void Failed(const std::filesystem::path& file, const std::exception& error);
     void Written();
 
@@ -70,6 +78,10 @@ private:
     bool _full = false;
     bool _told = false;
     Seconds _nextRetry{};
+    /// The latest write of each file, to tell whether a refused sync is still the file's newest.
+    std::map<std::filesystem::path, std::uint64_t> _latestWrite;
+    std::uint64_t _writes = 0;
+    DiskSyncs _syncs;
 };
 
 /// Whether an error says that the disk, or the user's share of it, is full.

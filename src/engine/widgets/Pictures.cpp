@@ -1,6 +1,7 @@
 #include "engine/widgets/Pictures.h"
 
 #include "engine/Engine.h"
+#include "engine/ThreadPool.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
@@ -38,20 +39,6 @@ bool IsEmoji(const std::string& id) {
     const QString text = QString::fromStdString(id);
     return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x2000; }) &&
            std::ranges::none_of(text, [](QChar c) { return c.unicode() < 0x2000 && c.isLetter(); });
-}
-
-/// Ids also come from remote configuration, so they may not climb out of the folder.
-QString FileOf(const std::string& id) {
-    if (id.find("..") != std::string::npos) {
-        return {};
-    }
-    const QString stem = QString::fromStdString(Folders::ReadOnlyData().string() + "/images/" + id);
-    for (const char* extension : {".svg", ".png", ".jpg"}) {
-        if (QFile::exists(stem + extension)) {
-            return stem + extension;
-        }
-    }
-    return {};
 }
 
 QImage Blank(const QSize& size) {
@@ -114,15 +101,8 @@ QImage Decode(std::string_view bytes) {
     return png.isNull() ? QImage::fromData(data, "JPEG") : png;
 }
 
-/// Drawing an icon or an emoji costs far more than reading it back, and a returning player sees the same ones at the
-/// same sizes at every start, so each drawn picture is also kept in the data folder. The file holds the whole key,
-/// since its name is only a hash of it, and the pixels as they are, because a frame may have to write one.
-std::filesystem::path KeptFile(const std::string& key) {
-    return Folders::PersistentData() / "Cache" / "Pictures" / (ToHex(Sha256(key)).substr(0, 32) + ".picture");
-}
-
-QImage ReadKept(const std::string& key) {
-    std::ifstream file(KeptFile(key), std::ios::binary);
+QImage ReadKept(const std::filesystem::path& path, const std::string& key) {
+    std::ifstream file(path, std::ios::binary);
     const std::string expected = std::string(KeptMagic) + key + '\n';
     std::string header(expected.size(), '\0');
     std::int32_t numbers[4] = {};
@@ -146,12 +126,11 @@ QImage ReadKept(const std::string& key) {
 }
 
 /// A picture that cannot be kept is only drawn again next time.
-void WriteKept(const std::string& key, const QImage& image) {
+void WriteKept(const std::filesystem::path& path, const std::string& key, const QImage& image) {
     if (image.width() > LargestKeptSide || image.height() > LargestKeptSide) {
         return;
     }
     try {
-        const std::filesystem::path path = KeptFile(key);
         std::filesystem::create_directories(path.parent_path());
         const std::filesystem::path partial = path.string() + ".partial";
         {
@@ -176,9 +155,8 @@ void WriteKept(const std::string& key, const QImage& image) {
 }
 
 /// Each new size of the window draws every picture anew, so the folder starts again once it holds this many.
-void LimitKept() {
+void LimitKept(const std::filesystem::path& folder) {
     constexpr std::ptrdiff_t mostKept = 200;
-    const std::filesystem::path folder = KeptFile("").parent_path();
     std::error_code error;
     if (std::distance(std::filesystem::directory_iterator(folder, error), {}) > mostKept) {
         std::filesystem::remove_all(folder, error);
@@ -191,6 +169,8 @@ Pictures& Pictures::Get() {
     return ProcessWide<Pictures>();
 }
 
+Pictures::Pictures() : _store(std::make_shared<PictureStore>(Folders::ReadOnlyData(), Folders::PersistentData())) {}
+
 bool Pictures::IsPicture(std::string_view bytes) {
     return !Decode(bytes).isNull();
 }
@@ -200,23 +180,79 @@ bool Pictures::Register(const std::string& id, std::string_view bytes) {
     if (image.isNull()) {
         return false;
     }
-    _registered[id] = {std::make_shared<const QImage>(std::move(image)), ++_lastRevision};
+    _store->Register(id, std::move(image));
     onChanged.Emit();
     return true;
 }
 
+void Pictures::RegisterInBackground(const std::string& id, std::string bytes, Callback<bool> done) {
+    auto image = std::make_shared<QImage>();
+    ThreadPool::Run([image, bytes = std::move(bytes)] { *image = Decode(bytes); },
+                    {this, [this, id, image, done = std::move(done)] {
+                         if (!image->isNull() && !Exists(id)) {
+                             _store->Register(id, std::move(*image));
+                             onChanged.Emit();
+                         }
+                         done(Exists(id));
+                     }});
+}
+
 void Pictures::Unregister(const std::string& id) {
-    if (_registered.erase(id) > 0) {
+    if (_store->Unregister(id)) {
         onChanged.Emit();
     }
 }
 
-bool Pictures::Exists(const std::string& id) const {
-    return _registered.contains(id) || IsEmoji(id) || !FileOf(id).isEmpty();
+QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const {
+    return _store->Load(id, box, cover);
 }
 
-QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const {
-    if (_registered.contains(id)) {
+PictureStore::PictureStore(std::filesystem::path readOnlyData, std::filesystem::path persistentData)
+    : _readOnlyData(std::move(readOnlyData)), _persistentData(std::move(persistentData)) {}
+
+void PictureStore::Register(const std::string& id, QImage image) {
+    const std::scoped_lock lock(_registeredMutex);
+    _registered[id] = {std::make_shared<const QImage>(std::move(image)), ++_lastRevision};
+}
+
+bool PictureStore::Unregister(const std::string& id) {
+    const std::scoped_lock lock(_registeredMutex);
+    return _registered.erase(id) > 0;
+}
+
+std::shared_ptr<const QImage> PictureStore::FindRegistered(const std::string& id) const {
+    const std::scoped_lock lock(_registeredMutex);
+    const auto found = _registered.find(id);
+    return found == _registered.end() ? nullptr : found->second.image;
+}
+
+bool PictureStore::Exists(const std::string& id) const {
+    return FindRegistered(id) || IsEmoji(id) || !FileOf(id).isEmpty();
+}
+
+// Ids also come from remote configuration, so they may not climb out of the folder.
+QString PictureStore::FileOf(const std::string& id) const {
+    if (id.find("..") != std::string::npos) {
+        return {};
+    }
+    const QString stem = QString::fromStdString((_readOnlyData / "images").string() + "/" + id);
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        if (QFile::exists(stem + extension)) {
+            return stem + extension;
+        }
+    }
+    return {};
+}
+
+/// Drawing an icon or an emoji costs far more than reading it back, and a returning player sees the same ones at the
+/// same sizes at every start, so each drawn picture is also kept in the data folder. The file holds the whole key,
+/// since its name is only a hash of it, and the pixels as they are, because a frame may have to write one.
+std::filesystem::path PictureStore::KeptFile(const std::string& key) const {
+    return _persistentData / "Cache" / "Pictures" / (ToHex(Sha256(key)).substr(0, 32) + ".picture");
+}
+
+QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) const {
+    if (FindRegistered(id)) {
         return Draw(id, box, cover);
     }
     DrawnKey key{id, box.width(), box.height(), cover};
@@ -229,14 +265,14 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
     const std::string stamp = SourceStamp(id);
     const std::string kept =
         fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
-    QImage image = stamp.empty() ? QImage() : ReadKept(kept);
+    QImage image = stamp.empty() ? QImage() : ReadKept(KeptFile(kept), kept);
     if (image.isNull()) {
         image = Draw(id, box, cover);
         if (!stamp.empty() && !image.isNull()) {
             if (const std::scoped_lock lock(_drawnMutex); !std::exchange(_keptLimited, true)) {
-                LimitKept();
+                LimitKept(KeptFile("").parent_path());
             }
-            WriteKept(kept, image);
+            WriteKept(KeptFile(kept), kept, image);
         }
     }
     const std::scoped_lock lock(_drawnMutex);
@@ -253,7 +289,7 @@ QImage Pictures::Load(const std::string& id, const QSize& box, bool cover) const
     return image;
 }
 
-std::string Pictures::SourceStamp(const std::string& id) const {
+std::string PictureStore::SourceStamp(const std::string& id) const {
     if (IsEmoji(id)) {
         const std::scoped_lock lock(_drawnMutex);
         if (_emojiFontStamp.empty()) {
@@ -272,11 +308,11 @@ std::string Pictures::SourceStamp(const std::string& id) const {
     return fmt::format("{} {} {}", file.filePath().toStdString(), file.size(), file.lastModified().toMSecsSinceEpoch());
 }
 
-QImage Pictures::Draw(const std::string& id, const QSize& box, bool cover) const {
+QImage PictureStore::Draw(const std::string& id, const QSize& box, bool cover) const {
     const auto mode = cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     QImage image;
-    if (const auto found = _registered.find(id); found != _registered.end()) {
-        image = *found->second.image;
+    if (const auto registered = FindRegistered(id)) {
+        image = *registered;
     } else if (IsEmoji(id)) {
         image = DrawEmoji(QString::fromStdString(id));
     } else if (const QString file = FileOf(id); file.endsWith(".svg")) {
@@ -287,7 +323,8 @@ QImage Pictures::Draw(const std::string& id, const QSize& box, bool cover) const
     return image.isNull() ? image : image.scaled(box, mode, Qt::SmoothTransformation);
 }
 
-int Pictures::RevisionOf(const std::string& id) const {
+int PictureStore::RevisionOf(const std::string& id) const {
+    const std::scoped_lock lock(_registeredMutex);
     const auto found = _registered.find(id);
     return found == _registered.end() ? 0 : found->second.revision;
 }

@@ -23,15 +23,31 @@ fs::path CopyOf(const fs::path& path) {
     return path.parent_path() / ("." + path.filename().string() + ".copy");
 }
 
-void WriteWithCopy(const fs::path& path, std::string_view bytes) {
+namespace {
+
+/// The bytes and their SHA-256.
+std::string CheckedCopy(const fs::path& path, std::string_view bytes) {
     std::string copy(bytes);
     copy += Sha256(bytes);
     // A folder in its place would fail every save.
     if (std::error_code error; fs::is_directory(CopyOf(path), error)) {
         Remove(CopyOf(path));
     }
-    WriteAtomically(CopyOf(path), copy);
+    return copy;
+}
+
+} // namespace
+
+void WriteWithCopy(const fs::path& path, std::string_view bytes) {
+    WriteAtomically(CopyOf(path), CheckedCopy(path, bytes));
     WriteAtomically(path, bytes);
+}
+
+std::vector<UnsyncedFile> WriteWithCopyUnsynced(const fs::path& path, std::string_view bytes) {
+    std::vector<UnsyncedFile> files;
+    files.push_back(WriteAtomicallyUnsynced(CopyOf(path), CheckedCopy(path, bytes)));
+    files.push_back(WriteAtomicallyUnsynced(path, bytes));
+    return files;
 }
 
 std::optional<std::string> ReadCopy(const fs::path& path) {

@@ -52,10 +52,10 @@ private:
     int _number;
 };
 
-void WriteAll(const Descriptor& file, std::string_view bytes, const fs::path& path) {
+void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     CheckFault(Operation::Write, path);
     while (!bytes.empty()) {
-        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno != EINTR) {
@@ -64,11 +64,18 @@ void WriteAll(const Descriptor& file, std::string_view bytes, const fs::path& pa
     }
 }
 
-void WriteDurably(const Descriptor& file, std::string_view bytes, const fs::path& path) {
-    WriteAll(file, bytes, path);
+void SyncData(int file, const fs::path& path) {
     CheckFault(Operation::Sync, path);
-    if (fdatasync(file.Number()) != 0) {
+    if (fdatasync(file) != 0) {
         Fail("Cannot write", path);
+    }
+}
+
+/// So that a rename lasts through a power cut too.
+void SyncFolder(const fs::path& folder) {
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+    if (fsync(directory.Number()) != 0 && errno != EINVAL) {
+        Fail("Cannot write", folder);
     }
 }
 
@@ -97,18 +104,67 @@ std::optional<std::string> TryRead(const fs::path& path) {
     }
 }
 
-void WriteAtomically(const fs::path& path, std::string_view bytes) {
+namespace {
+
+/// Writes a file beside `path` and renames it over it, syncing its bytes before the rename where asked.
+UnsyncedFile Replace(const fs::path& path, std::string_view bytes, bool syncFirst) {
     CreatePrivateDirectory(path.parent_path());
     CheckFault(Operation::Open, path);
     std::string temporary = path.parent_path() / ".partial-XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC), path);
+    const int number = mkostemp(temporary.data(), O_CLOEXEC);
+    if (number < 0) {
+        Fail("Cannot open", path);
+    }
+    UnsyncedFile file(number, path);
     try {
-        WriteDurably(file, bytes, path);
+        WriteAll(number, bytes, path);
+        if (syncFirst) {
+            SyncData(number, path);
+        }
         Move(temporary, path);
     } catch (...) {
         unlink(temporary.c_str());
         throw;
     }
+    return file;
+}
+
+} // namespace
+
+void WriteAtomically(const fs::path& path, std::string_view bytes) {
+    Replace(path, bytes, true);
+}
+
+UnsyncedFile WriteAtomicallyUnsynced(const fs::path& path, std::string_view bytes) {
+    return Replace(path, bytes, false);
+}
+
+UnsyncedFile::UnsyncedFile(int descriptor, fs::path path) : _descriptor(descriptor), _path(std::move(path)) {}
+
+UnsyncedFile::UnsyncedFile(UnsyncedFile&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _path(std::move(other._path)) {}
+
+UnsyncedFile& UnsyncedFile::operator=(UnsyncedFile&& other) noexcept {
+    if (this != &other) {
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+        _descriptor = std::exchange(other._descriptor, -1);
+        _path = std::move(other._path);
+    }
+    return *this;
+}
+
+UnsyncedFile::~UnsyncedFile() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+}
+
+// The descriptor still names the bytes that were written, even once a later write has replaced the file.
+void UnsyncedFile::Sync() const {
+    SyncData(_descriptor, _path);
+    SyncFolder(_path.parent_path());
 }
 
 void Append(const fs::path& path, std::string_view bytes) {
@@ -120,12 +176,29 @@ void Append(const fs::path& path, std::string_view bytes) {
         Fail("Cannot open", path);
     }
     try {
-        WriteAll(file, bytes, path);
+        WriteAll(file.Number(), bytes, path);
     } catch (...) {
         // So that writing the same bytes again leaves no half line behind.
         [[maybe_unused]] const int ignored = ftruncate(file.Number(), before.st_size);
         throw;
     }
+}
+
+void OverwriteInPlace(const fs::path& path, std::uintmax_t offset, std::string_view bytes) {
+    CheckFault(Operation::Open, path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC), path);
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0) {
+        Fail("Cannot open", path);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) < offset + bytes.size()) {
+        Fail("Cannot write past the end of", path, EINVAL);
+    }
+    if (lseek(file.Number(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        Fail("Cannot write", path);
+    }
+    WriteAll(file.Number(), bytes, path);
+    SyncData(file.Number(), path);
 }
 
 void Copy(const fs::path& from, const fs::path& to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -16,8 +17,32 @@ std::optional<std::string> TryRead(const std::filesystem::path& path);
 
 /// Whatever happens, the file holds either its old bytes or all the new ones. Missing folders are created.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// A file that a write has put in place: every reader sees its bytes, and so does the next start after the process is
+/// killed, but a power cut may still take them until `Sync` has run.
+class UnsyncedFile {
+public:
+    UnsyncedFile(int descriptor, std::filesystem::path path);
+    ~UnsyncedFile();
+    UnsyncedFile(UnsyncedFile&& other) noexcept;
+    UnsyncedFile& operator=(UnsyncedFile&& other) noexcept;
+
+    /// Waits until the bytes that were written, and the file's name, are on the disk. Callable from any thread.
+    void Sync() const;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    int _descriptor;
+    std::filesystem::path _path;
+};
+
+/// The same as `WriteAtomically`, but the wait for the disk is left to the caller, who may sync on another thread.
+UnsyncedFile WriteAtomicallyUnsynced(const std::filesystem::path& path, std::string_view bytes);
 /// Adds to the end of the file, creating it. On failure the file keeps its old length.
 void Append(const std::filesystem::path& path, std::string_view bytes);
+/// Writes over bytes that the file already has, durably, without changing its length: it needs no new room on the
+/// disk. Fails for a missing file, or one too short. A write cut short may leave the range part old, part new.
+void OverwriteInPlace(const std::filesystem::path& path, std::uintmax_t offset, std::string_view bytes);
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Replaces a file at `to`. Both paths must be on one volume.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);

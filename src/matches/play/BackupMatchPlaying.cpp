@@ -2,6 +2,7 @@
 
 #include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
+#include "foundation/json/Serializer.h"
 #include "matches/bots/AutoPlayer.h"
 #include "matches/manager/MatchManager.h"
 #include "matches/play/ProfileBackupMatch.h"
@@ -54,8 +55,11 @@ void BackupMatchPlaying::Write() const {
     backup->answerViewModels = _controller->AnswerViewModels();
     backup->bonusScores = _controller->BonusScores();
     backup->playTime = screen ? screen->GetPlayTime() : 0;
-    // At every answer: the turn itself is saved at once when it ends.
-    _gameData->SaveProfileDataInBackground(backup.get());
+    // At every answer, so it is encoded and written on the store's thread, from a copy that the round cannot change:
+    // the round adds to its bonus scores in place. The turn itself is saved at once when it ends.
+    auto snapshot = std::make_shared<ProfileBackupMatch>(*backup);
+    snapshot->bonusScores = DeepCopy(backup->bonusScores);
+    _gameData->SaveProfileDataInBackground(std::move(snapshot));
 }
 
 void BackupMatchPlaying::Clear() const {

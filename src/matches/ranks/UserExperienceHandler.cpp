@@ -1,9 +1,7 @@
 #include "matches/ranks/UserExperienceHandler.h"
 
-#include "core/config/PVGameDatabase.h"
 #include "core/player/UserProfile.h"
 #include "engine/Engine.h"
-#include "engine/injection/Container.h"
 #include "ui/manager/UIManager.h"
 
 #include <algorithm>
@@ -17,6 +15,8 @@ namespace {
 
 struct PendingAward {
     ExperienceType currentExpType = ExperienceType::None;
+    /// Awarded earlier, but refused by the disk.
+    float heldBack = 0;
 };
 
 } // namespace
@@ -28,11 +28,6 @@ Routine HandleShowingXpAwardedScreen(UIManager& uiManager, std::vector<AnswerVie
 }
 
 Routine HandleShowingXpAwardedScreen(UIManager& uiManager, ExperienceType type) {
-    // A mode that earns nothing, as a story level does, would show a screen of "+0 XP".
-    const auto* const database = Container::Global().TryResolve<PVGameDatabase>();
-    if (database && database->Get<Ranks>()->GetExperienceBasedOnType(type) <= 0) {
-        co_return;
-    }
     SetExpType(type);
     co_await uiManager.Show<RankProgressScreen>()->WaitComplete();
 }
@@ -45,9 +40,16 @@ void SetExpType(ExperienceType type) {
     ProcessWide<PendingAward>().currentExpType = type;
 }
 
-void Process(const Ranks& ranksData, UserProfile& userProfile) {
-    const ExperienceType type = std::exchange(ProcessWide<PendingAward>().currentExpType, ExperienceType::None);
-    userProfile.AddExperience(ranksData.GetExperienceBasedOnType(type));
+float Process(const Ranks& ranksData, UserProfile& userProfile) {
+    PendingAward& pending = ProcessWide<PendingAward>();
+    const ExperienceType type = std::exchange(pending.currentExpType, ExperienceType::None);
+    const float amount = ranksData.GetExperienceBasedOnType(type) + std::exchange(pending.heldBack, 0.0F);
+    userProfile.AddExperience(amount);
+    return amount;
+}
+
+void HoldBack(float experience) {
+    ProcessWide<PendingAward>().heldBack += experience;
 }
 
 } // namespace UserExperienceHandler

@@ -27,7 +27,7 @@ public:
     void OnButtonBonus(const std::string& bonusBundleId) { _rewards.OnButtonBonus(bonusBundleId); }
     void OnButtonFreeCoin(const std::string& bundleId) { _rewards.OnButtonFreeCoin(bundleId); }
     /// Asks whether to quit.
-    void OnBack();
+    void OnBack() override;
     Routine AnimEnter();
     Routine AnimExit();
 

@@ -88,6 +88,12 @@ int SectionBUI::FirstPageIndex() const {
     return isOpen ? saved : 0;
 }
 
+void SectionBUI::OnBack() {
+    if (!_pages.empty()) {
+        PageAt(_currentIndex).OnBack();
+    }
+}
+
 void SectionBUI::SetIsVisible(bool visible) {
     _isVisible = visible;
     OnVisibleChange.Emit(visible);

@@ -18,7 +18,8 @@ public:
     static constexpr Seconds moveTime = 0.5s;
 
     void OnShow(const Param& param) override;
-    void OnBack() override {}
+    /// Hands the back key to the page in view.
+    void OnBack() override;
 
     int CurrentIndex() const { return _currentIndex; }
     /// False for the page in view, for one that does not exist, and when the lock panel shows instead.

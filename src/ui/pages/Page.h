@@ -36,6 +36,8 @@ public:
     virtual void OnPageSwipedTo() {}
     virtual void OnSetup(const Param& /*param*/) {}
     virtual Routine TransitionEnter();
+    /// The back key, while this page is in view.
+    virtual void OnBack() {}
     /// Whether the player has seen the notice that this page is open.
     bool IsProfileThisPageUnlocked() const;
     void SetProfilePageUnlocked();

@@ -234,23 +234,31 @@ TEST_F(GameDataTest, AFileThatCouldNotBeReadOnceLoadsNextTime) {
 TEST_F(GameDataTest, ARefusedSaveLeavesTheLastGoodFileAndIsWrittenWhenTheDiskTakesIt) {
     SaveVersion(1);
     int version = 1;
-    for (const Operation step : {Operation::Open, Operation::Write, Operation::Sync, Operation::Rename}) {
+    for (const Operation step : {Operation::Open, Operation::Write, Operation::Rename, Operation::Sync}) {
         ++version;
         {
             const auto fault = Failing(step);
             Version() = version;
-            EXPECT_FALSE(Record<UserBrainCloud>().Save());
-            FailedWrites::Get().Retry();
-            EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":1,)"));
+            if (step == Operation::Sync) {
+                // The file holds the bytes, and a kill would not take them; the refusal comes from the syncing thread.
+                EXPECT_TRUE(Record<UserBrainCloud>().Save());
+                FailedWrites::Get().WaitForSyncs();
+                EXPECT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
+            } else {
+                EXPECT_FALSE(Record<UserBrainCloud>().Save());
+                FailedWrites::Get().Retry();
+                EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":1,)"));
+            }
             // A store made anew, as after a reboot, reads what the disk has not taken yet.
             Reload();
             EXPECT_EQ(Version(), version);
         }
         FailedWrites::Get().Retry();
+        FailedWrites::Get().WaitForSyncs();
+        EXPECT_FALSE(FailedWrites::Get().HasKept());
         EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(fmt::format(R"("dataVersion":{},)", version)));
         SaveVersion(1);
     }
-    EXPECT_FALSE(FailedWrites::Get().HasKept());
 }
 
 TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
@@ -259,7 +267,7 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
         Record<UserBrainCloud>().pushToken = tokenOf(Version() + 1);
         if (inBackground) {
             ++Version();
-            Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+            Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
         } else {
             SaveVersion(Version() + 1);
         }
@@ -285,13 +293,13 @@ TEST_F(GameDataTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
 
 TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     Version() = 1;
-    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     Reload();
     EXPECT_EQ(Version(), 1);
 
     for (int version = 2; version < 50; ++version) {
         Version() = version;
-        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     }
     SaveVersion(100);
     Reload();
@@ -300,14 +308,14 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     {
         const auto fault = Failing(Operation::Write);
         Version() = 101;
-        Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+        Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
         Reload();
         EXPECT_EQ(Version(), 101);
         EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":100,)"));
     }
     // A save of the record while the refused one waits replaces it.
     Version() = 102;
-    Saves().SaveProfileDataInBackground(&Record<UserBrainCloud>());
+    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     Saves().FlushSaves();
     FailedWrites::Get().Retry();
     Reload();

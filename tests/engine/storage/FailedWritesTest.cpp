@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cerrno>
+#include <future>
+#include <thread>
 
 namespace plinkary {
 namespace {
@@ -65,6 +68,51 @@ TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
     engine.Step(FailedWrites::retryInterval + 1s);
     EXPECT_EQ(Files::Read(record), "saved");
     EXPECT_EQ(Files::ReadCopy(record), "saved");
+}
+
+// The file holds the bytes once the write returns; the wait for the disk comes later, on a thread of its own.
+TEST_F(FailedWritesTest, ASyncThatTheDiskRefusesIsKeptAndWrittenAgain) {
+    {
+        const Files::ScopedFault fault(
+            [](Files::Operation step, const fs::path&) { return step == Files::Operation::Sync; });
+        EXPECT_TRUE(writes.Replace(record, "saved", true));
+        EXPECT_EQ(Files::Read(record), "saved");
+        EXPECT_EQ(Files::ReadCopy(record), "saved");
+        engine.Step(0.02s);
+        writes.WaitForSyncs();
+        EXPECT_EQ(writes.Kept(record), "saved");
+        engine.Step(FailedWrites::retryInterval + 1s);
+        writes.WaitForSyncs();
+        EXPECT_EQ(writes.Kept(record), "saved");
+    }
+    engine.Step(FailedWrites::retryInterval + 1s);
+    writes.WaitForSyncs();
+    EXPECT_FALSE(writes.HasKept());
+    EXPECT_EQ(Files::Read(record), "saved");
+}
+
+// Kept, the older bytes would be written again over the newer ones.
+TEST_F(FailedWritesTest, ARefusedSyncOfAnOlderWriteLeavesTheNewerOne) {
+    std::promise<void> newerWritten;
+    std::shared_future<void> newer = newerWritten.get_future().share();
+    std::atomic<int> syncs = 0;
+    const Files::ScopedFault fault([&](Files::Operation step, const fs::path&) {
+        if (step != Files::Operation::Sync || syncs++ > 0) {
+            return false;
+        }
+        newer.wait();
+        return true;
+    });
+    EXPECT_TRUE(writes.Replace(record, "older"));
+    while (syncs == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(writes.Replace(record, "newer"));
+    newerWritten.set_value();
+    writes.WaitForSyncs();
+    EXPECT_FALSE(writes.HasKept());
+    engine.Step(FailedWrites::retryInterval + 1s);
+    EXPECT_EQ(Files::Read(record), "newer");
 }
 
 // A half-written line would be written again in front of the whole one.

@@ -99,6 +99,23 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonFollowsTheDebugSwitchWhileTheSc
     EXPECT_FALSE(CanTap("fakeFriend"));
 }
 
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheFirstOnesMatch) {
+    Directory().fakeFriends = {UserInfoManager::FakeData("first", "Ida", ""),
+                               UserInfoManager::FakeData("second", "Linus", "")};
+    Matches().CreateMatchWithMineTopic(*Directory().fakeFriends[1]->profile);
+    DebugMode::SetDebugEnable(true);
+    Open();
+    Tap("fakeFriend");
+    EXPECT_EQ(OpponentOnResultScreen(), "first");
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
+
+    Open();
+    Tap("fakeFriend");
+    EXPECT_EQ(OpponentOnResultScreen(), "first");
+    EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
+    DebugMode::SetDebugEnable(false);
+}
+
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {
     Me().name = "A&id=evil é";
     Open();

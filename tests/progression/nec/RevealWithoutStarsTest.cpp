@@ -1,3 +1,5 @@
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "matches/results/ResultScreen.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "platform/ads/PlaceholderAd.h"
@@ -10,6 +12,10 @@ namespace {
 using RevealWithoutStarsTest = MatchScreenTest;
 
 TEST_F(RevealWithoutStarsTest, APlayerWithoutStarsWatchesAnAdForOneAndSeesTheAnswers) {
+    std::vector<std::string> screens;
+    const Owner listener;
+    Service<GameEventManager>().Listen({&listener, [&](int, const Param& name) { screens.push_back(name.Text()); }},
+                                       {GameEvent::UI::Screen_Changed});
     Items().Set(ItemId::Star, 0);
     const MatchPtr match = MatchWithScores({{5, unplayed}});
     WaitFor("a rewarded ad", [] { return JAQ::Get().IsRewardedReady(); });
@@ -27,6 +33,8 @@ TEST_F(RevealWithoutStarsTest, APlayerWithoutStarsWatchesAnAdForOneAndSeesTheAns
     ExpectUi("PlaceholderAd");
     Wait(PlaceholderAd::length);
     Tap("closeAd");
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(screens.back(), "RewardDialog") << "analytics hear of the reward dialog";
     Tap("claim");
 
     ExpectUi("Game.RevelationDialog");

@@ -24,8 +24,14 @@ FillMethod ParseFillMethod(const QString& name) {
 } // namespace
 
 void KitBridge::Install(QQmlEngine& qml) {
-    [[maybe_unused]] static const int typeId = qmlRegisterSingletonType<KitBridge>(
-        "Plinkary.Native", 1, 0, "Kit", [](QQmlEngine*, QJSEngine*) { return new KitBridge; });
+    [[maybe_unused]] static const int typeId =
+        qmlRegisterSingletonType<KitBridge>("Plinkary.Native", 1, 0, "Kit", [](QQmlEngine* engine, QJSEngine*) {
+            // Before any picture's address is made, so that a request on Qt's loader thread finds the store.
+            if (auto* provider = dynamic_cast<PictureProvider*>(engine->imageProvider(PictureProvider::Name))) {
+                provider->Attach(Pictures::Get().Store());
+            }
+            return new KitBridge;
+        });
     [[maybe_unused]] static const int flightId = qmlRegisterType<BurstFlight>("Plinkary.Native", 1, 0, "BurstFlight");
     qml.addImageProvider(PictureProvider::Name, new PictureProvider);
 }

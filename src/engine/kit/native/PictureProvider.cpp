@@ -1,5 +1,6 @@
 #include "engine/kit/native/PictureProvider.h"
 
+#include "engine/ThreadPool.h"
 #include "engine/widgets/Pictures.h"
 #include "foundation/Log.h"
 
@@ -91,10 +92,29 @@ PictureRequest PictureRequest::FromPath(const QString& path) {
             .revision = number(8)};
 }
 
+void PictureProvider::Attach(std::weak_ptr<const PictureStore> store) {
+    const std::scoped_lock lock(_mutex);
+    _store = std::move(store);
+}
+
+std::shared_ptr<const PictureStore> PictureProvider::CurrentStore() {
+    if (ThreadPool::IsMainThread()) {
+        Attach(Pictures::Get().Store());
+    }
+    const std::scoped_lock lock(_mutex);
+    return _store.lock();
+}
+
 QImage PictureProvider::requestImage(const QString& path, QSize* size, const QSize&) {
     const PictureRequest request = PictureRequest::FromPath(path);
     *size = request.size;
-    const QImage picture = Pictures::Get().Load(request.id.toStdString(), request.size, request.crop);
+    const std::shared_ptr<const PictureStore> store = CurrentStore();
+    if (!store) {
+        QImage nothing(request.size, QImage::Format_ARGB32_Premultiplied);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    const QImage picture = store->Load(request.id.toStdString(), request.size, request.crop);
     if (IsShownAsItIs(picture, request)) {
         // The kept picture's own pixels, rather than a second copy of them for as long as it is shown.
         return picture;

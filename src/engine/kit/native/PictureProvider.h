@@ -3,7 +3,12 @@
 #include <QColor>
 #include <QQuickImageProvider>
 
+#include <memory>
+#include <mutex>
+
 namespace plinkary {
+
+class PictureStore;
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
@@ -23,14 +28,24 @@ struct PictureRequest {
     static PictureRequest FromPath(const QString& path);
 };
 
-/// Draws pictures with their tint, fill and mask already applied, since the software renderer has no shaders.
+/// Draws pictures with their tint, fill and mask already applied, since the software renderer has no shaders. Qt asks
+/// for large ones on its loader thread, which may still be drawing when the game ends: a drawing holds the picture
+/// store while it lasts, and a request that comes once the store is gone is not drawn.
 class PictureProvider final : public QQuickImageProvider {
 public:
     static constexpr const char* Name = "picture";
 
     PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
+    /// The store that requests on other threads draw from. Main thread.
+    void Attach(std::weak_ptr<const PictureStore> store);
     QImage requestImage(const QString& path, QSize* size, const QSize& requestedSize) override;
+
+private:
+    std::shared_ptr<const PictureStore> CurrentStore();
+
+    std::mutex _mutex;
+    std::weak_ptr<const PictureStore> _store;
 };
 
 } // namespace plinkary

@@ -179,11 +179,7 @@ void ResetTourPopupCommand::Execute() {
     if (!HasServices(_gameData)) {
         return;
     }
-    const auto record = _gameData->GetProfileData<UserTournamentModel>();
-    record->HasShowNewTournamentPopup = false;
-    record->HasShowTournamentEndingPopup = false;
-    record->CurrentActiveTournamentId.clear();
-    record->Save();
+    _gameData->GetProfileData<UserTournamentModel>()->ResetTourPopupData("");
 }
 
 void ChooseStoryModeLevelCommand::Execute() {

@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+#include "engine/kit/native/PictureProvider.h"
+#include "engine/widgets/Pictures.h"
+
+#include <gmock/gmock.h>
+
+#include <QImage>
+
+#include <future>
+#include <optional>
+
+namespace plinkary {
+namespace {
+
+/// As Qt's loader thread asks.
+QImage RequestOnAnotherThread(PictureProvider& provider, const PictureRequest& request) {
+    return std::async(std::launch::async,
+                      [&] {
+                          QSize size;
+                          return provider.requestImage(request.ToUrl().section('/', 3), &size, {});
+                      })
+        .get();
+}
+
+bool HasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A picture still drawing when the game ends holds the store, and draws from it alone; one asked for later is not
+// drawn.
+TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
+    PictureProvider provider;
+    std::optional<Engine> engine(std::in_place);
+    provider.Attach(Pictures::Get().Store());
+    const QImage drawn = RequestOnAnotherThread(provider, {.id = "icons/back", .size = {120, 120}});
+    ASSERT_EQ(drawn.size(), QSize(120, 120));
+    ASSERT_TRUE(HasInk(drawn));
+
+    std::shared_ptr<const PictureStore> drawing = Pictures::Get().Store().lock();
+    engine.reset();
+    EXPECT_TRUE(HasInk(drawing->Load("icons/back", {90, 90}, false)));
+
+    drawing.reset();
+    const QImage late = RequestOnAnotherThread(provider, {.id = "icons/back", .size = {120, 120}});
+    EXPECT_EQ(late.size(), QSize(120, 120));
+    EXPECT_FALSE(HasInk(late));
+}
+
+} // namespace
+} // namespace plinkary
