@@ -3,6 +3,7 @@
 #include "analytics/manager/AnalyticManager.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "engine/Engine.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "support/TestLog.h"
@@ -78,6 +79,19 @@ TEST_F(AnalyticsJourneyTest, ARewardDialogIsReportedByItsNameWhereverItComesFrom
     Tap("claim");
     ExpectNoUi("Game.RewardDialog");
     EXPECT_THAT(seen, testing::Contains("RewardDialog")) << "the daily bonus pays through a reward dialog too";
+}
+
+TEST_F(AnalyticsJourneyTest, ComingBackFromTheBackgroundActivatesTheSocialNetworkAgain) {
+    StartAsGuest();
+    const auto activations = [] { return std::ranges::count(Sent("facebook"), "activateApp"); };
+    const auto before = activations();
+    ASSERT_GE(before, 1);
+
+    Engine::Get().Suspend();
+    EXPECT_EQ(activations(), before) << "going away tells nobody";
+    Engine::Get().Resume();
+    Wait(1s);
+    EXPECT_EQ(activations(), before + 1);
 }
 
 TEST_F(AnalyticsJourneyTest, TheLibraryOnItsOwnObjectStartsOnceThoughItMayFailAtFirst) {
