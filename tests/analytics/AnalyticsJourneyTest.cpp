@@ -64,6 +64,19 @@ TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheSte
     EXPECT_THAT(AnalyticManager::GetAnalyticConfig()->networks, testing::SizeIs(6)) << "the table is kept";
 }
 
+TEST_F(AnalyticsJourneyTest, InvitingFromTheOpponentListIsAFirstTimeStepOnceAndAnInvitationEachTime) {
+    StartAsGuest();
+    Tap("newGame");
+    Tap("inviteFriend");
+    Wait(2s);
+    Tap("inviteFriend");
+    Wait(2s);
+
+    const std::vector<std::string> sent = Sent("firebase");
+    EXPECT_EQ(std::ranges::count(sent, "FTUE_InviteFriend"), 1);
+    EXPECT_EQ(std::ranges::count(sent, "Friend_Invited"), 2);
+}
+
 TEST_F(AnalyticsJourneyTest, ARewardDialogIsReportedByItsNameWhereverItComesFrom) {
     hasTakenDailyBonus = false;
     StartAsGuest();
