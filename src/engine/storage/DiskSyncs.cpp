@@ -1,8 +1,5 @@
 #include "engine/storage/DiskSyncs.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace plinkary {
 
 DiskSyncs::~DiskSyncs() {
@@ -21,10 +18,7 @@ void DiskSyncs::Add(const std::filesystem::path& file, Write write) {
 
 void DiskSyncs::Wait() {
     std::unique_lock lock(_mutex);
-    ++_waiters;
-    _changed.notify_all();
     _changed.wait(lock, [this] { return _waiting.empty() && !_syncing; });
-    --_waiters;
 }
 
 std::vector<DiskSyncs::Refusal> DiskSyncs::TakeRefusals() {
@@ -35,40 +29,22 @@ std::vector<DiskSyncs::Refusal> DiskSyncs::TakeRefusals() {
 void DiskSyncs::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); })) {
-        _changed.wait_for(lock, stop, gathering, [this] { return _waiters > 0; });
-        auto batch = std::exchange(_waiting, {});
+        auto next = _waiting.extract(_waiting.begin());
         _syncing = true;
         lock.unlock();
-        std::vector<Refusal> refused;
-        const auto refuse = [&](const std::filesystem::path& file, Write& write) {
-            write.files.clear();
-            refused.push_back({file, std::move(write), std::current_exception()});
-        };
-        std::set<std::filesystem::path> folders;
-        for (auto& [file, write] : batch) {
-            try {
-                for (const Files::UnsyncedFile& written : write.files) {
-                    written.Sync();
-                }
-                folders.insert(file.parent_path());
-            } catch (...) {
-                refuse(file, write);
+        std::exception_ptr error;
+        try {
+            for (const Files::UnsyncedFile& file : next.mapped().files) {
+                file.Sync();
             }
+        } catch (...) {
+            error = std::current_exception();
         }
-        for (const std::filesystem::path& folder : folders) {
-            try {
-                Files::SyncFolder(folder);
-            } catch (...) {
-                for (auto& [file, write] : batch) {
-                    if (file.parent_path() == folder && !write.files.empty()) {
-                        refuse(file, write);
-                    }
-                }
-            }
-        }
-        batch.clear();
+        next.mapped().files.clear();
         lock.lock();
-        std::ranges::move(refused, std::back_inserter(_refusals));
+        if (error) {
+            _refusals.push_back({next.key(), std::move(next.mapped()), error});
+        }
         _syncing = false;
         _changed.notify_all();
     }

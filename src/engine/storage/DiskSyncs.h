@@ -2,14 +2,12 @@
 
 #include "foundation/files/Files.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,14 +15,10 @@
 namespace plinkary {
 
 /// Waits for the disk on a thread of its own, for files that a write has already put in place, so that no frame waits
-/// for a sync that only a power cut would miss. Writes that come within a short while share one round of syncs, each
-/// folder synced once after the files: every sync makes the file system commit, which stalls the main thread's next
-/// create or rename. The files of one write are synced in their order; a newer write of the same file makes an older
-/// one's sync needless. A write whose sync the disk refuses comes back with its bytes.
+/// for a sync that only a power cut would miss. The files of one write are synced in their order; a newer write of the
+/// same file makes an older one's sync needless. A write whose sync the disk refuses comes back with its bytes.
 class DiskSyncs {
 public:
-    static constexpr std::chrono::milliseconds gathering{50};
-
     struct Write {
         /// Tells a write from a later one of the same file.
         std::uint64_t number = 0;
@@ -53,8 +47,6 @@ private:
     std::condition_variable_any _changed;
     std::map<std::filesystem::path, Write> _waiting;
     bool _syncing = false;
-    /// Callers of `Wait`, for whom the thread gathers no more.
-    int _waiters = 0;
     std::vector<Refusal> _refusals;
     /// Started at the first write; last, so that it stops before the rest goes.
     std::jthread _thread;

@@ -71,6 +71,14 @@ void SyncData(int file, const fs::path& path) {
     }
 }
 
+/// So that a rename lasts through a power cut too.
+void SyncFolder(const fs::path& folder) {
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+    if (fsync(directory.Number()) != 0 && errno != EINVAL) {
+        Fail("Cannot write", folder);
+    }
+}
+
 } // namespace
 
 std::string Read(const fs::path& path) {
@@ -156,15 +164,7 @@ UnsyncedFile::~UnsyncedFile() {
 // The descriptor still names the bytes that were written, even once a later write has replaced the file.
 void UnsyncedFile::Sync() const {
     SyncData(_descriptor, _path);
-}
-
-void SyncFolder(const fs::path& folder) {
-    CheckFault(Operation::Sync, folder);
-    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
-    // Some file systems cannot sync a folder, and need not.
-    if (fsync(directory.Number()) != 0 && errno != EINVAL) {
-        Fail("Cannot write", folder);
-    }
+    SyncFolder(_path.parent_path());
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

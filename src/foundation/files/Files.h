@@ -26,8 +26,7 @@ public:
     UnsyncedFile(UnsyncedFile&& other) noexcept;
     UnsyncedFile& operator=(UnsyncedFile&& other) noexcept;
 
-    /// Waits until the bytes that were written are on the disk; the file's name needs `SyncFolder` too. Callable from
-    /// any thread.
+    /// Waits until the bytes that were written, and the file's name, are on the disk. Callable from any thread.
     void Sync() const;
     const std::filesystem::path& Path() const { return _path; }
 
@@ -38,8 +37,6 @@ private:
 
 /// The same as `WriteAtomically`, but the wait for the disk is left to the caller, who may sync on another thread.
 UnsyncedFile WriteAtomicallyUnsynced(const std::filesystem::path& path, std::string_view bytes);
-/// Waits until the names that renames gave to files in the folder are on the disk.
-void SyncFolder(const std::filesystem::path& folder);
 /// Adds to the end of the file, creating it. On failure the file keeps its old length.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
