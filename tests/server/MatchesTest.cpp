@@ -75,6 +75,23 @@ TEST_F(MatchesTest, ATurnKeepsWhatTheOtherPlayerHasPlayed) {
     EXPECT_EQ(next["summary"]["rounds"][0], round(annsTurn, bobsTurn));
 }
 
+TEST_F(MatchesTest, AMatchCompletedWhileItIsPlayedEndsOnlyForTheCallerUntilItIsAbandoned) {
+    const Json played = ann.Challenge(bob);
+    ann.Do("match.complete", played);
+    EXPECT_TRUE(ann.Do("match.list")["results"].empty());
+    const Json afterTurn = bob.Do("match.submitTurn", With(Turn(played), {{"nextPlayer", ann.id}}));
+    EXPECT_EQ(afterTurn["status"]["status"], "open");
+
+    const Json left = bob.Challenge(ann);
+    now += std::chrono::days(8);
+    ann.LogIn("Ann");
+    bob.LogIn("Bob");
+    bob.Do("match.complete", left);
+    const Json completed = ann.Do("match.list")["results"][0];
+    EXPECT_EQ(completed["status"]["status"], "completed");
+    EXPECT_EQ(Reason(ann.Try("match.submitTurn", Turn(completed))), BackendReason::MatchCompleted);
+}
+
 TEST_F(MatchesTest, MatchmakingFindsOtherWillingPlayersWithAllTheAttributes) {
     const Json wanted{{"player_rank", "Rank_1"}, {"player_lang_code", "French"}};
     const Caller unwilling = Guest("Una");

@@ -102,6 +102,24 @@ TEST_F(RefusalsTest, APlayerPlaysOnlyTheirOwnTurnsAndEndsAMatchOnlyForThemselves
         {"dropping the other's round", bob, "match.submitTurn", Turn(match, {{"rounds", Json::array()}}), NotYourTurn},
         {"resigning for the other", bob, "match.submitTurn", Turn(match, {{"rounds", {first}}, {"resign", ann.id}}),
          NotYourTurn},
+        // The game reads keys in any case and a number or a text as a flag, so these are what it would see.
+        {"the other's turn played as a number", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {first, round(With(turn(ann, false), {{"played", 1}}), turn(bob, true))}}}),
+         NotYourTurn},
+        {"the other's turn played under another spelling", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {first, round(With(turn(ann, false), {{"Played", true}}), turn(bob, true))}}}),
+         Malformed},
+        {"a turn in the other's name under another spelling", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {first, round(With(turn(bob, true), {{"UserId", ann.id}}), turn(bob, true))}}}),
+         Malformed},
+        {"the rounds twice", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {first}}, {"Rounds", {round(forOther, turn(bob, true))}}}), Malformed},
+        {"resigning for the other under another spelling", bob, "match.submitTurn",
+         Turn(match, {{"rounds", {first}}, {"Resign", ann.id}}), Malformed},
+        {"a challenge that the other has already lost", eve, "match.create",
+         With(Turn(match, {{"rounds", {round(turn(eve, true), turn(bob, true))}}}),
+              {{"opponents", {{{"id", eve.id}}, {{"id", bob.id}}}}, {"nextPlayer", bob.id}}),
+         NotYourTurn},
     });
 }
 

@@ -75,6 +75,8 @@ public:
     void LoadBundleAsync(std::string bundleName, Callback<const std::string&> onFinish);
     void CheckLoadAssetBundles();
     void LoadLocalBundleManifest();
+    /// Drops each of these downloaded bundles whose bytes differ from the local manifest's hash, unless loaded.
+    void DiscardBundlesUnlikeTheManifest(const Names& names);
     Names GetBundleNamesFromLocalManifest() const;
     bool CheckLocalBundlelVaidPaths() const;
     /// Replaces a loaded bundle by the content folder's copy.

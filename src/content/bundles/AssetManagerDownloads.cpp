@@ -34,7 +34,12 @@ bool SaveAssetBundleTemporary(const std::string& name, std::string_view bytes) {
 bool Install(const std::string& name) {
     return TryStoring([&] {
         Files::CreatePrivateDirectory(AssetManager::GetBundleDirectoryPath());
-        Files::Move(AssetManager::GetTemporaryDirectoryPath() / name, AssetManager::GetBundlePath(name));
+        // A folder in the bundle's place would refuse this and every later update.
+        const std::filesystem::path target = AssetManager::GetBundlePath(name);
+        if (std::error_code error; std::filesystem::is_directory(target, error)) {
+            Files::Remove(target);
+        }
+        Files::Move(AssetManager::GetTemporaryDirectoryPath() / name, target);
     });
 }
 

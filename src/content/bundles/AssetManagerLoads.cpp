@@ -69,8 +69,23 @@ bool AssetManager::CheckLocalBundlelVaidPaths() const {
     return std::ranges::all_of(GetBundleNamesFromLocalManifest(), isBundleDownloaded);
 }
 
+// A flipped byte can leave an archive that opens and an asset that cannot be read, so the bytes are held against the
+// manifest before anything is loaded.
+void AssetManager::DiscardBundlesUnlikeTheManifest(const Names& names) {
+    LoadLocalBundleManifest();
+    for (const std::string& name : _localManifest ? names : Names()) {
+        const bool isOnDisk = isBundleDownloaded(name) && !GetLoadedAssetBundle(name, true);
+        const auto bytes = isOnDisk ? Files::TryRead(GetBundlePath(name)) : std::nullopt;
+        const std::string expected = _localManifest->HashOf(name);
+        if (bytes && !expected.empty() && AssetBundleManifest::Hash(*bytes) != expected) {
+            DiscardDamaged(name);
+        }
+    }
+}
+
 Routine AssetManager::LoadAssetFromLocal(bool isAsync) {
     LoadLocalBundleManifest();
+    DiscardBundlesUnlikeTheManifest(_localManifest ? _localManifest->GetAllAssetBundleNames() : Names());
     if (_localManifest && CheckLocalBundlelVaidPaths()) {
         const Names names = GetBundleNamesFromLocalManifest();
         co_await (isAsync ? LoadLocalAssetBundlesAsync(names) : LoadLocalAssetBundles(names));
@@ -185,6 +200,9 @@ Routine AssetManager::ReloadBuitinAssetBundles() {
 
 Routine AssetManager::LoadAssetBundle(std::string bundleName, AssetLoadPriority priority) {
     CheckAndUnloadExistingBuiltinBundle(bundleName);
+    if (priority == AssetLoadPriority::Local) {
+        DiscardBundlesUnlikeTheManifest({bundleName});
+    }
     if (priority != AssetLoadPriority::Local || !LoadAssetBundleFromLocal(bundleName, _loadedBuiltInAssetBundles)) {
         LoadBuiltInBundleFromStreaming(bundleName);
     }

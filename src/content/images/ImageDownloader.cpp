@@ -21,6 +21,10 @@ void ImageDownloader::DownloadAndCacheImage(const std::string& url) const {
                 return;
             }
             try {
+                // A folder in the picture's place would refuse this and every later download.
+                if (std::error_code error; std::filesystem::is_directory(path, error)) {
+                    Files::Remove(path);
+                }
                 Files::WriteAtomically(path, bytes);
             } catch (const std::filesystem::filesystem_error& error) {
                 Log::Warning("Cannot keep a downloaded picture: {}", error.what());

@@ -4,6 +4,17 @@
 
 namespace plinkary {
 
+std::shared_ptr<ExchangeInfo> ExchangeInfo::Gift(std::shared_ptr<ExchangeHandlerType> freeType,
+                                                 std::vector<Reward> rewards) {
+    const auto exchange = std::make_shared<ExchangeInfo>();
+    exchange->exchangeType = std::move(freeType);
+    const auto tier = exchange->output.rewards.emplace_back(std::make_shared<RewardTier>());
+    tier->chance = 1;
+    tier->shouldYieldAll = true;
+    tier->rewards = std::move(rewards);
+    return exchange;
+}
+
 std::vector<Reward> ExchangeInfo::AllRewards() const {
     std::vector<Reward> all;
     for (const auto& tier : output.rewards) {

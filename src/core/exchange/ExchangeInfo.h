@@ -31,6 +31,10 @@ struct ExchangeOutput {
 struct ExchangeInfo final : BaseRecord {
     PV_RECORD(ExchangeInfo, (BaseRecord), exchangeType, input, output)
 
+    /// Costs nothing and grants every one of the rewards: for a grant that must wait for the disk, like any exchange.
+    static std::shared_ptr<ExchangeInfo> Gift(std::shared_ptr<ExchangeHandlerType> freeType,
+                                              std::vector<Reward> rewards);
+
     /// The possible rewards of all tiers, in order.
     std::vector<Reward> AllRewards() const;
     int GetRewardCount() const { return static_cast<int>(AllRewards().size()); }

@@ -1,6 +1,8 @@
 #include "core/exchange/ExchangeManager.h"
 
 #include "engine/storage/FailedWrites.h"
+#include "foundation/Log.h"
+#include "foundation/crypto/Tokens.h"
 
 #include <algorithm>
 
@@ -11,8 +13,39 @@ constexpr int generalError = -1;
 
 } // namespace
 
-ExchangeManager::ExchangeManager(std::shared_ptr<IInventory> inventory) : _inventory(std::move(inventory)) {
+ExchangeManager::ExchangeManager(std::shared_ptr<IInventory> inventory, std::shared_ptr<HeldGrantsFile> heldFile,
+                                 std::string profile)
+    : _inventory(std::move(inventory)), _heldFile(std::move(heldFile)), _profile(std::move(profile)) {
     FailedWrites::Get().onSettled.Connect(this, &ExchangeManager::RunHeld);
+}
+
+// An entry that the ledger lists was paid by a save that landed before the file was told: it is only forgotten.
+void ExchangeManager::ResumeHeld() {
+    if (!_heldFile || !_inventory) {
+        return;
+    }
+    _heldFile->Reserve();
+    std::vector<ExchangeQueueData> resumed;
+    bool forgotAny = false;
+    for (HeldGrant& grant : _heldFile->Read()) {
+        if (grant.profile != _profile) {
+            _kept.emplace(grant.id, std::move(grant));
+        } else if (_inventory->IsGranted(grant.id)) {
+            _inventory->UnmarkGranted(grant.id);
+            forgotAny = true;
+        } else if (grant.exchange) {
+            Log::Info("Paying a grant held since the last run");
+            resumed.push_back({.exchangeInfo = grant.exchange, .source = {grant.source}, .heldId = grant.id});
+            _kept.emplace(grant.id, std::move(grant));
+        }
+    }
+    if (WriteHeld() && forgotAny) {
+        _inventory->Save();
+    }
+    for (ExchangeQueueData& request : resumed) {
+        _queueData.push_back(std::move(request));
+    }
+    StartNext();
 }
 
 void ExchangeManager::AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) {
@@ -62,6 +95,7 @@ void ExchangeManager::OnInputComplete(const ExchangeInputResult& result) {
     if (result.success) {
         ProcessOutput(request);
     } else {
+        Settle(request, false);
         request.onFailed(result.errorCode, result.message);
     }
     StartNext();
@@ -74,22 +108,69 @@ void ExchangeManager::ProcessOutput(const ExchangeQueueData& request) {
 }
 
 void ExchangeManager::ProcessOutputNow(const ExchangeQueueData& request) {
+    if (!request.heldId.empty() && _inventory) {
+        // In the same save as the goods, so that a restart finds out whether they were paid.
+        _inventory->MarkGranted(request.heldId);
+    }
     try {
         if (std::ranges::none_of(_processOutputQueue, [&](const auto& handler) { return handler->Process(request); })) {
+            Settle(request, false);
             request.onFailed(generalError, "No output handler!!");
+        } else {
+            Settle(request, true);
         }
     } catch (const GrantNotSaved& failure) {
         TakeBack(request);
         if (request.whenUnsaved == WhenUnsaved::Hold && _inventory) {
             Log::Warning("An exchange waits until the disk takes its grant");
-            _held.push_back(request);
+            Hold(request);
         } else {
             request.onFailed(generalError, failure.what());
         }
     } catch (const std::exception& failure) {
         Log::Exception(failure);
+        Settle(request, false);
         request.onFailed(generalError, failure.what());
     }
+}
+
+void ExchangeManager::Hold(ExchangeQueueData request) {
+    if (request.heldId.empty()) {
+        request.heldId = "held-" + RandomToken(12);
+    }
+    if (_heldFile && request.exchangeInfo && !_kept.contains(request.heldId)) {
+        _kept.emplace(request.heldId, HeldGrant{.id = request.heldId,
+                                                .profile = _profile,
+                                                .source = request.source.Source,
+                                                .exchange = request.exchangeInfo});
+        WriteHeld();
+    }
+    _held.push_back(std::move(request));
+}
+
+void ExchangeManager::Settle(const ExchangeQueueData& request, bool paid) {
+    if (request.heldId.empty()) {
+        return;
+    }
+    // Once the file has forgotten it, the ledger may too; until then a paid one must stay listed.
+    const bool forgotten = _kept.erase(request.heldId) == 0 || WriteHeld();
+    if (_inventory && (forgotten || !paid)) {
+        _inventory->UnmarkGranted(request.heldId);
+        if (paid) {
+            _inventory->Save();
+        }
+    }
+}
+
+bool ExchangeManager::WriteHeld() {
+    if (!_heldFile) {
+        return true;
+    }
+    std::vector<HeldGrant> grants;
+    for (const auto& [id, grant] : _kept) {
+        grants.push_back(grant);
+    }
+    return _heldFile->Write(grants);
 }
 
 // The save of what is taken back replaces the refused one, so that the disk never gets the grant unannounced.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/exchange/HeldGrants.h"
 #include "core/exchange/IExchangeManager.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -10,10 +12,17 @@ namespace plinkary {
 
 /// The queue of exchanges. A request leaves it when its input handler has answered; its output follows at once.
 /// A grant that the disk refuses is taken back, inventory and cost alike, and held or failed as the request says.
+/// A held exchange is also written to the file of held grants, so that a restart before the disk has room pays it.
 class ExchangeManager final : public IExchangeManager, public Owner {
 public:
-    /// Without an inventory to go back to, a grant that cannot be saved fails and stays in memory.
-    explicit ExchangeManager(std::shared_ptr<IInventory> inventory = nullptr);
+    /// Without an inventory to go back to, a grant that cannot be saved fails and stays in memory. Without a file of
+    /// held grants, a held exchange ends with the process.
+    explicit ExchangeManager(std::shared_ptr<IInventory> inventory = nullptr,
+                             std::shared_ptr<HeldGrantsFile> heldFile = nullptr, std::string profile = {});
+
+    /// Runs again what the last run held for this profile and did not pay, silently: whoever asked for it is gone.
+    /// Call it once the handlers are in.
+    void ResumeHeld();
 
     void AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) override;
     void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) override;
@@ -29,6 +38,11 @@ private:
     void TakeBack(const ExchangeQueueData& request);
     /// The disk takes writes again.
     void RunHeld();
+    void Hold(ExchangeQueueData request);
+    /// The held exchange is paid, or can no longer be.
+    void Settle(const ExchangeQueueData& request, bool paid);
+    /// False when the file did not take it.
+    bool WriteHeld();
 
     std::vector<std::shared_ptr<IExchangeInputHandler>> _processInputQueue;
     std::vector<std::shared_ptr<IExchangeOutputHandler>> _processOutputQueue;
@@ -37,6 +51,10 @@ private:
     /// Before the request in hand took its cost.
     std::optional<InventoryState> _before;
     std::vector<ExchangeQueueData> _held;
+    std::shared_ptr<HeldGrantsFile> _heldFile;
+    std::string _profile;
+    /// What the file holds: the held exchanges of this run and those of other profiles, by id.
+    std::map<std::string, HeldGrant> _kept;
     bool _awaitingInput = false;
     bool _inOutput = false;
 };

@@ -43,6 +43,8 @@ struct ExchangeQueueData {
     InventoryUpdateSource source;
     bool autoSave = true;
     WhenUnsaved whenUnsaved = WhenUnsaved::Hold;
+    /// Set once the exchange is held: its entry among the held grants and in the inventory's ledger.
+    std::string heldId;
 };
 
 /// Takes the cost of the exchanges of one kind.

@@ -66,16 +66,6 @@ public:
     virtual InventoryState CurrentState() const = 0;
     /// Goes back to an earlier state; listeners hear of each quantity that changes. Nothing is saved.
     virtual void Restore(const InventoryState& state) = 0;
-    /// Saves a grant. When the disk refuses it, goes back to `before` and saves that instead, so that what is shown
-    /// never holds more than what will reach the disk, and answers false.
-    bool SaveOrRestore(const InventoryState& before) {
-        if (Save()) {
-            return true;
-        }
-        Restore(before);
-        Save();
-        return false;
-    }
 
     /// The registration ends with the callback's owner.
     virtual void RegisterListener(OnInventoryChanged onInventoryChanged, ItemFilter filter) = 0;

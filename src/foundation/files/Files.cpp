@@ -185,6 +185,23 @@ void Append(const fs::path& path, std::string_view bytes) {
     }
 }
 
+void OverwriteInPlace(const fs::path& path, std::uintmax_t offset, std::string_view bytes) {
+    CheckFault(Operation::Open, path);
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC), path);
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0) {
+        Fail("Cannot open", path);
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) < offset + bytes.size()) {
+        Fail("Cannot write past the end of", path, EINVAL);
+    }
+    if (lseek(file.Number(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        Fail("Cannot write", path);
+    }
+    WriteAll(file.Number(), bytes, path);
+    SyncData(file.Number(), path);
+}
+
 void Copy(const fs::path& from, const fs::path& to) {
     WriteAtomically(to, Read(from));
 }

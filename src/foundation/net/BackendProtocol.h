@@ -38,6 +38,8 @@ inline constexpr int ServerFault = 41009;
 inline constexpr int NotYourTurn = 41010;
 /// Too many sign-ins with this name, or from this address, have failed of late.
 inline constexpr int TooManyAttempts = 41011;
+/// The server has no room to save the call's changes, and kept none of them: the same call may be sent again later.
+inline constexpr int StorageFull = 41012;
 
 // Reported by the client itself.
 inline constexpr int Unreachable = 42001;

@@ -4,6 +4,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
 #include "core/player/UserProfile.h"
@@ -52,11 +53,25 @@ Routine RankProgressScreen::TransitionEnter(Param param) {
 }
 
 Routine RankProgressScreen::AwardAndAnimate() {
-    // Everything is granted before anything moves: the player may leave at any moment after this.
+    // Everything is granted in one save before anything moves: the player may leave at any moment after this. A
+    // refused save moves nothing, and the experience waits for the disk or for the next award.
+    const auto userProfile = _gameData->GetProfileData<UserProfile>();
     const UserExperience before = MyProfile()->userExperience;
-    UserExperienceHandler::Process(*_database->Get<Ranks>(), *_gameData->GetProfileData<UserProfile>());
+    Grant grant(*_inventory);
+    grant.Touch(userProfile, [profile = userProfile->profile, before] { profile->userExperience = before; });
+    const float awarded = UserExperienceHandler::Process(*_database->Get<Ranks>(), *userProfile);
     const UserExperience after = MyProfile()->userExperience;
     const std::vector<RankUpReward> rewards = GrantRankRewards(before.currentRank, after.currentRank);
+    if (!grant.Save()) {
+        UserExperienceHandler::HoldBack(awarded);
+        _awaitingDisk.Hold({this, [this] {
+                                SetAnimating(true);
+                                StartCoroutine(AwardAndAnimate());
+                            }});
+        SetAnimating(false);
+        co_return;
+    }
+    _awaitingDisk.Release();
     if (after.currentRank > before.currentRank) {
         _gameEvent->Track(GameEvent::Game::Level_Up);
     }
@@ -80,7 +95,6 @@ std::vector<RankUpReward> RankProgressScreen::GrantRankRewards(int fromRank, int
     for (int rank = fromRank + 1; rank <= toRank; ++rank) {
         if (const RankUpReward* const reward = _database->Get<Ranks>()->GetRankUpReward(rank)) {
             _inventory->Add(reward->id, reward->quantity, {"rank_up"});
-            _inventory->Save();
             granted.push_back(*reward);
         }
     }

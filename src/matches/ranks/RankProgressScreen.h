@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/Grant.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ParticleBurst.h"
 #include "matches/ranks/ProgressBarHandler.h"
@@ -43,6 +44,7 @@ private:
     Child<Image> _rewardIcon{this, "nextRewardIcon"};
     Child<Label> _rewardsAmount{this, "nextRewardAmount"};
     Child<ParticleBurst> _rankUpPS{this, "rankUpBurst"};
+    GrantHold _awaitingDisk;
     Child<Button> _next{this, "next"};
 
     bool _isAnimating = false;

@@ -15,6 +15,8 @@ namespace {
 
 struct PendingAward {
     ExperienceType currentExpType = ExperienceType::None;
+    /// Awarded earlier, but refused by the disk.
+    float heldBack = 0;
 };
 
 } // namespace
@@ -38,9 +40,16 @@ void SetExpType(ExperienceType type) {
     ProcessWide<PendingAward>().currentExpType = type;
 }
 
-void Process(const Ranks& ranksData, UserProfile& userProfile) {
-    const ExperienceType type = std::exchange(ProcessWide<PendingAward>().currentExpType, ExperienceType::None);
-    userProfile.AddExperience(ranksData.GetExperienceBasedOnType(type));
+float Process(const Ranks& ranksData, UserProfile& userProfile) {
+    PendingAward& pending = ProcessWide<PendingAward>();
+    const ExperienceType type = std::exchange(pending.currentExpType, ExperienceType::None);
+    const float amount = ranksData.GetExperienceBasedOnType(type) + std::exchange(pending.heldBack, 0.0F);
+    userProfile.AddExperience(amount);
+    return amount;
+}
+
+void HoldBack(float experience) {
+    ProcessWide<PendingAward>().heldBack += experience;
 }
 
 } // namespace UserExperienceHandler

@@ -20,8 +20,10 @@ Routine HandleShowingXpAwardedScreen(UIManager& uiManager, ExperienceType type);
 bool ShouldShowXpAwardedScreen(const std::vector<AnswerViewModel>& answers);
 
 void SetExpType(ExperienceType type);
-/// Adds the experience of the pending type, once, and saves.
-void Process(const Ranks& ranksData, UserProfile& userProfile);
+/// Adds the experience of the pending type, once, with any held back, and saves. Answers what it added.
+float Process(const Ranks& ranksData, UserProfile& userProfile);
+/// The disk refused an award: the next `Process` adds it again.
+void HoldBack(float experience);
 
 } // namespace UserExperienceHandler
 

@@ -1,5 +1,6 @@
 #include "matches/results/RevealAnswerButton.h"
 
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "matches/manager/MatchManager.h"
 #include "round/match/UserMatch.h"
@@ -36,9 +37,17 @@ void RevealAnswerButton::UIRevealAnswer() {
 }
 
 void RevealAnswerButton::RevealForStar() {
+    // The stars and the mark are saved together; a refused save takes neither and reveals nothing.
+    const auto matches = _matchManager->userMatch();
+    const auto match = _matchManager->GetUserMatch(_matchId);
+    auto& round = match->GetOrCreateRound(_roundIndex);
+    Grant grant(*_inventory);
+    grant.Touch(matches, [&round, was = round.revealed] { round.revealed = was; });
     _inventory->Remove(ItemId::Star, REVEALED_STAR, {REVEAL_ANSWER_PLACEMENT});
-    _inventory->Save();
-    Reveal();
+    round.revealed = true;
+    if (grant.Save()) {
+        Reveal();
+    }
 }
 
 void RevealAnswerButton::RevealForAd() {

@@ -30,7 +30,6 @@ public:
     void OnBack() override;
 
     void RequestSuccess(const UserInfoList& leaderBoards);
-    int SelectedTabIndex() const { return _selectedTabIndex; }
 
 protected:
     virtual void OnTabToggle(int tab);

@@ -71,9 +71,9 @@ void TopicItemView::Unlock() {
         return;
     }
     const std::string id = _model.topic->id;
-    _categoriesSystem->UnlockTopic(id);
-    _inventory->Remove(coins, _model.topic->price, {"topic " + id});
-    _inventory->Save();
+    if (!_categoriesSystem->BuyTopic(id, *_inventory, coins, _model.topic->price)) {
+        return;
+    }
     Initialize(_model);
     _model.onUnlockChanged(id);
     _gameEvent->Track(GameEvent::Game::Category_Purchased, id);

@@ -15,7 +15,10 @@ void Deliver(const HttpResponse& response, const BackendReply& reply) {
         return;
     }
     const auto reasonCode = static_cast<int>(JsonInteger(TryParseJson(response.body).value_or(Json()), "reason_code"));
-    if (reasonCode != 0) {
+    if (reasonCode == BackendReason::StorageFull) {
+        // Nothing was kept, so the call is kept and sent again, as one that did not reach the backend.
+        reply.Fail(backendNetworkFailure, reasonCode, "The server cannot save anything now");
+    } else if (reasonCode != 0) {
         reply.onFailure(response.status, reasonCode, response.body);
     } else if (response.status == 413) {
         reply.Fail(response.status, BackendReason::TooLarge, "The request is too large");

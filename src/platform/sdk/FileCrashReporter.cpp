@@ -1,9 +1,10 @@
 #include "platform/sdk/FileCrashReporter.h"
 
+#include "engine/Engine.h"
+#include "engine/ThreadPool.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/json/Json.h"
 #include "foundation/time/DeviceClock.h"
-
-#include <fstream>
 
 namespace plinkary {
 namespace {
@@ -26,11 +27,24 @@ void FileCrashReporter::SetUserId(std::string userId) {
     _userId = std::move(userId);
 }
 
+// Through the writer of every other file, so that a full disk keeps the report for later and throws nothing. The
+// writer lives on the main thread: a report from elsewhere is handed to it there.
 void FileCrashReporter::LogException(std::string_view message) {
-    const std::lock_guard lock(_mutex);
-    const Json report = {{"time", DeviceClock::UtcNow().ToIso8601()}, {"user", _userId}, {"message", message}};
-    SetAsideWhenFull(_file);
-    std::ofstream(_file, std::ios::app) << DumpJson(report) << '\n';
+    std::string line;
+    {
+        const std::lock_guard lock(_mutex);
+        const Json report = {{"time", DeviceClock::UtcNow().ToIso8601()}, {"user", _userId}, {"message", message}};
+        line = DumpJson(report) + '\n';
+    }
+    const auto append = [file = _file, line = std::move(line)] {
+        SetAsideWhenFull(file);
+        FailedWrites::Get().Append(file, line);
+    };
+    if (ThreadPool::IsMainThread()) {
+        append();
+    } else if (Engine* const engine = Engine::TryGet()) {
+        engine->Post(Callback<>::Unowned(append));
+    }
 }
 
 void FileCrashReporter::OnLog(const LogEntry& entry) {

@@ -5,6 +5,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/config/remote/RemoteConfigOverrider.h"
 #include "core/exchange/ExchangeTables.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/saves/GameData.h"
 #include "foundation/Log.h"
@@ -91,6 +92,9 @@ int ChallengeEventSystem::Threshold(const ChallengeEventConfig& event, int objec
 std::vector<Reward> ChallengeEventSystem::ClaimAvailableReward() {
     std::vector<Reward> granted;
     const auto user = UserData();
+    Grant grant(*_inventory);
+    grant.Touch(user);
+    std::vector<std::pair<std::string, std::string>> collected;
     for (const ChallengeEventConfig& event : GetAvailableEventConfigs()) {
         for (int objective = 1; objective <= 3; ++objective) {
             const ChallengeEventData& record = user->Get(event.id);
@@ -104,15 +108,18 @@ std::vector<Reward> ChallengeEventSystem::ClaimAvailableReward() {
             }
             _inventory->Add(reward->yieldItem, reward->GetQuantity());
             user->MarkClaimedReward(event.id, objective);
-            if (_analytics) {
-                _analytics->LogEvent("Objective_" + std::to_string(objective) + "_Collected", "Game_Mode",
-                                     std::string(EnumName(event.Type)));
-            }
+            collected.emplace_back("Objective_" + std::to_string(objective) + "_Collected", EnumName(event.Type));
             granted.push_back(*reward);
         }
     }
-    if (!granted.empty()) {
-        _inventory->Save();
+    // A refused save leaves every objective due.
+    if (granted.empty() || !grant.Save()) {
+        return {};
+    }
+    for (const auto& [name, mode] : collected) {
+        if (_analytics) {
+            _analytics->LogEvent(name, "Game_Mode", mode);
+        }
     }
     return granted;
 }

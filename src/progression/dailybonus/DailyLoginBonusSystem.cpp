@@ -1,6 +1,7 @@
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
 #include "core/player/DayCountData.h"
@@ -76,15 +77,20 @@ Routine DailyLoginBonusSystem::CollectMilestoneReward() {
     if (_mileStoneRewardInfos.empty()) {
         co_return;
     }
-    const RewardInfos pending = std::exchange(_mileStoneRewardInfos, {});
-    std::vector<Reward> rewards = AddRewardIntoUserInventory(pending);
     const auto user = UserData();
+    Grant grant(*_inventory);
+    grant.Touch(user);
+    std::vector<Reward> rewards = AddRewardIntoUserInventory(_mileStoneRewardInfos);
     user->hasReceivedMileStoneRewardToday = true;
     const int cycleLength = _currentMilestoneConfig ? _currentMilestoneConfig->maxContinuousLoginDays : 0;
     if (cycleLength > 0 && user->CorrectContinuousLoginDay() % cycleLength == 0) {
         user->currentMileStoneIndex += 1;
     }
-    user->Save();
+    // A refused save leaves the day due, to be paid at the next visit of the menu.
+    if (!grant.Save()) {
+        co_return;
+    }
+    _mileStoneRewardInfos.clear();
     co_await ShowRewardDialogs(std::move(rewards));
 }
 
@@ -92,11 +98,15 @@ Routine DailyLoginBonusSystem::CollectDailyReward() {
     if (_dailyRewardInfos.empty()) {
         co_return;
     }
-    const RewardInfos pending = std::exchange(_dailyRewardInfos, {});
-    std::vector<Reward> rewards = AddRewardIntoUserInventory(pending);
     const auto user = UserData();
+    Grant grant(*_inventory);
+    grant.Touch(user);
+    std::vector<Reward> rewards = AddRewardIntoUserInventory(_dailyRewardInfos);
     user->hasReceivedDailyRewardToday = true;
-    user->Save();
+    if (!grant.Save()) {
+        co_return;
+    }
+    _dailyRewardInfos.clear();
     co_await ShowRewardDialogs(std::move(rewards));
 }
 
@@ -108,7 +118,6 @@ std::vector<Reward> DailyLoginBonusSystem::AddRewardIntoUserInventory(const Rewa
             rewards.push_back(std::move(*reward));
         }
     }
-    _inventory->Save();
     return rewards;
 }
 

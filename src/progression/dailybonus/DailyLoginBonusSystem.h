@@ -40,7 +40,7 @@ public:
 private:
     void CheckShouldReceiveMileStoneReward();
     void CheckShouldReceiveDailyReward();
-    /// Adds and saves the items; an id that the catalogue lacks is left out.
+    /// Adds the items, unsaved; an id that the catalogue lacks is left out.
     std::vector<Reward> AddRewardIntoUserInventory(const RewardInfos& rewardInfos);
     std::optional<Reward> GetRealReward(const DailyLoginBonusConfig::RewardInfo& info) const;
     Routine ShowRewardDialogs(std::vector<Reward> rewards);

@@ -51,8 +51,11 @@ void DailyRewardItemInLoginBonus::OnClaimClicked() {
         return;
     }
     _param.onClaimClicked();
-    _param.state = DailyRewardState::Claimed;
-    UpdateViewBasedOnState();
+    // A claim that the disk refused leaves the day to be claimed.
+    if (!_system->ShouldReceiveDailyReward()) {
+        _param.state = DailyRewardState::Claimed;
+        UpdateViewBasedOnState();
+    }
 }
 
 DailyRewardState DailyRewardLoginHandler::StateOfDay(int index, int today, bool todayPaid) {

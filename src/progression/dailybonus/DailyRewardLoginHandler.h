@@ -39,6 +39,7 @@ private:
     Child<Label> _today{this, "todayText"};
     Child<Button> _claimedButton{this, "claimedButton"};
     Child<Node> _check{this, "claimedCheck"};
+    Inject<DailyLoginBonusSystem> _system{this};
 
     /// The template's texts, each with a "{0}".
     std::string _dayMarkFormat;

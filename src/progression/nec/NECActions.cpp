@@ -1,11 +1,11 @@
 #include "progression/nec/NECActions.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "core/exchange/ExchangeTables.h"
+#include "core/exchange/IExchangeManager.h"
 #include "core/exchange/Reward.h"
-#include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
 #include "engine/device/Device.h"
-#include "engine/storage/FailedWrites.h"
 #include "monetisation/ads/AdvertisementManager.h"
 #include "monetisation/ads/warning/RewardedAdWaringSystem.h"
 #include "monetisation/store/StorePurchaseDialogs.h"
@@ -79,25 +79,25 @@ void NECWatchAdsJob::OnAdFinished(bool success) {
         Finish();
         return;
     }
-    const int amount = static_cast<int>(*quantity);
-    const InventoryState before = _inventory->CurrentState();
-    _inventory->Add(itemId, amount);
-    if (!_inventory->SaveOrRestore(before)) {
-        // The ad was watched: paid, and shown, once the disk takes writes again.
-        _waitForDisk = FailedWrites::Get().onSettled.Connect(this, [this] {
-            _waitForDisk.Disconnect();
-            OnAdFinished(true);
-        });
-        return;
-    }
-    const Reward reward = Reward::Fixed(item, amount);
-    _uiManager->Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(std::vector{reward})})
-        ->SetAnalyticName("RewardDialog")
-        ->AddEventOnHide({this, [this, request](const Param&) {
-                              request.OnClose();
-                              request.OnPassed();
-                              Finish();
-                          }});
+    // The ad was watched: an exchange pays it, and it is shown, once the disk has it, across a restart too.
+    const Reward reward = Reward::Fixed(item, static_cast<int>(*quantity));
+    const auto paid = [this, reward, request](const ExchangeOutputData&) {
+        _uiManager->Show<RewardDialog>(RewardDialog::Parameter{.rewards = RewardUiData::Create(std::vector{reward})})
+            ->SetAnalyticName("RewardDialog")
+            ->AddEventOnHide({this, [this, request](const Param&) {
+                                  request.OnClose();
+                                  request.OnPassed();
+                                  Finish();
+                              }});
+    };
+    const auto failed = [this, request](int, const std::string& message) {
+        Log::Error("The currency prompt's reward was not granted: {}", message);
+        request.OnClose();
+        request.OnSkipped();
+        Finish();
+    };
+    _exchangeManager->Process(ExchangeInfo::Gift(_database->Get<ExchangeTypes>()->Get("Free"), {reward}), {this, paid},
+                              {this, failed});
 }
 
 // Buying a store item

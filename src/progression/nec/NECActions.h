@@ -9,7 +9,7 @@
 namespace plinkary {
 
 class AdvertisementManager;
-class IInventory;
+class IExchangeManager;
 class PVGameDatabase;
 class StoreManager;
 class UIManager;
@@ -38,12 +38,11 @@ class NECWatchAdsJob final : public NECActionJob {
     void OnWarningHidden(const RewardAdWarningResult& result);
     void OnAdFinished(bool success);
 
-    Connection _waitForDisk;
     Inject<AdvertisementManager> _advertisement{this};
+    Inject<IExchangeManager> _exchangeManager{this};
     Inject<RewardedAdWaringSystem> _rewardedAdWaringSystem{this};
     Inject<PVGameDatabase> _database{this};
     Inject<UIManager> _uiManager{this};
-    Inject<IInventory> _inventory{this};
 };
 
 /// Buys the store item that the button names.

@@ -90,9 +90,11 @@ void OneTimeOfferDialog::OnBuy() {
         return;
     }
     if (_offer->IsFree()) {
-        _closing = true;
-        _system->TakeFreeOffer(*_offer);
-        Close();
+        // A gift that the disk refused stays on offer.
+        if (_system->TakeFreeOffer(*_offer)) {
+            _closing = true;
+            Close();
+        }
         return;
     }
     if (_system->Purchase(*_offer)) {

@@ -1,6 +1,7 @@
 #include "progression/offers/OneTimeOfferSystem.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/InventoryHelper.h"
 #include "core/inventory/ItemTables.h"
@@ -92,9 +93,12 @@ Routine OneTimeOfferSystem::ShowOneTimeOfferBonus() {
 }
 
 std::vector<Reward> OneTimeOfferSystem::ClaimOffer(const OneTimeOfferItemConfig& offer) {
-    if (UserData()->IsClaimed(offer.offerEventId)) {
+    const auto user = UserData();
+    if (user->IsClaimed(offer.offerEventId)) {
         return {};
     }
+    Grant grant(*_inventory);
+    grant.Touch(user);
     const auto goods = _database->Get<VirtualGoods>();
     std::vector<Reward> rewards;
     for (const OneTimeOfferItemData& data : offer.offerItems) {
@@ -106,25 +110,32 @@ std::vector<Reward> OneTimeOfferSystem::ClaimOffer(const OneTimeOfferItemConfig&
             Log::Error("The offer {} names the unknown item {}", offer.offerEventId, realId);
         }
     }
-    _inventory->Save();
-    SetClaimOffer(offer.offerEventId);
+    MarkClaimed(*user, offer.offerEventId);
+    // A refused save leaves the offer open and pays nothing.
+    if (!grant.Save()) {
+        return {};
+    }
     return rewards;
 }
 
 void OneTimeOfferSystem::SetClaimOffer(const std::string& offerEventId) {
     const auto user = UserData();
-    if (user->IsClaimed(offerEventId)) {
-        return;
+    if (!user->IsClaimed(offerEventId)) {
+        MarkClaimed(*user, offerEventId);
+        user->Save();
     }
-    user->claimedEventIds.push_back(offerEventId);
-    user->firstLaunchTriggeredCount = 0;
-    user->popupShowCount = 0;
-    user->LastShownTime = -1;
-    user->Save();
 }
 
-void OneTimeOfferSystem::TakeFreeOffer(const OneTimeOfferItemConfig& offer) {
+void OneTimeOfferSystem::MarkClaimed(OneTimeOfferUserData& user, const std::string& offerEventId) {
+    user.claimedEventIds.push_back(offerEventId);
+    user.firstLaunchTriggeredCount = 0;
+    user.popupShowCount = 0;
+    user.LastShownTime = -1;
+}
+
+bool OneTimeOfferSystem::TakeFreeOffer(const OneTimeOfferItemConfig& offer) {
     StartCoroutine(PresentRewards(ClaimOffer(offer)));
+    return UserData()->IsClaimed(offer.offerEventId);
 }
 
 void OneTimeOfferSystem::RefuseOffer(const OneTimeOfferItemConfig& offer) {
@@ -181,6 +192,15 @@ void OneTimeOfferSystem::OnPurchaseSuccess(const PurchasedProduct& product) {
     // A replay of what the store says the player owns buys nothing new.
     const bool fresh = !product.replayed && !UserData()->IsClaimed(offer->offerEventId);
     std::vector<Reward> rewards = ClaimOffer(*offer);
+    if (!UserData()->IsClaimed(offer->offerEventId)) {
+        // The disk refused the grant: the store keeps the purchase and delivers it again at the next start.
+        _purchaseManager->HoldConfirmation(product);
+        _purchaseManager->GrantFailed(product);
+        if (asked) {
+            onPurchaseEnded.Emit(false);
+        }
+        return;
+    }
     if (fresh) {
         Report(*offer, product);
         StartCoroutine(PresentRewards(std::move(rewards)));

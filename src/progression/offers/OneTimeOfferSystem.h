@@ -35,15 +35,16 @@ public:
     /// Shows the offer and ends when it has closed.
     Routine ShowOneTimeOfferBonus();
 
-    /// Adds the bundle and marks the offer taken, unless it is taken already. Saves. The rewards are those of items
-    /// that the catalogue knows, for presenting; the others are still handed to the inventory.
+    /// Adds the bundle and marks the offer taken, unless it is taken already, in one save. The rewards are those of
+    /// items that the catalogue knows, for presenting; the others are still handed to the inventory. Nothing when the
+    /// disk refused the save: the offer is then still open.
     std::vector<Reward> ClaimOffer(const OneTimeOfferItemConfig& offer);
     /// Marks the offer taken. Does nothing for one that is.
     void SetClaimOffer(const std::string& offerEventId);
     /// The player closed the offer: the next show waits from now. Saves.
     void SetDenyOffer();
-    /// Claims a gift and presents what it gave.
-    void TakeFreeOffer(const OneTimeOfferItemConfig& offer);
+    /// Claims a gift and presents what it gave. False when the disk refused it, and the gift is still on offer.
+    bool TakeFreeOffer(const OneTimeOfferItemConfig& offer);
     /// The player closed the offer. A gift is still given, without the reward dialog, and counts as taken.
     void RefuseOffer(const OneTimeOfferItemConfig& offer);
 
@@ -68,6 +69,7 @@ private:
     std::optional<OneTimeOfferItemConfig> FindOfferByStoreId(const std::string& storeProductId) const;
     void Report(const OneTimeOfferItemConfig& offer, const PurchasedProduct& purchase) const;
     Routine PresentRewards(std::vector<Reward> rewards);
+    static void MarkClaimed(OneTimeOfferUserData& user, const std::string& offerEventId);
 
     Inject<PVGameDatabase> _database{this};
     Inject<GameData> _gameData{this};

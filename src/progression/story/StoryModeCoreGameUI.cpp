@@ -35,7 +35,7 @@ void StoryModeCoreGameUI::OnShow(const Param& param) {
     _totalAnswerRequired = _storyModeSystem->GetTotalAnswersRequired();
 
     _buttonExtraTime->SetIsReady(false);
-    _buttonExtraTime->SetActive(false);
+    _buttonExtraTime->SetOffered(false);
     SetRoundDuration(endlessRound);
     Open(controller);
     _buttonExtraTime->SetIsReady(false);

@@ -5,6 +5,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/ItemTables.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
@@ -160,17 +161,18 @@ void StoryModeSystem::DoReroll() {
     if (model->RerollInfoIds.empty() || current.empty()) {
         return;
     }
+    Grant grant(*_inventory);
+    grant.Touch(model);
     // The pool keeps its length: it gathers the topics that were rerolled away.
     std::string& drawn = model->RerollInfoIds[Random::Index(model->RerollInfoIds.size())];
     model->SetCurrentLevelInfoId(drawn);
     drawn = current;
     model->CurrentLevelAnswers.clear();
     ++model->Analytics.NumOfRerolls;
-    model->Save();
-
     const StoryRerollCost& cost = storyModeConfig()->RerollCost;
     _inventory->Remove(cost.PaymentId, cost.Quantity, rerollStoryModeSource);
-    _inventory->Save();
+    // A refused save keeps the topic and the coins.
+    static_cast<void>(grant.Save());
 }
 
 void StoryModeSystem::RerollCurrentLevelTopic() {
@@ -205,19 +207,26 @@ std::vector<Reward> StoryModeSystem::AddRewardsIntoUserInventory(const std::vect
         _inventory->Add(reward.RewardId, reward.Quantity);
         paid.push_back(Reward::Fixed(item, reward.Quantity));
     }
-    _inventory->Save();
     return paid;
+}
+
+void StoryModeSystem::MoveToNextLevel(UserStoryModeModel& model) {
+    model.CurrentLevelAnswers.clear();
+    model.SetCurrentLevelIndex(model.CurrentLevelIndex() + 1);
+    model.ShouldRollForNewTopic = true;
+    ++model.Analytics.LevelCompletedToday;
+    ++model.Analytics.LevelCompletedTotal;
 }
 
 void StoryModeSystem::AdvanceToNextStoryLevel() {
     CheckResetDataIfNeeded();
     const auto model = userStoryModeModel();
-    model->CurrentLevelAnswers.clear();
-    model->SetCurrentLevelIndex(model->CurrentLevelIndex() + 1);
-    model->ShouldRollForNewTopic = true;
-    ++model->Analytics.LevelCompletedToday;
-    ++model->Analytics.LevelCompletedTotal;
+    MoveToNextLevel(*model);
     model->Save();
+    ReportLevelCompleted();
+}
+
+void StoryModeSystem::ReportLevelCompleted() {
     _gameEvent->Track(GameEvent::Game::Story_Complete);
     if (_bcSystem) {
         _bcSystem->Request(ProfileUpload());
@@ -231,9 +240,18 @@ Routine StoryModeSystem::CollectCurrentStoryReward() {
     if (!info || !IsCurrentStoryModeLevelCompleted()) {
         co_return;
     }
-    // Paid and advanced before anything is shown, so that leaving the dialog early or quitting loses nothing.
+    // Paid and advanced in one save before anything is shown, so that leaving the dialog early or quitting loses
+    // nothing. A refused save leaves the level completed and its reward due.
+    CheckResetDataIfNeeded();
+    const auto model = userStoryModeModel();
+    Grant grant(*_inventory);
+    grant.Touch(model);
     std::vector<Reward> paid = AddRewardsIntoUserInventory(info->Rewards);
-    AdvanceToNextStoryLevel();
+    MoveToNextLevel(*model);
+    if (!grant.Save()) {
+        co_return;
+    }
+    ReportLevelCompleted();
     co_await ShowStoryModeReward(std::move(paid));
 }
 
@@ -243,9 +261,13 @@ Routine StoryModeSystem::CollectStoryMilestoneRewards() {
     }
     const auto model = userStoryModeModel();
     const int completed = model->CurrentCompletedLevel();
+    Grant grant(*_inventory);
+    grant.Touch(model);
     std::vector<Reward> paid = AddRewardsIntoUserInventory(storyModeConfig()->GetMileStone(completed)->Rewards);
     model->CollectedMilestoneLevelMarks.push_back(completed);
-    model->Save();
+    if (!grant.Save()) {
+        co_return;
+    }
     co_await ShowStoryModeReward(std::move(paid));
 }
 

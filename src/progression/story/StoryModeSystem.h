@@ -53,7 +53,7 @@ public:
     void DoReroll();
     void RerollCurrentLevelTopic();
     void CheckResetDataIfNeeded();
-    /// Adds them and saves the inventory once. Unknown items and frames held five times are left out.
+    /// Adds them, unsaved. Unknown items and frames held five times are left out.
     std::vector<Reward> AddRewardsIntoUserInventory(const std::vector<StoryReward>& rewards);
     void AdvanceToNextStoryLevel();
 
@@ -71,6 +71,8 @@ public:
 
 private:
     void ResetDailyAnalytics();
+    void MoveToNextLevel(UserStoryModeModel& model);
+    void ReportLevelCompleted();
 
     Inject<PVGameDatabase> _gameDatabase{this};
     Inject<GameData> _gameData{this};

@@ -1,5 +1,6 @@
 #include "progression/timetrial/TimeTrialModeUIHandler.h"
 
+#include "TranslationKeys/TimeTrial.h"
 #include "content/localization/LocalizationSystem.h"
 #include "core/saves/GameData.h"
 #include "engine/Time.h"
@@ -13,7 +14,6 @@ namespace plinkary {
 
 namespace {
 
-constexpr char duplicateMessage[] = "You already played that word";
 constexpr float bonusRise = 20;
 
 } // namespace
@@ -174,7 +174,8 @@ void TimeTrialModeUIHandler::OnAnswerResult(const AnswerViewModel& answer, bool)
 
 void TimeTrialModeUIHandler::OnDuplicatedAnswer(const AnswerViewModel& answer) {
     if (inGameNotification) {
-        inGameNotification->Show<NotificationDuplicateAnswer>({.message = duplicateMessage, .timeToLive = 3s});
+        inGameNotification->Show<NotificationDuplicateAnswer>(
+            {.message = _localization->GetString(TranslationKeys::TimeTrial::AlreadyPlayed), .timeToLive = 3s});
     }
     answerView->OnDuplicatedAnswer(answer);
 }

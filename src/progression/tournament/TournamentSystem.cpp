@@ -4,6 +4,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/inventory/ItemTables.h"
 #include "core/player/UserCategory.h"
@@ -284,7 +285,6 @@ Reward TournamentSystem::AddRewardIntoUserInventory(TournamentModel& model) {
     Reward reward = GetRealReward(*prize);
     if (reward.yieldItem) {
         _inventory->Add(reward.yieldItem, prize->quantity);
-        _inventory->Save();
     } else {
         Log::Warning("Tournament {} has an unknown prize {}", model.id, prize->rewardId);
     }
@@ -298,11 +298,15 @@ Routine TournamentSystem::CollectCurrentTierReward(std::string tournamentId) {
     if (!tier || !tier->IsCollectable()) {
         co_return;
     }
-    // Marked as paid in the same frame as the payment, before anything is shown.
+    // Marked as paid in the same save as the payment, before anything is shown. A refused save leaves the tier due.
+    Grant grant(*_inventory);
+    grant.Touch(record);
     const Reward reward = AddRewardIntoUserInventory(*model);
     tier->hasCollectedTierReward = true;
     model->AdvanceNextTier();
-    record->Save();
+    if (!grant.Save()) {
+        co_return;
+    }
     if (reward.yieldItem) {
         co_await ShowTournamentReward(reward);
     }

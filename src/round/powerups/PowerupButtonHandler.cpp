@@ -31,9 +31,14 @@ void PowerupButtonHandler::SetIsReady(bool isReady, std::string_view why) {
     UpdateState();
 }
 
+void PowerupButtonHandler::SetOffered(bool offered) {
+    _isOffered = offered;
+    UpdateState();
+}
+
 void PowerupButtonHandler::UpdateState() {
     const auto item = _powerupManager->FindPowerUpItem(PowerupId());
-    SetActive(item && item->enable);
+    SetActive(_isOffered && item && item->enable);
     if (!item) {
         return;
     }

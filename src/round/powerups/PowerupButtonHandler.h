@@ -27,6 +27,8 @@ public:
     /// `why` is the text key shown beside a button that is not ready, so that it does not grey out unexplained.
     void SetIsReady(bool isReady, std::string_view why = {});
     const std::string& WhyNotReady() const { return _whyNotReady; }
+    /// A screen without this power-up hides its button; every later update keeps it hidden.
+    void SetOffered(bool offered);
     void UpdateState();
 
     /// Makes the button ready and draws it above every dialog, until `DisableHighLight`.
@@ -55,6 +57,7 @@ private:
 
     Sequence _pulse;
     bool _isReady = false;
+    bool _isOffered = true;
     std::string _whyNotReady;
     bool _isHighlighted = false;
 };

@@ -3,6 +3,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "core/saves/GameData.h"
 #include "round/statistics/UserStatistic.h"
@@ -32,8 +33,12 @@ bool PowerupManager::UsingPowerUp(const PowerUpItem& item) {
     if (!payment || payment->id == WatchAdPayment) {
         return false;
     }
+    // A charge the disk refused is taken back, and the power-up is not used.
+    Grant grant(*_inventory);
     _inventory->Remove(payment->id, payment->amount, {item.id});
-    _inventory->Save();
+    if (!grant.Save()) {
+        return false;
+    }
     if (payment->id == ItemId::Coins) {
         RecordCoinPurchase(item.id);
     }

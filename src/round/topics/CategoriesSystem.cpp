@@ -4,6 +4,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
 #include "core/player/UserCategory.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
@@ -73,6 +74,17 @@ bool CategoriesSystem::UnlockTopic(const std::string& topicId) {
         UserData().Save();
     }
     return true;
+}
+
+bool CategoriesSystem::BuyTopic(const std::string& topicId, IInventory& inventory, const std::string& currencyId,
+                                int price) {
+    Grant grant(inventory);
+    grant.Touch(_gameData->GetProfileData<FollowedCategorieUserData>());
+    if (!Contains(UserData().UnlockedTopics, topicId)) {
+        UserData().UnlockedTopics.push_back(topicId);
+    }
+    inventory.Remove(currencyId, price, {"topic " + topicId});
+    return grant.Save();
 }
 
 bool CategoriesSystem::IsTopicUnlocked(const std::string& topicId) const {

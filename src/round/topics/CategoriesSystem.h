@@ -11,6 +11,7 @@ class CategoryDB;
 class FollowedCategorieUserData;
 class GameData;
 class GameEventManager;
+class IInventory;
 class IVersionedCategories;
 class LocalizationSystem;
 class MatchData;
@@ -31,6 +32,9 @@ public:
 
     /// Paying for it is the caller's business. False for an unknown topic.
     bool UnlockTopic(const std::string& topicId);
+    /// Unlocks the topic and takes its price from the inventory in one save. False when the disk refused it: the
+    /// topic is then still locked and nothing is taken.
+    bool BuyTopic(const std::string& topicId, IInventory& inventory, const std::string& currencyId, int price);
     bool IsTopicUnlocked(const std::string& topicId) const;
     /// At the cap, following one more topic drops the oldest.
     FollowChange FollowTopic(std::string topicId, bool followed);

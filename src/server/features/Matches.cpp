@@ -1,6 +1,7 @@
 #include "server/features/Matches.h"
 
 #include "foundation/crypto/Tokens.h"
+#include "foundation/text/Strings.h"
 #include "server/dispatch/Dispatcher.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::size_t maxPlayers = 8;
 constexpr std::size_t maxSummaryBytes = 1024 * 1024;
+/// After this long without a turn the players' devices count a match as abandoned and complete it.
+constexpr std::chrono::days abandonedAfter{7};
 
 Json Describe(const Call& call, std::string_view matchId) {
     Json match = call.database.Row("SELECT * FROM matches WHERE id = ?", {matchId});
@@ -94,11 +97,11 @@ void CheckQuitters(const Call& call, const Json& stored, const Json& submitted) 
     }
 }
 
+// The game reads a number or a text as a flag, so only false or nothing leaves a turn unplayed.
 bool HasPlayed(const Json& turn) {
-    const Json& answers = Member(turn, "answers");
-    const Json& bonuses = Member(turn, "bonusScores");
-    return Member(turn, "played") == true || (answers.is_array() && !answers.empty()) ||
-           (bonuses.is_array() && !bonuses.empty());
+    const auto isEmpty = [](const Json& value) { return value.is_null() || value == false || value == Json::array(); };
+    return !isEmpty(Member(turn, "played")) || !isEmpty(Member(turn, "answers")) ||
+           !isEmpty(Member(turn, "bonusScores"));
 }
 
 /// The turns of a round, or null.
@@ -143,10 +146,37 @@ void KeepOthersTurns(const Call& call, Json stored, Json& submitted) {
     }
 }
 
+/// The game matches keys in any case, so a second spelling of a key checked here would be read past the checks.
+void CheckSpelling(const Json& object, std::initializer_list<std::string_view> keys) {
+    if (!object.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : object.items()) {
+        for (const std::string_view checked : keys) {
+            if (key != checked && EqualsNoCase(key, checked)) {
+                throw Refusal::Malformed("A member of the summary is spelled unlike the game writes it");
+            }
+        }
+    }
+}
+
+void CheckSummarySpelling(const Json& summary) {
+    CheckSpelling(summary, {"rounds", "resign", "leaver", "rejectId"});
+    const Json& rounds = Member(summary, "rounds");
+    for (const Json& round : rounds.is_array() ? rounds : Json::array()) {
+        CheckSpelling(round, {"players"});
+        const Json& turns = Member(round, "players");
+        for (const Json& turn : turns.is_array() ? turns : Json::array()) {
+            CheckSpelling(turn, {"userId", "played", "answers", "bonusScores"});
+        }
+    }
+}
+
 /// The summary to store for the caller's turn. Out of turn a player may only resign or decline, and the rounds stay
 /// as they were.
 Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
     const Json& stored = match["summary"];
+    CheckSummarySpelling(submitted);
     CheckQuitters(call, stored, submitted);
     if (match["current_player"] == call.caller) {
         KeepOthersTurns(call, stored, submitted);
@@ -161,6 +191,13 @@ Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
         submitted.erase("rounds");
     }
     return submitted;
+}
+
+/// Nobody else has played yet when a match begins, nor ended it.
+void CheckFirstTurn(const Call& call, Json summary) {
+    CheckSummarySpelling(summary);
+    CheckQuitters(call, Json::object(), summary);
+    KeepOthersTurns(call, Json::object(), summary);
 }
 
 void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
@@ -193,7 +230,9 @@ Json Create(Call& call) {
         call.database.Execute("INSERT INTO match_players (match_id, player_id, seat) VALUES (?, ?, ?)",
                               {matchId, playerId, seat++});
     }
-    StoreTurn(call, matchId, call.arguments.Document("summary", maxSummaryBytes));
+    const std::string summary = call.arguments.Document("summary", maxSummaryBytes);
+    CheckFirstTurn(call, call.arguments.Object("summary"));
+    StoreTurn(call, matchId, summary);
     return Describe(call, matchId);
 }
 
@@ -212,15 +251,28 @@ Json SubmitTurn(Call& call) {
     return Describe(call, TextOf(match["id"]));
 }
 
-// Only the caller's list loses the match: the opponent may not have fetched its last turn yet.
+/// Whether nobody is to play any more, or the match has been left alone for so long that it counts as abandoned.
+bool IsSettled(const Call& call, const Json& match) {
+    const Json& summary = match["summary"];
+    const bool quit = std::ranges::any_of(std::array{"resign", "leaver", "rejectId"},
+                                          [&](const char* key) { return !IsUnset(Member(summary, key)); });
+    return match["current_player"] == "" || quit ||
+           call.database.Exists("SELECT 1 FROM matches WHERE id = ? AND updated_at <= ?",
+                                {TextOf(match["id"]), call.now - abandonedAfter});
+}
+
+// Only the caller's list loses the match: the opponent may not have fetched its last turn yet. A match that is still
+// being played goes on for the others.
 Json Complete(Call& call) {
     const Json match = FindOwnMatch(call);
     const std::string_view matchId = TextOf(match["id"]);
     call.database.Execute("UPDATE match_players SET listed = 0 WHERE match_id = ? AND player_id = ?",
                           {matchId, call.caller});
-    call.database.Execute("UPDATE matches SET completed = 1, current_player = '', version = version + 1, "
-                          "updated_at = ? WHERE id = ? AND NOT completed",
-                          {call.now, matchId});
+    if (IsSettled(call, match)) {
+        call.database.Execute("UPDATE matches SET completed = 1, current_player = '', version = version + 1, "
+                              "updated_at = ? WHERE id = ? AND NOT completed",
+                              {call.now, matchId});
+    }
     return call.database.Row("SELECT version FROM matches WHERE id = ?", {matchId});
 }
 

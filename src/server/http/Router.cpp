@@ -3,9 +3,12 @@
 #include "foundation/Log.h"
 #include "foundation/net/BackendProtocol.h"
 #include "foundation/text/Encoding.h"
+#include "server/storage/Database.h"
 
 namespace plinkary::server {
 namespace {
+
+constexpr int retryAfterFullSeconds = 5;
 
 HttpResponse RespondError(int status, int reason, std::string_view message) {
     return Respond(status, "application/json", BackendProtocol::ErrorText(status, reason, message));
@@ -29,6 +32,12 @@ HttpResponse Router::Handle(const HttpRequest& request) const {
             }
         }
         return RespondNotFound();
+    } catch (const DatabaseFull& full) {
+        Log::Warning("{}: {}", request.Path(), full.what());
+        HttpResponse response = RespondError(503, BackendReason::StorageFull,
+                                             "The server has no room to save this now; send it again later");
+        response.headers.Set("Retry-After", std::to_string(retryAfterFullSeconds));
+        return response;
     } catch (const std::exception& exception) {
         Log::Exception(exception);
         return RespondError(500, BackendReason::ServerFault, "The server could not carry out the request");

@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include <cerrno>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -122,9 +124,15 @@ sqlite3_stmt* Database::Prepare(const char* sql) {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) {
-        throw std::runtime_error(fmt::format("Database error: {}", sqlite3_errmsg(_connection.get())));
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        return;
     }
+    std::string message = fmt::format("Database error: {}", sqlite3_errmsg(_connection.get()));
+    const int error = sqlite3_system_errno(_connection.get());
+    if ((result & 0xFF) == SQLITE_FULL || ((result & 0xFF) == SQLITE_IOERR && (error == ENOSPC || error == EDQUOT))) {
+        throw DatabaseFull(std::move(message));
+    }
+    throw std::runtime_error(std::move(message));
 }
 
 std::string_view TextOf(const Json& value) {

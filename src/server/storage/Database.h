@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,7 +23,13 @@ struct Blob {
     std::string_view bytes;
 };
 
-/// One connection to an SQLite file, for one thread at a time. Errors are thrown as `std::runtime_error`.
+/// The disk, or the database's share of it, has no room for a write. Nothing of the statement was kept.
+struct DatabaseFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One connection to an SQLite file, for one thread at a time. Errors are thrown as `std::runtime_error`, and a write
+/// refused for want of room as `DatabaseFull`.
 ///
 /// Statements are literals and values are bound, so nothing from outside can become SQL. A row is a JSON object keyed
 /// by column name, in which columns declared as `JSON TEXT` arrive parsed.

@@ -4,8 +4,10 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/ExchangeTables.h"
+#include "core/exchange/IExchangeManager.h"
 #include "core/inventory/IInventory.h"
-#include "engine/storage/FailedWrites.h"
+#include "core/inventory/ItemTables.h"
 #include "foundation/json/Json.h"
 #include "ui/ads/AdsConstant.h"
 #include "ui/ads/IAds.h"
@@ -203,23 +205,27 @@ void RewardDialog::OnClickWatchAd() {
     _ads->ConfirmRewardedAds(AdsConstant::PLACEMENT_DOUBLE_REWARD, {this, onAnswer});
 }
 
+// An exchange, so that an extra that the disk refuses is held, across a restart too, and shown only once it is saved.
 void RewardDialog::OnWatchAdsSuccess() {
-    RewardUiData& reward = Shown();
-    const InventoryState before = _inventory->CurrentState();
-    _inventory->Add(reward.currencyId, reward.receives * (reward.watchAdBonusRatio - 1), {"watch_ad"});
-    if (!_inventory->SaveOrRestore(before)) {
-        // Paid once the disk takes writes again.
-        _waitForDisk = FailedWrites::Get().onSettled.Connect(this, [this, index = _shownIndex] {
-            _waitForDisk.Disconnect();
-            if (index == _shownIndex) {
-                OnWatchAdsSuccess();
-            }
-        });
+    const RewardUiData& reward = Shown();
+    const auto item = _database->Get<VirtualGoods>()->Get(reward.currencyId);
+    const auto types = _database->Get<ExchangeTypes>();
+    if (!item || !types) {
+        Log::Error("The reward dialog cannot grant the extra of {}", reward.currencyId);
         return;
     }
-    reward.receives *= reward.watchAdBonusRatio;
-    _canClaim = true;
-    _moveOnAfterFlight = true;
+    const int extra = reward.receives * (reward.watchAdBonusRatio - 1);
+    const auto paid = [this, index = _shownIndex](const ExchangeOutputData&) {
+        if (index == _shownIndex) {
+            RewardUiData& shown = Shown();
+            shown.receives *= shown.watchAdBonusRatio;
+            _canClaim = true;
+            _moveOnAfterFlight = true;
+        }
+    };
+    const auto failed = [](int, const std::string& message) { Log::Error("The extra was not granted: {}", message); };
+    _exchangeManager->Process(ExchangeInfo::Gift(types->Get("Free"), {Reward::Fixed(item, extra)}), {this, paid},
+                              {this, failed}, {"watch_ad"});
 }
 
 void RewardDialog::OnBack() {

@@ -10,6 +10,7 @@
 namespace plinkary {
 
 class GameEventManager;
+class IExchangeManager;
 class IInventory;
 class InGameNotificationSystem;
 class IAds;
@@ -64,6 +65,7 @@ private:
 
     Inject<GameEventManager> _gameEvent{this};
     Inject<IInventory> _inventory{this};
+    Inject<IExchangeManager> _exchangeManager{this};
     Inject<PVGameDatabase> _database{this};
     Inject<InGameNotificationSystem> _notifications{this};
     Inject<IAds> _ads{this};
@@ -81,7 +83,6 @@ private:
     Parameter _parameter;
     std::size_t _shownIndex = 0;
     /// A doubled reward that the disk refused, paid when it takes writes again.
-    Connection _waitForDisk;
     Handle<BankRollView> _targetBankroll;
     /// False while the offer of an ad is open.
     bool _canClaim = true;

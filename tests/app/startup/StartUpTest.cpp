@@ -164,19 +164,37 @@ TEST_F(StartUpTest, ANewVersionDropsOldDownloadsAndWaitsForItsOwn) {
 }
 
 TEST_F(StartUpTest, ADamagedBundleIsFetchedAgainInTheSameStart) {
+    using Damage = void (*)(const std::filesystem::path&, std::string);
+    const std::pair<const char*, Damage> damages[] = {
+        {"cut",
+         [](const auto& path, std::string whole) { Files::WriteAtomically(path, whole.substr(0, whole.size() / 2)); }},
+        // The archive still opens, but an asset no longer reads.
+        {"one byte flipped",
+         [](const auto& path, std::string whole) {
+             whole[whole.size() / 2] ^= 0x5a;
+             Files::WriteAtomically(path, whole);
+         }},
+        {"a folder in its place",
+         [](const auto& path, std::string) {
+             Files::Remove(path);
+             std::filesystem::create_directories(path / "inside");
+         }},
+    };
     Boot();
     for (const std::string bundle : {"gamedatabase", "languagetable"}) {
         const std::filesystem::path path = AssetManager::GetBundlePath(bundle);
         const std::string whole = Files::Read(path);
-        for (const bool foreground : {false, true}) {
-            SCOPED_TRACE(bundle + (foreground ? " in the foreground" : " in the background"));
-            Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
-            DownloadContent::SetNeedUpdate(foreground);
-            Relaunch();
-            Boot();
-            EXPECT_FALSE(Sees(connectionError));
-            EXPECT_EQ(Files::Read(path), whole);
-            EXPECT_TRUE(Container::Global().TryResolve<PVGameDatabase>());
+        for (const auto& [what, damage] : damages) {
+            for (const bool foreground : {false, true}) {
+                SCOPED_TRACE(bundle + ", " + what + (foreground ? ", in the foreground" : ", in the background"));
+                damage(path, whole);
+                DownloadContent::SetNeedUpdate(foreground);
+                Relaunch();
+                Boot();
+                EXPECT_FALSE(Sees(connectionError));
+                EXPECT_TRUE(Files::TryRead(path) == whole) << "fetched again";
+                EXPECT_TRUE(Container::Global().TryResolve<PVGameDatabase>());
+            }
         }
     }
 }

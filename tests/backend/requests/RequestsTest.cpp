@@ -27,6 +27,15 @@ protected:
         return MatchData::CreateGameAndInitializeRound("any", {std::make_shared<Profile>(Me()), std::move(opponent)});
     }
 
+    /// Makes the match on the server, with the player keeping the turn so that the server takes their writes.
+    std::shared_ptr<CloudMatchData> Create(const MatchPtr& match) {
+        BC_MatchData created;
+        const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
+        Capture(create->OnSuccess, created);
+        EXPECT_TRUE(Send({create}));
+        return created.CreateCloudMatchData();
+    }
+
     /// Keeps the first value that the signal carries in `value`.
     template <class T, class... Args>
     void Capture(Signal<Args...>& signal, T& value) {
@@ -47,12 +56,7 @@ protected:
 TEST_F(RequestsTest, EachWriteOfAMatchGivesTheVersionForTheNext) {
     const auto ada = MeetAda();
     const MatchPtr match = MatchAgainst(ada);
-    BC_MatchData created;
-    // The player keeps the turn, so that the server takes each of the writes below.
-    const auto create = std::make_shared<CreateMatchWithInitTurn>(match, Me().id);
-    Capture(create->OnSuccess, created);
-    ASSERT_TRUE(Send({create}));
-    const auto header = created.CreateCloudMatchData();
+    const auto header = Create(match);
     Saved<UserMatch>().cloudMatches[match->id] = header;
 
     ASSERT_TRUE(Send({std::make_shared<UpdateMatchSummaryData>(match)}));
@@ -140,6 +144,31 @@ TEST_F(RequestsTest, ARankedSearchFindsItsLikeAndReportsEveryFailureItself) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->id, ada->id);
     EXPECT_EQ(found[0]->name, "Ada");
+}
+
+TEST_F(RequestsTest, ATurnTheServerHasNoRoomToSaveIsKeptAndSentAgain) {
+    const auto ada = MeetAda();
+    const MatchPtr match = MatchAgainst(ada);
+    const auto header = Create(match);
+    match->Resign(Me().id);
+    const auto submit = std::make_shared<SubmitTurn>(match, "", header->matchId, header->ownerId);
+    submit->version = header->version;
+    bool failed = false;
+    submit->OnFailure.Connect(&owner, [&](const auto&...) { failed = true; });
+    Faults().Refuse("match.submitTurn", 503, BackendReason::StorageFull);
+    bool sent = false;
+    const auto batch = Service<BrainCloudSystem>().Request({submit});
+    batch->SetOnSuccess({&owner, [&] { sent = true; }});
+    ExpectText("Please check your internet connection and try again");
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(sent);
+    Tap("ok");
+    WaitFor("the turn to be sent again", [&] { return batch->IsOver(); });
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(Faults().Count("match.submitTurn"), 2);
+    ASSERT_EQ(ListMatches().size(), 1u);
+    EXPECT_EQ(ListMatches()[0].summary->resign, Me().id);
 }
 
 TEST_F(RequestsTest, ALeaderboardKeepsTheReadableRowsUnderTheBackendsIds) {

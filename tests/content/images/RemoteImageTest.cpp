@@ -72,5 +72,22 @@ TEST_F(RemoteImageTest, ABodyThatIsNoPictureIsNeitherShownNorKept) {
     EXPECT_EQ(downloader.GetSprite(site + "other"), "");
 }
 
+TEST_F(RemoteImageTest, ADamagedPictureOnDiskIsReplacedByTheNextDownload) {
+    ImageDownloader downloader("banners");
+    const std::string url = site + "banner";
+    const std::filesystem::path path = downloader.pathForUrl(url);
+    for (const bool folder : {false, true}) {
+        Files::Remove(path);
+        if (folder) {
+            std::filesystem::create_directories(path / "inside");
+        } else {
+            Files::WriteAtomically(path, body.substr(0, body.size() / 2));
+        }
+        downloader.DownloadAndCacheImage(url);
+        RunFrames(3);
+        EXPECT_EQ(Files::TryRead(path), body) << (folder ? "a folder" : "a cut file");
+    }
+}
+
 } // namespace
 } // namespace plinkary

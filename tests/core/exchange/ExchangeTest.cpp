@@ -6,8 +6,11 @@
 #include "core/localization/ITextSource.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/storage/FailedWrites.h"
+#include "engine/storage/Folders.h"
 #include "foundation/Random.h"
+#include "foundation/files/Copies.h"
 #include "foundation/text/Strings.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 
 namespace plinkary {
@@ -128,6 +131,49 @@ TEST_F(ExchangeTest, AGrantTheDiskRefusesIsTakenBackCostAndAllUntilItIsSaved) {
     Restart();
     EXPECT_EQ(Held("currency"), 6);
     EXPECT_EQ(Held("star"), 1);
+}
+
+// A full disk still takes the file of held grants, which is only ever overwritten in place.
+TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
+    Items().Add("currency", 10);
+    Items().Save();
+    const auto inventoryFile = Folders::PersistentData() / "Profiles" / "default" / "UserInventory.dat";
+    const auto killed = [&] {
+        // What waited for the disk dies with the process.
+        FailedWrites::Get().Forget(inventoryFile);
+        FailedWrites::Get().Forget(Files::CopyOf(inventoryFile));
+    };
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}));
+        EXPECT_THAT(outcomes, ElementsAre());
+        killed();
+        // Started again while the disk is still full: held again, not paid.
+        Restart();
+        EXPECT_EQ(Held("star"), 0);
+        EXPECT_EQ(Held("currency"), 10);
+        killed();
+    }
+    // A restart with room pays it once, and the one after finds nothing more to pay.
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    EXPECT_EQ(Held("currency"), 6);
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+
+    // Killed after the goods reached the disk but before the file forgot them: the ledger says they were paid.
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Process(Exchange({Fixed("star", 2)}));
+    }
+    {
+        const auto fault = FullDisk("UserInventory");
+        FailedWrites::Get().Retry();
+    }
+    EXPECT_EQ(Held("star"), 3);
+    Restart();
+    EXPECT_EQ(Held("star"), 3);
+    EXPECT_THAT(Items().CurrentState().grantedTransactions, ElementsAre());
 }
 
 TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {

@@ -1,7 +1,10 @@
 #include "core/inventory/ItemTables.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/ranks/UserExperienceHandler.h"
+#include "support/FullDisk.h"
 #include "support/game/LoggedInTest.h"
+#include "ui/avatars/AvatarFrames.h"
 
 namespace plinkary {
 namespace {
@@ -37,6 +40,16 @@ protected:
 
     void ExpectAwardOver() {
         WaitFor("the award to end", [this] { return !award.IsRunning(); });
+    }
+
+    /// Takes the reward of a rank-up worth 100 coins, and leaves the screen.
+    void ClaimTheRankUp() {
+        ExpectText("x100 Coins");
+        Wait(2s);
+        Tap("Claim");
+        ExpectNoUi("Game.RewardDialog");
+        Tap("next");
+        ExpectAwardOver();
     }
 
     RoutineHandle award;
@@ -92,12 +105,7 @@ TEST_F(RankProgress, ARankUpShowsItsReward) {
     ExpectText("Rank up!");
     Wait(0.5s);
     Shot("rank-up");
-    ExpectText("x100 Coins");
-    Wait(2s);
-    Tap("Claim");
-    ExpectNoUi("Game.RewardDialog");
-    Tap("next");
-    ExpectAwardOver();
+    ClaimTheRankUp();
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
 
     // The next award within the new rank celebrates nothing.
@@ -109,6 +117,48 @@ TEST_F(RankProgress, ARankUpShowsItsReward) {
     ExpectText("+40 XP");
     Tap("next");
     ExpectAwardOver();
+}
+
+TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRoom) {
+    Me().userExperience.totalXp = 80;
+    const int coins = Items().GetItemQuantity(ItemId::Coins);
+    {
+        const auto fault = FullDisk();
+        Award(5);
+        ExpectFullPhoneNotice();
+        Wait(2s);
+        EXPECT_FALSE(Sees("Rank up!"));
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Me().userExperience.totalXp, 80);
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins);
+    }
+    // Paid on the screen that is still open, as soon as the disk takes it.
+    Wait(3s);
+    ClaimTheRankUp();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+    EXPECT_EQ(Me().userExperience.totalXp, 120);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), coins + 100);
+    EXPECT_EQ(Me().userExperience.totalXp, 120);
+}
+
+TEST_F(RankProgress, AnAwardTheDiskRefusedIsAddedToTheNextOneWhenTheScreenWasLeft) {
+    Me().userExperience.totalXp = 0;
+    {
+        const auto fault = FullDisk();
+        Award(2);
+        ExpectFullPhoneNotice();
+        Tap("next");
+        ExpectAwardOver();
+        EXPECT_EQ(Me().userExperience.totalXp, 0);
+    }
+    FailedWrites::Get().Retry();
+    Award(2);
+    WaitFor("the bar", [this] { return CanTap("next"); });
+    Tap("next");
+    ExpectAwardOver();
+    EXPECT_EQ(Me().userExperience.totalXp, 80);
 }
 
 TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksOut) {
@@ -126,6 +176,25 @@ TEST_F(RankProgress, EachRankPassedUpToTheHighestPaysOnceEvenWhenThePlayerBacksO
     EXPECT_EQ(Me().userExperience.currentRank, 4);
     EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Sky"), 1);
     EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Mint"), 1);
+}
+
+TEST_F(RankProgress, ARankUpFrameThatThePlayerWearsEvolvesOnScreenAfterItsReward) {
+    Ranks& ranks = Table<Ranks>();
+    ranks.totalXpRequired = {0, 0, 30, 1000};
+    ranks.rankUpReward = {{}, {}, {"AvatarFrame_Sky", 1}, {}};
+    AvatarFrames::Unlock("AvatarFrame_Sky");
+    ASSERT_TRUE(Table<AvatarFrames>().SetCurrent(Table<AvatarFrames>().GetFrame("AvatarFrame_Sky")));
+    Award(5);
+    ExpectUi("Game.RewardDialog");
+    Wait(2s);
+    Tap("Claim");
+    ExpectUi("Game.FrameEvolutionScreen");
+    Wait(4s);
+    Tap("next");
+    ExpectNoUi("Game.FrameEvolutionScreen");
+    EXPECT_EQ(Me().AvatarFrameEvolutionStep, 2);
+    Tap("next");
+    ExpectAwardOver();
 }
 
 } // namespace

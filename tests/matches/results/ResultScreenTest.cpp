@@ -1,10 +1,16 @@
 #include "matches/results/ResultScreen.h"
+#include "core/debug/DebugMode.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/friends/FriendProfileParameter.h"
+#include "round/categories/CategoryListParameter.h"
 #include "round/match/UserMatch.h"
+#include "round/statistics/UserStatistic.h"
+#include "support/FullDisk.h"
 #include "support/game/MatchScreenTest.h"
+#include "tools/qa/categorylist/CategoryListUI.h"
 #include "ui/screens/ChattingScreen.h"
 
 namespace plinkary {
@@ -184,6 +190,26 @@ TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
     EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 0);
 }
 
+TEST_F(ResultScreenTest, ARevealTheDiskRefusesShowsNothingAndCostsNothing) {
+    Items().Set(ItemId::Star, 1);
+    Items().Save();
+    const MatchPtr match = MatchWithScores({{5, unplayed}});
+    Open(match->id);
+    {
+        const auto fault = FullDisk();
+        Tap("revealAnswers");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RevelationDialog"));
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 1);
+        EXPECT_FALSE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
+    }
+    FailedWrites::Get().Retry();
+    Relaunch();
+    Boot();
+    EXPECT_FALSE(Matches().GetUserMatch(match->id)->GetOrCreateRound(0).revealed);
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Star), 1);
+}
+
 TEST_F(ResultScreenTest, ResigningLeadsThroughTheGameOverScreenToOneResultScreen) {
     const MatchPtr match = MatchWithScores({{5, 2}, {unplayed, unplayed}});
     Open(match->id);
@@ -209,6 +235,60 @@ TEST_F(ResultScreenTest, AMatchThatIsGoneLeadsBackToTheMenu) {
     Wait(3s);
     ExpectNoUi("Game.GameOverScreen");
     ExpectMenu();
+}
+
+TEST_F(ResultScreenTest, TheFirstRoundIsRewardedOnceAndOnlyWhenThePlayerHasPlayedIt) {
+    Saved<UserStatistic>().statistic->hasPlayFirstMatch = false;
+    Saved<UserStatistic>().Save();
+    const auto coins = [this] { return Service<IInventory>().GetItemQuantity(ItemId::Coins); };
+    const int before = coins();
+    Open(MatchWithScores({{unplayed, 3}})->id);
+    ExpectNoUi("Game.RewardDialog");
+    PressBack();
+    ExpectMenu();
+
+    const MatchPtr played = MatchWithScores({{3, unplayed}});
+    Open(played->id);
+    ExpectUi("Game.RewardDialog");
+    ExpectText("Here's a gift to get you going.");
+    Shot("first-round-reward");
+    EXPECT_EQ(coins(), before + 25);
+
+    Relaunch();
+    Boot();
+    ExpectMenu();
+    Open(played->id);
+    ExpectNoUi("Game.RewardDialog");
+    EXPECT_EQ(coins(), before + 25);
+}
+
+TEST_F(ResultScreenTest, InDebugModeARoundTakesAnotherCategoryUntilSomebodyHasPlayedIt) {
+    DebugMode::SetDebugEnable(true);
+    const MatchPtr match = MatchWithScores({{unplayed, unplayed}});
+    const std::string before = match->rounds[0]->categoryId;
+    Open(match->id);
+    Tap("swapCategory");
+    ExpectUi(CategoryListParameter::screenName);
+    const CategoryListUI& list = *FindObjectOfType<CategoryListUI>();
+    ASSERT_GT(list.Shown().size(), 1U);
+    const CategoryPtr chosen = list.Shown()[list.Shown()[0]->id == before ? 1 : 0];
+    Tap("search");
+    Type(chosen->id);
+    WaitFor("the one row", [&] { return list.Shown().size() == 1; });
+    Tap("playRow");
+    ExpectNoUi(CategoryListParameter::screenName);
+    ExpectText(chosen->PublicName());
+    Relaunch();
+    Boot();
+    ExpectMenu();
+    EXPECT_EQ(Saved<UserMatch>().FindMatch(match->id)->rounds[0]->categoryId, chosen->id);
+
+    const MatchPtr played = MatchWithScores({{3, unplayed}});
+    Open(played->id);
+    Tap("swapCategory");
+    ExpectUi(CategoryListParameter::screenName);
+    EXPECT_EQ(FindObjectOfType<CategoryListUI>()->Shown().size(), 1U);
+    DebugMode::SetDebugEnable(false);
 }
 
 } // namespace

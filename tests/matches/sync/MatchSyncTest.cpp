@@ -258,7 +258,8 @@ TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
         [](MatchData& match) { match.rounds[0]->players.pop_back(); },
         [](MatchData& match) { match.totalRound = 0; },
         [](MatchData& match) { match.ownerId = "nobody"; },
-        [&](MatchData& match) { match.id = good, match.resign = Player("Bob").id; },
+        // The server refuses a resignation in another's name, so the sender resigns under the good match's id.
+        [&](MatchData& match) { match.id = good, match.resign = Me().id; },
     };
     for (const auto& tamper : tamperings) {
         const MatchPtr match = MatchData::CreateGameAndInitializeRound(
@@ -272,6 +273,14 @@ TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
     CloudMatchData header;
     const MatchPtr foreign = model->Clone();
     foreign->id = "without Bob";
+    // Nor may it carry turns that others have played.
+    for (const RoundPtr& round : foreign->rounds) {
+        for (const auto& turn : round->players) {
+            turn->played = false;
+            turn->answers.clear();
+            turn->bonusScores.clear();
+        }
+    }
     const auto creation = std::make_shared<CreateMatchWithInitTurn>(foreign, Me().id);
     creation->OnSuccess.Connect(&listener, [&](const BC_MatchData& match) { header = match; });
     ASSERT_TRUE(Send({creation}));

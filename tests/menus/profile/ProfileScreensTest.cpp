@@ -1,10 +1,13 @@
 #include "backend/players/UserInfoManager.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/player/UserProfile.h"
 #include "matches/friends/FriendProfileParameter.h"
 #include "menus/profile/ProfileScreen.h"
+#include "progression/tournament/TournamentConfig.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/Statistic.h"
 #include "support/game/MatchScreenTest.h"
+#include "ui/avatars/AvatarFrames.h"
 #include "ui/screens/INavigationListener.h"
 
 namespace plinkary {
@@ -178,6 +181,30 @@ TEST_F(ProfileScreensTest, ALostConnectionWhileAProfileLoadsOffersARetryThatTake
     Wait(1s);
     PressBack();
     ExpectNoUi("Game.FriendProfileScreen");
+}
+
+TEST_F(ProfileScreensTest, TheOwnProfilesFramePickerEquipsAndLeavesOutTournamentPrizesWhereTheLanguageHasNone) {
+    constexpr char prize[] = "AvatarFrame_GrandMaster";
+    AvatarFrames::Unlock(prize);
+    AvatarFrames::Unlock(prize);
+    Tap("openProfile");
+    Wait(2s);
+    Tap("pickFrame");
+    Wait(1s);
+    Tap(prize);
+    Wait(1s);
+    EXPECT_EQ(Saved<UserProfile>().profile->AvatarFrameId, prize);
+    EXPECT_EQ(Saved<UserProfile>().profile->AvatarFrameEvolutionStep, 2);
+    Tap("pickFrame");
+    ExpectNoUi("Game.AvatarFramePickerPopup");
+
+    // Owned or not, a tournament's frame is no choice where the player's language has no tournaments.
+    Service<PVGameDatabase>().Get<TournamentConfig>()->unavailableCultures = {
+        std::string(LanguageName(Service<LocalizationSystem>().currentLanguage))};
+    Tap("pickFrame");
+    Wait(1s);
+    EXPECT_TRUE(CanTap("AvatarFrame_White"));
+    EXPECT_FALSE(CanTap(prize));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "menus/topics/FollowedCategoriesScreen.h"
 #include "menus/topics/FollowedTopicsView.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/topics/FollowedCategorieUserData.h"
+#include "support/FullDisk.h"
 #include "support/game/OnlineGameTest.h"
 
 namespace plinkary {
@@ -116,6 +118,24 @@ TEST_F(FollowedTopicsTest, BuyingATopicCostsItsPriceUnlocksAndFollowsIt) {
     EXPECT_TRUE(Topics().IsTopicUnlocked("animals_2"));
     EXPECT_TRUE(Topics().IsTopicFollowed("animals_2"));
     Shot("topics-bought");
+}
+
+TEST_F(FollowedTopicsTest, ATopicBoughtOnAFullDiskStaysLockedAndCostsNothing) {
+    Service<IInventory>().Set("currency", 450);
+    Service<IInventory>().Save();
+    OpenList();
+    {
+        const auto fault = FullDisk();
+        Row(17).OnUnlockClick(); // Animals II, 400
+        Tap("Yes");
+        Wait(1s);
+        EXPECT_FALSE(Topics().IsTopicUnlocked("animals_2"));
+        EXPECT_EQ(Coins(), 450);
+    }
+    FailedWrites::Get().Retry();
+    Reboot();
+    EXPECT_FALSE(Topics().IsTopicUnlocked("animals_2"));
+    EXPECT_EQ(Coins(), 450);
 }
 
 } // namespace

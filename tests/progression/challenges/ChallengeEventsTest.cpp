@@ -1,7 +1,9 @@
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "progression/challenges/ChallengeEventSystem.h"
 #include "progression/challenges/views/ChallengeEventItemView.h"
 #include "round/judging/AnswerViewModel.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 #include "support/game/BootedGameTest.h"
 
@@ -194,6 +196,28 @@ TEST_F(ChallengeEventsTest, AnObjectiveIsPaidOnceWhenReachedAndAnOwnedLimitedIte
     EXPECT_EQ(Items().GetItemQuantity("AvatarFrame_Queen"), 2);
     EXPECT_TRUE(Events().ClaimAvailableReward().empty());
     EXPECT_TRUE(User().Get(running.id).ClaimedObjective3);
+}
+
+TEST_F(ChallengeEventsTest, AnObjectiveTheDiskRefusesStaysDueAndIsPaidOnceWhenThereIsRoom) {
+    Use({Cycle("good", {Template(ChallengeEventType::GoodAnswer)})});
+    const ChallengeEventConfig running = Events().GetAvailableEventConfigs().at(0);
+    const int coins = Items().GetItemQuantity("currency");
+    User().Get(running.id).Progress = 35;
+    {
+        const auto fault = FullDisk();
+        EXPECT_TRUE(Events().ClaimAvailableReward().empty());
+        EXPECT_EQ(Items().GetItemQuantity("currency"), coins);
+        EXPECT_FALSE(User().Get(running.id).ClaimedObjective1);
+        EXPECT_EQ(User().Get(running.id).Progress, 35);
+    }
+    FailedWrites::Get().Retry();
+    EXPECT_EQ(Events().ClaimAvailableReward().size(), 2U);
+    EXPECT_TRUE(Events().ClaimAvailableReward().empty());
+    const int paid = Items().GetItemQuantity("currency");
+    EXPECT_GT(paid, coins);
+    Reboot();
+    EXPECT_EQ(Items().GetItemQuantity("currency"), paid);
+    EXPECT_TRUE(User().Get(running.id).ClaimedObjective2) << "the marks reached the disk with the coins";
 }
 
 TEST_F(ChallengeEventsTest, AnUnknownRewardTierPaysNothingAndStaysUnclaimed) {

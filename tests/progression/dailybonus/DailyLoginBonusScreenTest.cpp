@@ -1,5 +1,7 @@
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
+#include "support/FullDisk.h"
 #include "support/game/GameTest.h"
 
 namespace plinkary {
@@ -37,6 +39,27 @@ protected:
         ExpectNoUi("Game.RewardDialog");
     }
 };
+
+TEST_F(DailyLoginBonusScreenTest, ADayTheDiskRefusesIsNotShownAsPaidAndIsPaidOnceWhenThereIsRoom) {
+    StartAsGuest();
+    ExpectBonus();
+    const int start = Coins();
+    {
+        const auto fault = FullDisk();
+        Tap("claimedButton");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        Wait(1s);
+        EXPECT_TRUE(CanTap("claimedButton")) << "the day is still to be claimed";
+        EXPECT_EQ(Coins(), start);
+    }
+    FailedWrites::Get().Retry();
+    Tap("claimedButton");
+    ClaimRewardDialog();
+    EXPECT_EQ(Coins(), start + 20);
+    ExpectNoBonusAfter(TimeSpan::FromHours(3));
+    EXPECT_EQ(Coins(), start + 20);
+}
 
 TEST_F(DailyLoginBonusScreenTest, PaysOnConsecutiveDaysOnceEachAndStartsOverAfterAMissedDay) {
     StartAsGuest();

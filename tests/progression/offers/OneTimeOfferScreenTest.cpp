@@ -4,11 +4,13 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/DayCountData.h"
 #include "core/saves/GameData.h"
+#include "engine/storage/FailedWrites.h"
 #include "monetisation/store/purchases/PurchaseManager.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/purchasing/StandInPurchasingService.h"
 #include "progression/offers/OneTimeOfferDialog.h"
 #include "progression/offers/OneTimeOfferSystem.h"
+#include "support/FullDisk.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
 
@@ -63,6 +65,48 @@ TEST_F(OneTimeOfferScreenTest, TheGiftIsPaidOnceWhenTaken) {
     EXPECT_EQ(Quantity("extra_time"), extraTime + 2);
     ExpectNoOfferAfterRelaunch();
     EXPECT_EQ(Quantity("currency"), coins + 100) << "killed during the reward dialog, and still paid once";
+}
+
+TEST_F(OneTimeOfferScreenTest, AGiftTheDiskRefusesStaysOnOfferAndIsPaidOnceWhenThereIsRoom) {
+    StartDueOn(0);
+    const int coins = Quantity("currency");
+    {
+        const auto fault = FullDisk();
+        Tap("buy");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_TRUE(SeesUi("Game.OneTimeOfferDialog"));
+        EXPECT_EQ(Quantity("currency"), coins);
+    }
+    FailedWrites::Get().Retry();
+    Tap("buy");
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(Quantity("currency"), coins + 100);
+    ExpectNoOfferAfterRelaunch();
+    EXPECT_EQ(Quantity("currency"), coins + 100);
+}
+
+TEST_F(OneTimeOfferScreenTest, AnOfferPaidOnAFullDiskIsNotShownAsPaidAndIsGrantedOnceAtTheNextStart) {
+    StartDueOn(2);
+    const int coins = Quantity("currency");
+    {
+        const auto fault = FullDisk();
+        Tap("buy");
+        WaitFor("the payment sheet", [] { return Store().IsSheetOpen(); });
+        Tap("payPurchase");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Quantity("currency"), coins);
+        EXPECT_FALSE(Record<OneTimeOfferUserData>().IsClaimed("starter_pack"));
+        EXPECT_EQ(Store().Account().unconfirmed.size(), 1U);
+    }
+    FailedWrites::Get().Retry();
+    Relaunch();
+    ExpectUi("Game.RewardDialog");
+    EXPECT_EQ(Quantity("currency"), coins + 500);
+    EXPECT_TRUE(Store().Account().unconfirmed.empty());
+    ExpectNoOfferAfterRelaunch();
+    EXPECT_EQ(Quantity("currency"), coins + 500);
 }
 
 TEST_F(OneTimeOfferScreenTest, TheItemsAreNamedInTheLanguageThePlayerChoseOverTheDevicesOwn) {

@@ -6,6 +6,7 @@
 #include "progression/tournament/TournamentSystem.h"
 #include "progression/tournament/UserTournamentModel.h"
 #include "round/controller/RoundServices.h"
+#include "round/tutorial/FTUEData.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -234,6 +235,24 @@ TEST_F(StoryJourneyTest, TappingTwiceAndGoingBackFromTheLevelsRewardPaysItOnce) 
     OpenStory();
     EXPECT_FALSE(CanTap("start"));
     EXPECT_EQ(Coins(), coins + 25);
+}
+
+TEST_F(StoryJourneyTest, ALevelOffersTheExtraAnswerAloneEvenAsThePowerUpsChange) {
+    // A player who has reached the story is past the tutorial.
+    Saved<FTUEData>().totalRound = 10;
+    Saved<FTUEData>().Save();
+    OpenStory();
+    RollAndStart();
+    Wait(3s);
+    EXPECT_TRUE(CanTap("extraAnswer"));
+    EXPECT_THAT(TextsOf("extraTime"), testing::IsEmpty());
+    // Each change of the power-ups' items refreshes both buttons.
+    Service<IInventory>().Add("extra_time", 1);
+    Enter("Cow");
+    Wait(1s);
+    EXPECT_TRUE(CanTap("extraAnswer"));
+    EXPECT_THAT(TextsOf("extraTime"), testing::IsEmpty());
+    Shot("story-power-ups");
 }
 
 } // namespace

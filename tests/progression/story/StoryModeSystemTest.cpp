@@ -1,7 +1,9 @@
 #include "progression/story/StoryModeSystem.h"
 #include "core/inventory/IInventory.h"
+#include "engine/storage/FailedWrites.h"
 #include "progression/story/StoryModeDataChecker.h"
 #include "progression/story/UserStoryModeModel.h"
+#include "support/FullDisk.h"
 #include "support/game/BootedGameTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -149,6 +151,37 @@ TEST_F(StoryModeSystemTest, ARerollSwapsTheTopicClearsProgressAndPaysOnce) {
     EXPECT_FALSE(Story().IsRerollable());
     Model().ShouldRollForNewTopic = true;
     EXPECT_TRUE(Story().IsRerollable());
+}
+
+TEST_F(StoryModeSystemTest, OnAFullDiskNothingIsPaidOrRerolledAndEachIsDoneOnceWhenThereIsRoom) {
+    Model().ShouldRollForNewTopic = false;
+    Items().Set("currency", 60);
+    const int stars = Items().GetItemQuantity("star");
+    Model().SetCurrentLevelIndex(1);
+    FindAnswers(20);
+    ASSERT_TRUE(Story().IsRerollable());
+    {
+        const auto fault = FullDisk();
+        Story().RerollCurrentLevelTopic();
+        EXPECT_EQ(Model().CurrentLevelInfoId(), "two");
+        EXPECT_EQ(Model().CurrentLevelAnswers.size(), 20U);
+        RunToEnd(Story().CollectStoryMilestoneRewards());
+        RunToEnd(Story().CollectCurrentStoryReward());
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Items().GetItemQuantity("currency"), 60);
+        EXPECT_EQ(Items().GetItemQuantity("star"), stars);
+        EXPECT_EQ(Model().CurrentLevel(), 2);
+        EXPECT_TRUE(Model().CollectedMilestoneLevelMarks.empty());
+        EXPECT_EQ(Model().Analytics.LevelCompletedTotal, 0);
+    }
+    FailedWrites::Get().Retry();
+    for (int twice = 0; twice < 2; ++twice) {
+        RunToEnd(Story().CollectStoryMilestoneRewards());
+    }
+    RunToEnd(Story().CollectCurrentStoryReward());
+    EXPECT_EQ(Items().GetItemQuantity("star"), stars + 3 + 2);
+    EXPECT_EQ(Model().CurrentLevel(), 3);
+    EXPECT_THAT(Model().CollectedMilestoneLevelMarks, ElementsAre(1));
 }
 
 TEST_F(StoryModeSystemTest, AChangedLadderWaitsForTheNextAdvanceUnlessTheStoryIsFinished) {

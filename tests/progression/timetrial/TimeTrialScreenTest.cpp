@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "core/inventory/GameItem.h"
 #include "core/state/MemCached.h"
 #include "progression/timetrial/TimeTrialCategoryView.h"
@@ -86,7 +87,12 @@ TEST_F(TimeTrialScreenTest, AWordThatFinishedTheSameCategoryEarlierIsToldAndFini
     Enter("Lion");
     ExpectUi("Game.NotificationDuplicateAnswer");
     ExpectText("You already played that word");
-    Wait(0.5s);
+    ExpectNoUi("Game.NotificationDuplicateAnswer");
+
+    Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
+    Enter("Lion");
+    ExpectText("Tu as déjà joué ce mot");
+    Shot("time_trial_repeat_fr");
     EXPECT_EQ(chain.currentIdx, 1);
     EXPECT_EQ(chain.CurrentCategory().finish, FinishCategory::None);
     Enter("Zebra");

@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace plinkary {
 
 class SectionHolder;
@@ -61,7 +63,7 @@ protected:
     }
 
     /// Plays the tier's next round with every answer of its category, then comes back after the bot has played.
-    void WinNextMatch() {
+    void WinNextMatch(const std::function<void()>& onReturn = {}) {
         // The bots then stay as easy as for a new player.
         Saved<UserStatistic>().statistic->playerSkills.avgRoundWon = 0;
         // And the menu's win bonus, which pays coins of its own, never fills up.
@@ -84,6 +86,9 @@ protected:
         Wait(3s);
         Relaunch(TimeSpan::FromMinutes(10));
         Boot();
+        if (onReturn) {
+            onReturn();
+        }
         WaitFor("the bot's answer", [&] { return Service<MatchManager>().FindMatch(matchId)->isOver(); });
         const auto played = Service<MatchManager>().FindMatch(matchId);
         ASSERT_EQ(played->GetResult(), Result::Win)
@@ -196,6 +201,34 @@ TEST_F(TournamentJourneyTest, AFrameHeldFiveTimesShowsTheLastPrize) {
     ReopenMenu();
     OpenTournament();
     ExpectText("TIER 3 PRIZE : 500 COINS");
+}
+
+TEST_F(TournamentJourneyTest, TheBotsTurnIsToldUnlessItsTournamentPageIsInViewAndTheToastLeadsThere) {
+    const std::string toast = "Your tournament match is over!";
+    // No first-round gift on the result screen to cover the toast.
+    Saved<UserStatistic>().statistic->hasPlayFirstMatch = true;
+    Saved<UserStatistic>().Save();
+    // The menu comes back on the tournament page, which shows the bot's turn itself.
+    WinNextMatch();
+    for (int step = 0; step < 50; ++step) {
+        Wait(0.1s);
+        ASSERT_FALSE(Sees(toast));
+    }
+
+    WinNextMatch([this] { Tap("tabVersus"); });
+    ExpectText(toast);
+    Shot("tournament-toast");
+    ASSERT_FALSE(CanTap("startRound"));
+    Tap(toast);
+    WaitFor("the tournament page", [this] { return CanTap("startRound"); });
+    EXPECT_EQ(Rounds(), "Win Win Ready ");
+
+    // Behind another screen the page is out of view, so it is told again.
+    WinNextMatch([this] {
+        Tap("ROUND 1");
+        ExpectUi("Game.ResultScreen");
+    });
+    ExpectText(toast);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserCategory.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/manager/MatchManager.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/TournamentMatches.h"
 #include "round/match/UserMatch.h"
+#include "support/FullDisk.h"
 #include "support/game/BootedGameTest.h"
 
 namespace plinkary {
@@ -115,6 +117,31 @@ TEST_F(TournamentSystemTest, EachPrizeIsPaidOnceAndTheLastTierStays) {
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_TRUE(System().CheckTournamentCompleted(id));
     EXPECT_TRUE(System().HaveReceivedTournamentRewards(id));
+}
+
+TEST_F(TournamentSystemTest, APrizeTheDiskRefusesIsNeitherShownNorMarkedAndIsPaidOnceWhenThereIsRoom) {
+    PlayTier("www");
+    const int coins = Coins();
+    {
+        const auto fault = FullDisk();
+        Collect();
+        RunFrames(3);
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_TRUE(Tier().IsCollectable());
+        EXPECT_EQ(Model().currentTier, 0);
+    }
+    FailedWrites::Get().Retry();
+    Relaunch();
+    Boot();
+    EXPECT_TRUE(Tier().IsCollectable()) << "the disk got the tier as it was, still due";
+    Collect();
+    Collect();
+    EXPECT_EQ(Coins(), coins + 100);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(Model().currentTier, 1);
 }
 
 TEST_F(TournamentSystemTest, AFrameHeldFiveTimesGivesWayToTheLastPrize) {

@@ -3,10 +3,12 @@
 #include "core/inventory/IInventory.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/FailedWrites.h"
 #include "round/powerups/PowerUpByPaymentButton.h"
 #include "round/powerups/PowerupButtonHandler.h"
 #include "round/powerups/PowerupManager.h"
 #include "round/statistics/UserStatistic.h"
+#include "support/FullDisk.h"
 #include "support/game/BootedGameTest.h"
 #include "support/game/FakeAds.h"
 
@@ -70,6 +72,21 @@ TEST_F(PowerupTest, SpendsAHeldItemBeforeCoinsAndNothingWithoutAListener) {
     Reboot();
     EXPECT_EQ(Items().GetItemQuantity("currency"), 40);
     EXPECT_EQ(Record<UserStatistic>().GetMostUsedItem(), "extra_time");
+}
+
+TEST_F(PowerupTest, APowerUpWhosePaymentTheDiskRefusesIsNotUsedAndCostsNothing) {
+    ListenTo("extra_time");
+    Items().Set("extra_time", 0);
+    {
+        const auto fault = FullDisk();
+        Use("extra_time");
+        EXPECT_EQ(Items().GetItemQuantity("currency"), 90);
+    }
+    FailedWrites::Get().Retry();
+    Use("extra_time");
+    EXPECT_THAT(uses, ElementsAre("unpaid", "15"));
+    Reboot();
+    EXPECT_EQ(Items().GetItemQuantity("currency"), 40);
 }
 
 TEST_F(PowerupTest, AnAdPaysOnlyOnceItHasBeenWatched) {

@@ -108,6 +108,12 @@ void GameTest::ExpectMenu() {
             [this] { return SeesUi("Game.SectionBUI") && CanTap("openProfile") && !Bootstrap::IsBooting(); });
 }
 
+void GameTest::ExpectFullPhoneNotice() {
+    ExpectText("Your phone is full");
+    Tap("ok");
+    ExpectNoUi("Game.StandardInformationDialog");
+}
+
 void GameTest::Reboot() {
     Bootstrap::Reboot();
     Boot();

@@ -21,6 +21,8 @@ protected:
     void StartAsGuest(std::string_view name = "Ada");
     /// Waits until the menu stands and takes taps.
     void ExpectMenu();
+    /// Waits for the notice that the phone is full, and closes it.
+    void ExpectFullPhoneNotice();
     /// Reboots within the process, and waits likewise.
     void Reboot();
     void Quit();

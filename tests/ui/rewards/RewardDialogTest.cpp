@@ -1,6 +1,8 @@
 #include "ui/rewards/RewardDialog.h"
 
 #include "core/inventory/ItemTables.h"
+#include "engine/storage/FailedWrites.h"
+#include "support/FullDisk.h"
 #include "support/game/FakeAds.h"
 #include "support/game/LoggedInTest.h"
 #include "ui/avatars/AvatarFrames.h"
@@ -96,6 +98,34 @@ TEST_F(RewardDialogs, OnlyAFinishedAdMultipliesTheReward) {
         ExpectClosed();
         EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before + (finishes ? 100 : 0));
     }
+}
+
+TEST_F(RewardDialogs, AnExtraTheDiskRefusesIsNotShownAndIsPaidOnceAfterARestart) {
+    ads->finishes = true;
+    RewardUiData coins = Grant(ItemId::Coins, 50);
+    coins.watchAdBonusRatio = 3;
+    Items().Save();
+    const int before = Items().GetItemQuantity(ItemId::Coins);
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Show(RewardDialog::Parameter{"BONUS", {coins}});
+        Wait(4.7s);
+        Tap("Claim ×3");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(Sees("100"));
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before);
+        // Killed, and started again while the disk is still full.
+        Relaunch();
+        Boot();
+        EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before);
+    }
+    FailedWrites::Get().Retry();
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before + 100);
+    Relaunch();
+    Boot();
+    EXPECT_EQ(Items().GetItemQuantity(ItemId::Coins), before + 100);
 }
 
 TEST_F(RewardDialogs, EveryRepeatedFrameEvolvesAndOnlyTheEquippedOnesStepIsKept) {
