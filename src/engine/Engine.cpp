@@ -22,10 +22,13 @@ Engine* current = nullptr;
 
 /// Pictures, glyph caches and long lists come and go with screens. Once one such block was freed, the allocator would
 /// take the next ones from the heap, whose gaps it seldom gives back; mapped on their own, they go back when freed.
+/// Each thread that allocates (the disk's, Qt's picture loader, the workers) would also get a heap of its own, which
+/// keeps a few megabytes; they share one instead.
 void MapLargeBlocksApart() {
 #ifdef __GLIBC__
     constexpr int largeBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
