@@ -146,8 +146,7 @@ TEST_F(RoundAnswersTest, TheTestersCoinButtonIsNamedInThePlayersLanguage) {
     Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
     SetHeld(ItemId::Coins, 0);
     StartRound();
-    EXPECT_EQ(TextOf("addCoins"), "Ajouter des pi\xC3\xA8"
-                                  "ces");
+    EXPECT_EQ(TextOf("addCoins"), "Ajouter des pièces");
     Tap("addCoins");
     EXPECT_EQ(Held(ItemId::Coins), 30);
 }
