@@ -1,6 +1,8 @@
 #include "backend/links/DeepLinkReceiver.h"
 #include "backend/players/UserInfoManager.h"
 #include "core/debug/DebugMode.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "engine/device/Device.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -114,6 +116,22 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheF
     EXPECT_EQ(OpponentOnResultScreen(), "first");
     EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
     DebugMode::SetDebugEnable(false);
+}
+
+TEST_F(OpponentSelectionTest, BackingOutBringsTheBannersBackAndLeavingForAMatchDoesNot) {
+    Owner listener;
+    int shown = 0;
+    Service<GameEventManager>().Listen({&listener, [&](int, const Param&) { ++shown; }},
+                                       {GameEvent::UI::Show_Banner_Ads});
+    Open();
+    Tap("randomOpponent");
+    OpponentOnResultScreen();
+    Wait(2s);
+    EXPECT_EQ(shown, 0);
+
+    Open();
+    PressBack();
+    WaitFor("the banners", [&] { return shown == 1; });
 }
 
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {
