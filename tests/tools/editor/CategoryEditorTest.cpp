@@ -106,9 +106,9 @@ TEST_F(CategoryEditorTest, ItsQuestionsAndResultsAreInTheUsersLanguage) {
     Type("ID_AN_001");
     Wait(0.3s);
     Tap("delete");
-    ExpectText("Supprimer cette catégorie ?");
+    ExpectText("Supprimer cette catégorie\xC2\xA0?");
     Tap("ok");
-    ExpectText("Publier la base sur le service ?");
+    ExpectText("Publier la base sur le service\xC2\xA0?");
     Tap("ok");
     ExpectText("publication réussie");
     Tap("ok");
