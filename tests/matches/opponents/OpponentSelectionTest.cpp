@@ -101,6 +101,20 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonFollowsTheDebugSwitchWhileTheSc
     EXPECT_FALSE(CanTap("fakeFriend"));
 }
 
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonMakesTheFakeFriendsWhoStayAfterARestart) {
+    DebugMode::SetDebugEnable(true);
+    Open();
+    Tap("fakeFriend");
+    const std::string fake = OpponentOnResultScreen();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    EXPECT_EQ(Directory().fakeFriends.size(), 10U);
+
+    Reboot();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    EXPECT_NE(Matches().FindPlayingMatchWithFriendId(fake, true), nullptr);
+    DebugMode::SetDebugEnable(false);
+}
+
 TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheFirstOnesMatch) {
     Directory().fakeFriends = {UserInfoManager::FakeData("first", "Ida", ""),
                                UserInfoManager::FakeData("second", "Linus", "")};
