@@ -21,7 +21,7 @@ DialogFrame {
             objectName: "icon"
             implicitWidth: 200
             implicitHeight: 200
-            Accessible.name: "Profile"
+            Accessible.name: Theme.text("MenuFrame.profile")
 
             AvatarView { objectName: "avatar"; anchors.fill: parent }
         }

@@ -1,6 +1,7 @@
 #include "monetisation/ads/AdsGameTest.h"
 
 #include "backend/consent/GDPRSubSystem.h"
+#include "content/localization/LocalizationSystem.h"
 #include "core/startup/Bootstrap.h"
 #include "engine/device/Device.h"
 #include "monetisation/ads/IRemoveAdsPurchase.h"
@@ -257,6 +258,15 @@ TEST_F(AdsTest, TheOverlayPrintsTheAdsLogLiterallyAndSavesTheSwitches) {
     Tap("Deselect all");
     Shot("overlay-networks");
     EXPECT_FALSE(InitializeAdsJob::GetSavedNetworks().at(0).enabled);
+
+    // Testers read it in their own language too.
+    auto& localization = Service<LocalizationSystem>();
+    localization.currentLanguage = SystemLanguage::French;
+    localization.RefreshLabels();
+    RunFrames(2);
+    ExpectText("Tout cocher");
+    Tap("closeNetworks");
+    ExpectText("Infos de l’appareil");
 }
 
 TEST_F(AdsTest, TheConsoleOpensTheOverlayThatSuitsTheWindowsShape) {

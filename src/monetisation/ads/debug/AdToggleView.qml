@@ -3,18 +3,18 @@ import QtQuick.Layouts
 import Plinkary
 
 DialogFrame {
-    title: "Ad networks"
+    titleKey: "QaTools.ads_networks_title"
     dimmed: true
     buttons: [
         RowLayout {
             spacing: Theme.smallGap
 
-            Button { objectName: "selectAll"; Layout.fillWidth: true; small: true; style: "soft"; text: "Select all" }
-            Button { objectName: "deselectAll"; Layout.fillWidth: true; small: true; style: "soft"; text: "Deselect all" }
+            Button { objectName: "selectAll"; Layout.fillWidth: true; small: true; style: "soft"; key: "QaTools.ads_select_all" }
+            Button { objectName: "deselectAll"; Layout.fillWidth: true; small: true; style: "soft"; key: "QaTools.ads_deselect_all" }
         },
-        Button { objectName: "closeNetworks"; text: "Done" }
+        Button { objectName: "closeNetworks"; key: "QaTools.ads_done" }
     ]
 
-    Label { objectName: "waitData"; text: "Waiting for the configuration…"; centered: true }
+    Label { objectName: "waitData"; key: "QaTools.ads_waiting"; centered: true }
     ColumnLayout { objectName: "networkRows"; spacing: 0 }
 }

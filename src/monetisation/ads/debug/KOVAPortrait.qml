@@ -20,7 +20,7 @@ Item {
     ScreenFrame {
         objectName: "mainView"
         visible: false
-        title: "Ads"
+        titleKey: "QaTools.ads_title"
         actions: [
             IconButton { objectName: "scrollToBottom"; icon: "arrow-down" },
             IconButton { objectName: "shareLog"; icon: "share" },
@@ -31,14 +31,14 @@ Item {
             rowSpacing: Theme.smallGap
             columnSpacing: Theme.smallGap
 
-            Toggle { objectName: "interstitialAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; text: "Ready" }
-            Tool { objectName: "showInterstitial"; style: "primary"; text: "Show interstitial" }
-            Toggle { objectName: "rewardedAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; text: "Ready" }
-            Tool { objectName: "showRewarded"; style: "primary"; text: "Show rewarded" }
-            Tool { objectName: "networks"; text: "Networks" }
-            Tool { objectName: "info"; text: "Device info" }
-            Tool { objectName: "testLine"; text: "Test line" }
-            Tool { objectName: "toggleButton"; text: "Show/hide button" }
+            Toggle { objectName: "interstitialAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; key: "QaTools.ads_ready" }
+            Tool { objectName: "showInterstitial"; style: "primary"; key: "QaTools.ads_show_interstitial" }
+            Toggle { objectName: "rewardedAdReady"; Layout.preferredWidth: 1; enabled: false; style: "check"; key: "QaTools.ads_ready" }
+            Tool { objectName: "showRewarded"; style: "primary"; key: "QaTools.ads_show_rewarded" }
+            Tool { objectName: "networks"; key: "QaTools.ads_networks" }
+            Tool { objectName: "info"; key: "QaTools.ads_device_info" }
+            Tool { objectName: "testLine"; key: "QaTools.ads_test_line" }
+            Tool { objectName: "toggleButton"; key: "QaTools.ads_toggle_button" }
         }
 
         Panel {
