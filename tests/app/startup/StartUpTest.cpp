@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "gameserver/gameservice/GameService.h"
+#include "gameserver/manifest/Manifest.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
 #include "support/game/PublishedBundles.h"
@@ -121,6 +122,20 @@ TEST_F(StartUpTest, EveryStepOfTheGraphRunsInItsGroupAndOrder) {
         }
     }
     EXPECT_EQ(graphJobs, expected);
+}
+
+TEST_F(StartUpTest, AConfigurationThatAsksForTheSynchronousFlowHoldsOnlyTheNextStartInTheForeground) {
+    Boot();
+    EXPECT_TRUE(GameBootstrapConfig::IsDownloadContentAsync());
+    Json values = Manifest::Instance().GetValues();
+    values["downloadContentConfig"] = {{"flow", "Sync"}};
+    Manifest::Instance().SetManifest(values);
+
+    Reboot();
+    EXPECT_EQ(TestLog::Count("Finish: LoadAssetBundleFromLocalJob "), 1);
+    EXPECT_FALSE(GameBootstrapConfig::IsDownloadContentAsync());
+    Reboot();
+    EXPECT_EQ(TestLog::Count("Finish: DownloadContentFinishJob "), 2);
 }
 
 TEST_F(StartUpTest, APlayerWhoIsLoggedInIsSentToTheMenu) {
