@@ -30,6 +30,7 @@ TapArea {
     property real radius: small ? 36 : Theme.radius
     property real padding: small ? 32 : 48
     property real iconSize: small ? 48 : 60
+    property int textSize: small ? 40 : 50
     default property alias content: face.data
 
     readonly property string displayText: key !== "" ? Theme.text(key) : text
@@ -90,11 +91,15 @@ TapArea {
                 width: Math.min(implicitWidth, parent.width - Math.min(button.padding, 24) * 2)
                 spacing: 16
 
-                Picture {
-                    visible: source !== ""
-                    source: button.icon !== "" ? "icons/" + button.icon : button.picture
-                    size: button.iconSize
-                    color: button.icon !== "" ? look.ink : "white"
+                // The parts that only some buttons show are made only for those.
+                Loader {
+                    active: button.icon !== "" || button.picture !== ""
+                    visible: active
+                    sourceComponent: Picture {
+                        source: button.icon !== "" ? "icons/" + button.icon : button.picture
+                        size: button.iconSize
+                        color: button.icon !== "" ? look.ink : "white"
+                    }
                 }
                 Label {
                     Layout.fillWidth: true
@@ -102,26 +107,33 @@ TapArea {
                     visible: text !== ""
                     text: button.displayText
                     style: "heading"
-                    size: button.small ? 40 : 50
+                    size: button.textSize
                     color: look.ink
                     centered: true
                 }
-                Picture {
+                Loader {
                     Layout.leftMargin: button.displayText !== "" ? 8 : 0
-                    Layout.rightMargin: -4
-                    visible: button.price !== "" && source !== ""
-                    source: button.currency
-                    size: button.iconSize
+                    active: button.price !== ""
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: row.spacing
 
-                    // A coin would vanish into a gold face.
-                    Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
-                }
-                Label {
-                    visible: text !== ""
-                    text: button.price
-                    style: "number"
-                    size: button.small ? 40 : 50
-                    color: look.ink
+                        Picture {
+                            Layout.rightMargin: -4
+                            visible: source !== ""
+                            source: button.currency
+                            size: button.iconSize
+
+                            // A coin would vanish into a gold face.
+                            Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
+                        }
+                        Label {
+                            text: button.price
+                            style: "number"
+                            size: button.textSize
+                            color: look.ink
+                        }
+                    }
                 }
             }
         }

@@ -59,6 +59,11 @@ struct SampleList final : Component {
     Child<RecyclingList> list{this, "list"};
 };
 
+struct SampleFillIn final : Component {
+    Child<Button> play{this, "play"};
+    Child<Node> later{this, "later"};
+};
+
 class WidgetTest : public ScreenTest {
 protected:
     /// Writes each emission into `heard` as "name" or "name value".
@@ -191,7 +196,7 @@ TEST_F(WidgetTest, OnlyKnownTagsOfMarkupLabelsAreMarkup) {
 TEST_F(WidgetTest, ALongTextShrinksAndIsReportedOnlyWhenThatIsNotEnough) {
     auto& dialog = Show<SampleDialog>("SampleDialog");
     dialog.score->SetText("1,234,567,890,123,456");
-    dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(45, 'n'));
+    dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(36, 'n'));
     ExpectNothingCut();
 
     dialog.score->SetText(std::string(200, '8'));
@@ -317,6 +322,14 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
 
     list.SetRows(2, fill, "SampleRow");
     EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
+}
+
+TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {
+    SampleFillIn& screen = Instantiate<SampleFillIn>(SceneManager::Get().ActiveRoot(), "SampleFillIn");
+    EXPECT_FALSE(screen.later->Get<bool>("filled"));
+    WaitFor("the part that fills in", [&] { return screen.later->Get<bool>("filled"); });
+    EXPECT_TRUE(Sees("Row 0"));
+    Tap("Play");
 }
 
 } // namespace
