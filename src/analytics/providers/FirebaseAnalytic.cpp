@@ -1,6 +1,7 @@
 #include "analytics/providers/FirebaseAnalytic.h"
 
 #include "analytics/providers/ProviderFacts.h"
+#include "backend/device/NativeUtils.h"
 #include "engine/device/Device.h"
 #include "foundation/Log.h"
 #include "gameserver/Nightloom.h"
@@ -36,7 +37,7 @@ std::optional<AnalyticValue> Typed(const AnalyticValue& value) {
 } // namespace
 
 void FirebaseAnalytic::Start() {
-    const std::string versionName = Device::Get().appVersion;
+    const std::string versionName = NativeLib::GetVersion();
     const std::string& userId = Nightloom::Instance().UserID();
     SendToService(provider, "setAnalyticsCollectionEnabled", "", {{"enabled", true}});
     SendToService(provider, "setUserId", "", {{"userId", userId}});

@@ -22,6 +22,10 @@ namespace {
 
 constexpr std::array dummyNames{"Alice", "Ben", "Chloe", "David", "Emma", "Frank", "Grace", "Henry", "Ivy", "Jack"};
 
+std::string FakeFriendName(std::string_view firstName) {
+    return "AI " + std::string(firstName);
+}
+
 std::shared_ptr<Profile> RandomProfileOf(const UserInfoList& players) {
     return players.empty() ? nullptr : ChooseRandomly(players)->profile;
 }
@@ -42,6 +46,10 @@ void UserInfoManager::Start() {
         GetLocalCache()->Clear();
     }
     LoadBots();
+    // Fake friends that a tester once made stay, so that their matches go on after a restart.
+    if (GetLocalCache()->FindUserInfo(FakeFriendName(dummyNames.front()))) {
+        CreateFakeFriends();
+    }
     RequestFriends();
 }
 
@@ -139,7 +147,7 @@ std::shared_ptr<Profile> UserInfoManager::PickRandomAIOpponent() const {
 void UserInfoManager::CreateFakeFriends() {
     const Url defaultAvatar = Url::Parse(defaultAvatarUrl).value();
     for (const std::string firstName : dummyNames) {
-        const std::string name = "AI " + firstName;
+        const std::string name = FakeFriendName(firstName);
         const UserInfoPtr player = FakeData(name, name, defaultAvatar.Resolve(firstName + ".png").value().ToString());
         AddFakeFriend(player, false);
         fakeFriends.push_back(player);

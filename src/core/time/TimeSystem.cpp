@@ -192,10 +192,10 @@ std::string TimeSystem::GetLocalizedMonth(int month) const {
 }
 
 std::string TimeSystem::FormatLocalizedDate(DateTime time) const {
-    // The order of month and day is the language's own. Not through the two above: a date shown in the news
-    // is no error.
-    return Format(_localizationManager->GetText("Date.short"), MonthText(time.Month()), time.Day(),
-                  DaySuffixText(time.Day()));
+    // The order of month and day is the language's own, and so is how a day is written: French gives only the first
+    // of the month a suffix. Not through the two above: a date shown in the news is no error.
+    const std::string day = Format(_localizationManager->GetText("Date.day_" + ToOrdinal(time.Day())), time.Day());
+    return Format(_localizationManager->GetText("Date.short"), MonthText(time.Month()), day);
 }
 
 } // namespace plinkary

@@ -30,6 +30,7 @@ TapArea {
     property real radius: small ? 36 : Theme.radius
     property real padding: small ? 32 : 48
     property real iconSize: small ? 48 : 60
+    property int textSize: small ? 40 : 50
     default property alias content: face.data
 
     readonly property string displayText: key !== "" ? Theme.text(key) : text
@@ -102,7 +103,7 @@ TapArea {
                     visible: text !== ""
                     text: button.displayText
                     style: "heading"
-                    size: button.small ? 40 : 50
+                    size: button.textSize
                     color: look.ink
                     centered: true
                 }
@@ -120,7 +121,7 @@ TapArea {
                     visible: text !== ""
                     text: button.price
                     style: "number"
-                    size: button.small ? 40 : 50
+                    size: button.textSize
                     color: look.ink
                 }
             }

@@ -18,6 +18,8 @@ Item {
     property bool centered: (Layout.alignment & Qt.AlignHCenter) !== 0
     property bool uppercase: false
     property bool strikeout: false
+    // Tighter tracking lets a long word stay whole in a narrow cell.
+    property real letterSpacing: 0
     property color color: style === "caption" ? Theme.inkSoft : Theme.ink
     property int size: ({
             display: Theme.displaySize,
@@ -63,6 +65,7 @@ Item {
         font.pixelSize: label.size
         font.weight: label.weight
         font.strikeout: label.strikeout
+        font.letterSpacing: label.letterSpacing
         font.capitalization: label.uppercase ? Font.AllUppercase : Font.MixedCase
         font.hintingPreference: Font.PreferNoHinting
     }
@@ -80,7 +83,7 @@ Item {
         verticalAlignment: label.verticalAlignment
         font: natural.font
         fontSizeMode: Text.Fit
-        minimumPixelSize: Math.min(22, label.size)
+        minimumPixelSize: Math.min(Theme.captionSize, label.size)
         elide: Text.ElideRight
     }
 }

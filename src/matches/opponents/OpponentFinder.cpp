@@ -32,6 +32,10 @@ void OpponentFinder::Find(Callback<const MatchPtr&> onDone) {
 }
 
 MatchPtr OpponentFinder::MatchWithFakeFriend() const {
+    // Only testers ask for them, so they are made on first use.
+    if (_userInfoManager->fakeFriends.empty()) {
+        _userInfoManager->CreateFakeFriends();
+    }
     const UserInfoList& friends = _userInfoManager->fakeFriends;
     UserInfoList free = friends;
     std::erase_if(free, [this](const UserInfoPtr& info) { return RunningMatchWith(*info->profile) != nullptr; });

@@ -18,7 +18,7 @@ class OpponentFinder final : public Object {
 public:
     /// `onDone` gets a new or running match, or null when the search has failed. It may run within the call.
     void Find(Callback<const MatchPtr&> onDone);
-    /// A match with a fake friend; null when there are none.
+    /// A match with a fake friend, who are made when there are none yet.
     MatchPtr MatchWithFakeFriend() const;
 
 private:

@@ -56,11 +56,13 @@ TapArea {
             objectName: "labelName"
             x: 264
             y: 18
-            width: row.width - x - score.width - 56
-            // Two lines, so that a name of full length is shown whole.
+            width: row.width - x - score.width - 48
+            // Two lines, so that a name of full length is shown whole; a long one tracks a little tighter.
             height: parent.height - 58
             style: "strong"
             breakWords: true
+            letterSpacing: text.length > 24 ? -3 : 0
+            weight: text.length > 24 ? Font.DemiBold : Font.Bold
             color: row.textColor
         }
         Rectangle {

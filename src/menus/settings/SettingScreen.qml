@@ -47,6 +47,7 @@ ScreenFrame {
             ToggleCellView { objectName: "debugModeSelectCell"; icon: "dice"; translationKey: "Console.mode_select" }
             ToggleCellView { objectName: "debugAutofillFirstLetter"; icon: "edit"; translationKey: "Console.autofill_letter" }
             ToggleCellView { objectName: "botModeCell"; icon: "people"; translationKey: "Console.bot_mode" }
+            ToggleCellView { objectName: "debugLocalCache"; icon: "download"; translationKey: "Console.ignore_local_cache" }
             ToggleCellView { objectName: "debugEnableTimeTrial"; icon: "timer"; translationKey: "Console.time_trial" }
             SettingCellView { objectName: "gameModeValuesCell"; icon: "settings"; tileColor: Theme.skySoft; key: "GameModeValues.title" }
             SettingCellView { objectName: "resetConsentCell"; icon: "shield"; tileColor: Theme.coralSoft; key: "Console.reset_consent" }

@@ -18,6 +18,8 @@ TapArea {
     property real growWidth: 0
     property real growHeight: 0
     property real lift: liftY
+    // A long caption takes two lines, and the emblem makes room for it.
+    readonly property bool twoLines: caption.implicitHeight > 60
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -41,21 +43,21 @@ TapArea {
     Picture {
         id: emblem
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 22 - tab.lift
-        size: 84
+        y: (tab.twoLines ? 10 : 22) - tab.lift
+        size: tab.twoLines ? 64 : 84
         scale: (tab.down ? 0.9 : 1) + tab.lift / 80
         source: tab.picture
         grey: tab.locked
         opacity: tab.locked ? 0.45 : 1
     }
-    IconTile { x: emblem.x + 54; y: emblem.y + 38; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
-    Badge { x: emblem.x + 62; y: emblem.y - 10; visible: tab.notified; text: "!" }
+    IconTile { x: emblem.x + emblem.size - 30; y: emblem.y + emblem.size - 46; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
+    Badge { x: emblem.x + emblem.size - 22; y: emblem.y - 10; visible: tab.notified; text: "!" }
     Label {
         id: caption
         x: 10
-        y: 112 - tab.lift / 3
+        y: (tab.twoLines ? 78 : 112) - tab.lift / 3
         width: tab.width - 2 * x
-        height: 56
+        height: tab.twoLines ? 94 : 56
         key: tab.caption === "" ? tab.key : ""
         text: tab.caption
         size: Theme.captionSize

@@ -37,14 +37,14 @@ Item {
     }
     Label {
         objectName: "topicName"
-        x: 4
         y: 118
-        width: cell.width - 8
+        width: cell.width
         height: 94
         visible: cell.look !== "locked"
         text: cell.text
         size: Theme.captionSize
-        weight: Font.DemiBold
+        weight: Font.Medium
+        letterSpacing: -2.5
         centered: true
         breakWords: true
     }

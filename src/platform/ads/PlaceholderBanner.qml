@@ -22,11 +22,13 @@ TapArea {
 
         Picture { source: "🍋"; size: 104 }
         ColumnLayout {
+            Layout.fillWidth: true
             Layout.fillHeight: false
             spacing: 0
 
             Label { key: "PlaceholderAd.headline"; style: "strong"; wrap: false }
-            Label { key: "PlaceholderAd.banner"; style: "caption"; wrap: false }
+            // Two lines where a long tag leaves little room.
+            Label { key: "PlaceholderAd.banner"; style: "caption" }
         }
         Pill { key: "PlaceholderAd.tag"; color: Theme.gold }
     }

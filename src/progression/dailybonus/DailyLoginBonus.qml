@@ -49,7 +49,10 @@ ScreenFrame {
         }
     }
 
+    // A narrow padding leaves each of the four days room for its caption and button.
     Card {
+        padding: 24
+
         ColumnLayout {
             objectName: "daily"
             spacing: Theme.gap

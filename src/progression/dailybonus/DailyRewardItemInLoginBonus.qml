@@ -19,11 +19,11 @@ Panel {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: 8
         spacing: 4
 
         Label { id: dayMark; objectName: "dayMark"; Layout.fillWidth: true; style: "caption"; weight: Font.Bold; centered: true }
-        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; weight: Font.Black; key: "Common.today"; color: Theme.ink; centered: true }
+        Label { objectName: "todayText"; Layout.fillWidth: true; visible: false; style: "caption"; weight: Font.Black; key: "Common.today"; color: Theme.ink; letterSpacing: -1; centered: true }
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -40,6 +40,6 @@ Panel {
             }
         }
         Label { objectName: "quantity"; Layout.fillWidth: true; style: "strong"; centered: true }
-        Button { objectName: "claimedButton"; Layout.fillWidth: true; small: true; padding: 10; style: "primary"; key: "Common.claim"; pulse: visible }
+        Button { objectName: "claimedButton"; Layout.fillWidth: true; small: true; padding: 8; textSize: Theme.captionSize; style: "primary"; key: "Common.claim"; pulse: visible }
     }
 }

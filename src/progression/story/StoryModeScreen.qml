@@ -12,28 +12,29 @@ MenuPage {
     property string rewardAmount
     // Set while the reel spins.
     property bool leverPulled: false
-
+    // A short phone: the machine, the cards and Play are drawn smaller, so that all of it shows above the tab bar.
+    readonly property bool compact: height < 1350
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: Theme.margin
         anchors.topMargin: 20
-        anchors.bottomMargin: 60
-        spacing: 24
+        anchors.bottomMargin: page.compact ? 28 : 60
+        spacing: page.compact ? 16 : 24
 
         // The machine and its cards scroll on a short phone; the play button stays in reach.
         ScrollArea {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 24
+            spacing: page.compact ? 16 : 24
 
-            Label { objectName: "level"; Layout.fillWidth: true; style: "title"; size: 66 }
+            Label { objectName: "level"; Layout.fillWidth: true; style: "title"; size: page.compact ? 56 : 66 }
 
             Card {
                 id: machine
                 color: Theme.brand
-                padding: 36
-                spacing: 24
+                padding: page.compact ? 24 : 36
+                spacing: page.compact ? 16 : 24
 
                 RowLayout {
                     spacing: Theme.gap
@@ -41,7 +42,7 @@ MenuPage {
                     Rectangle {
                         id: window
                         Layout.fillWidth: true
-                        implicitHeight: 220
+                        implicitHeight: page.compact ? 130 : 220
                         radius: Theme.radius
                         color: Theme.card
                         border.color: Theme.gold
@@ -80,13 +81,13 @@ MenuPage {
                     Item {
                         id: lever
                         implicitWidth: 70
-                        implicitHeight: 220
+                        implicitHeight: window.implicitHeight
 
-                        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 18; height: 170; radius: 9; color: Theme.brandDeep }
+                        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 18; height: parent.height - 50; radius: 9; color: Theme.brandDeep }
                         Rectangle {
                             id: knob
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: page.leverPulled ? 150 : 0
+                            y: page.leverPulled ? lever.height - 70 : 0
                             width: 70
                             height: 70
                             radius: 35
@@ -100,6 +101,7 @@ MenuPage {
             }
 
             Card {
+                padding: page.compact ? 24 : 40
                 spacing: Theme.smallGap
 
                 RowLayout {
@@ -112,12 +114,13 @@ MenuPage {
                     spacing: Theme.gap
 
                     ProgressBar { objectName: "answersFoundBar"; Layout.fillWidth: true; implicitHeight: 48; fillColor: Theme.mint }
-                    Picture { objectName: "levelReward"; size: 96 }
+                    Picture { objectName: "levelReward"; size: page.compact ? 60 : 96 }
                     Label { text: page.rewardAmount; style: "number"; size: 48 }
                 }
             }
 
             Card {
+                padding: page.compact ? 24 : 40
                 spacing: Theme.smallGap
                 color: Theme.goldSoft
 
@@ -133,16 +136,16 @@ MenuPage {
                     ProgressBar { objectName: "milestoneProgressBar"; Layout.fillWidth: true; implicitHeight: 40; fillColor: Theme.gold }
                     Item {
                         objectName: "milestoneReward"
-                        implicitWidth: 96
-                        implicitHeight: 96
+                        implicitWidth: page.compact ? 60 : 96
+                        implicitHeight: implicitWidth
 
-                        Picture { objectName: "milestoneRewardIcon"; anchors.centerIn: parent; size: 96 }
+                        Picture { objectName: "milestoneRewardIcon"; anchors.centerIn: parent; size: parent.implicitWidth }
                     }
                 }
             }
         }
 
-        Button { objectName: "start"; key: "Menu.main_menu_play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: 168 }
+        Button { objectName: "start"; key: "Menu.main_menu_play"; icon: "play"; style: "gold"; sound: "Play"; implicitHeight: page.compact ? 140 : 168 }
     }
 
     Item {

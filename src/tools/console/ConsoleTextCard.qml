@@ -17,5 +17,5 @@ Card {
         Icon { name: headingIcon; size: 44; color: Theme.brand }
         Label { text: heading; style: "strong"; Layout.fillWidth: true }
     }
-    Label { objectName: "consoleText"; Layout.fillWidth: true; size: 32 }
+    Label { objectName: "consoleText"; Layout.fillWidth: true; size: Theme.captionSize }
 }

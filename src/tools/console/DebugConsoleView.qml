@@ -78,7 +78,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: Theme.gap
 
-                    Label { objectName: "consoleLogText"; size: 30; color: Theme.card; wrap: true }
+                    Label { objectName: "consoleLogText"; size: Theme.captionSize; color: Theme.card; wrap: true }
                 }
             }
             Button { objectName: "clearLog"; style: "secondary"; small: true; key: "Console.clear"; icon: "trash" }

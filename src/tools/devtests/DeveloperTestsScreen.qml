@@ -43,6 +43,6 @@ ScreenFrame {
         Layout.fillHeight: true
 
         Label { key: "DevTests.log"; style: "heading" }
-        Label { objectName: "log"; Layout.fillWidth: true; Layout.fillHeight: true; style: "caption"; size: 30 }
+        Label { objectName: "log"; Layout.fillWidth: true; Layout.fillHeight: true; style: "caption" }
     }
 }

@@ -4,6 +4,7 @@ namespace plinkary {
 
 void StandardInformationDialog::Awake() {
     _ok->onClick.Connect(this, &StandardInformationDialog::Close);
+    _close->onClick.Connect(this, &StandardInformationDialog::Close);
 }
 
 void StandardInformationDialog::OnSetup(const Param& param) {
@@ -15,6 +16,7 @@ void StandardInformationDialog::OnSetup(const Param& param) {
     _message->SetActive(!information.message.empty());
     _icon->SetActive(information.displayIcon);
     _ok->SetActive(information.displayButton);
+    GetNode().Set("blank", information.title.empty() && information.message.empty() && !information.displayIcon);
 
     if (!information.displayButton && information.timeAppear > 0s) {
         After(information.timeAppear, [this] { Close(); });

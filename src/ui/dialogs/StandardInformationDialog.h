@@ -19,6 +19,7 @@ private:
     Child<Label> _message{this, "message"};
     Child<Node> _icon{this, "icon"};
     Child<Button> _ok{this, "ok"};
+    Child<Button> _close{this, "close"};
 };
 
 } // namespace plinkary

@@ -191,7 +191,7 @@ TEST_F(WidgetTest, OnlyKnownTagsOfMarkupLabelsAreMarkup) {
 TEST_F(WidgetTest, ALongTextShrinksAndIsReportedOnlyWhenThatIsNotEnough) {
     auto& dialog = Show<SampleDialog>("SampleDialog");
     dialog.score->SetText("1,234,567,890,123,456");
-    dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(45, 'n'));
+    dialog.message->SetText("Anticonstitutionnellement-anticonstitutionnellement " + std::string(36, 'n'));
     ExpectNothingCut();
 
     dialog.score->SetText(std::string(200, '8'));

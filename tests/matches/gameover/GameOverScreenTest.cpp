@@ -116,6 +116,17 @@ TEST_F(GameOverScreenTest, OnAFullDiskTheRewardsWaitUnshownAndThePlayerGoesOn) {
     EXPECT_EQ(Coins(), coins + 40);
 }
 
+TEST_F(GameOverScreenTest, TheBackKeySkipsTheEntranceBeforeItContinues) {
+    Ui().Show<GameOverScreen>(MatchWithScores({{5, 2}, {1, 4}, {13, 12}, {6, 1}, {9, 3}})->id);
+    ExpectUi("Game.GameOverScreen");
+    Wait(1.5s);
+    PressBack();
+    Wait(0.5s);
+    ExpectNoUi("Game.RewardDialog");
+    PressBack();
+    ExpectUi("Game.RewardDialog");
+}
+
 TEST_F(GameOverScreenTest, ADrawAndADefeatShowOnlyTheRoundsThatWerePlayed) {
     Open(MatchWithScores({{5, 2}, {1, 4}, {3, 3}, {6, 1}, {2, 8}})->id);
     Shot("gameover-draw");

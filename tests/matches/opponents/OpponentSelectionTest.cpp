@@ -1,6 +1,8 @@
 #include "backend/links/DeepLinkReceiver.h"
 #include "backend/players/UserInfoManager.h"
 #include "core/debug/DebugMode.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "engine/device/Device.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -99,6 +101,20 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonFollowsTheDebugSwitchWhileTheSc
     EXPECT_FALSE(CanTap("fakeFriend"));
 }
 
+TEST_F(OpponentSelectionTest, TheFakeFriendButtonMakesTheFakeFriendsWhoStayAfterARestart) {
+    DebugMode::SetDebugEnable(true);
+    Open();
+    Tap("fakeFriend");
+    const std::string fake = OpponentOnResultScreen();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    EXPECT_EQ(Directory().fakeFriends.size(), 10U);
+
+    Reboot();
+    EXPECT_TRUE(Directory().IsFakeFriend(fake));
+    EXPECT_NE(Matches().FindPlayingMatchWithFriendId(fake, true), nullptr);
+    DebugMode::SetDebugEnable(false);
+}
+
 TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheFirstOnesMatch) {
     Directory().fakeFriends = {UserInfoManager::FakeData("first", "Ida", ""),
                                UserInfoManager::FakeData("second", "Linus", "")};
@@ -114,6 +130,22 @@ TEST_F(OpponentSelectionTest, TheFakeFriendButtonPlaysAFreeFakeFriendAndThenTheF
     EXPECT_EQ(OpponentOnResultScreen(), "first");
     EXPECT_EQ(Saved<UserMatch>().matches.size(), 2U);
     DebugMode::SetDebugEnable(false);
+}
+
+TEST_F(OpponentSelectionTest, BackingOutBringsTheBannersBackAndLeavingForAMatchDoesNot) {
+    Owner listener;
+    int shown = 0;
+    Service<GameEventManager>().Listen({&listener, [&](int, const Param&) { ++shown; }},
+                                       {GameEvent::UI::Show_Banner_Ads});
+    Open();
+    Tap("randomOpponent");
+    OpponentOnResultScreen();
+    Wait(2s);
+    EXPECT_EQ(shown, 0);
+
+    Open();
+    PressBack();
+    WaitFor("the banners", [&] { return shown == 1; });
 }
 
 TEST_F(OpponentSelectionTest, AnInvitationCarriesTheNameWhateverItHolds) {

@@ -1,3 +1,4 @@
+#include "backend/players/LocalCache.h"
 #include "content/localization/LocalizationSystem.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/debug/DebugMode.h"
@@ -297,6 +298,15 @@ TEST_F(SettingsTest, TheTestersSwitchOfBonusModesIsSavedAndAConsentResetAsksAgai
     RunFrames(3);
     Relaunch();
     ExpectUi("Game.GDPRScreen");
+}
+
+TEST_F(SettingsTest, TheTestersSwitchOfTheLocalCacheIsSaved) {
+    DebugMode::SetToolsOffered(true);
+    OpenSettings();
+    Tap("debugLocalCache");
+    Relaunch();
+    ExpectMenu();
+    EXPECT_TRUE(Saved<LocalCache>().ignoreLocalCache);
 }
 
 TEST_F(SettingsTest, TheTestersSwitchOfBonusModesReachesTheOpenMatchesOnly) {

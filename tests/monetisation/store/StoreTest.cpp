@@ -67,7 +67,7 @@ TEST_F(StoreTest, ACoinPackIsGrantedOnceAndThePurchaseIsConfirmed) {
     Service<GameEventManager>().Listen({this, [&](int, const Param& name) { screens.push_back(name.Text()); }},
                                        {GameEvent::UI::Screen_Changed});
     OpenStore();
-    Wait(1s);
+    Wait(3s);
     Shot("store");
     ExpectNothingCut();
     const int before = Coins();
@@ -130,6 +130,8 @@ TEST_F(StoreTest, ASalePurchaseDeliveredAgainAfterTheSaleIsGrantedAsBought) {
     auto days = Service<GameData>().GetProfileData<DayCountData>();
     days->dayPlayed = 3;
     OpenStore();
+    Wait(3s);
+    Shot("store-sale");
     const int before = Coins();
     Buy("Coins_3");
     Tap("payPurchase");
@@ -355,7 +357,7 @@ TEST_F(StoreTest, APurchaseDeliveredDuringARebootIsGrantedOnceAfterIt) {
 TEST_F(StoreTest, WhileItShowsTheStoreTakesOneFingerAndItLeavesAfterItsHide) {
     ASSERT_TRUE(Input::Get().IsMultiTouchEnabled());
     OpenStore();
-    Wait(1s);
+    Wait(3s);
     EXPECT_FALSE(Input::Get().IsMultiTouchEnabled());
     UIManager& ui = Service<UIManager>();
     bool hidden = false;

@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "core/inventory/IInventory.h"
 #include "engine/storage/FailedWrites.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
@@ -39,6 +40,18 @@ protected:
         ExpectNoUi("Game.RewardDialog");
     }
 };
+
+TEST_F(DailyLoginBonusScreenTest, TodaysCaptionAndClaimFitInEveryLanguage) {
+    StartAsGuest();
+    ExpectBonus();
+    auto& localization = Service<LocalizationSystem>();
+    for (const SystemLanguage language : LocalizationSystem::GetSupportLanguages()) {
+        localization.currentLanguage = language;
+        localization.RefreshLabels();
+        RunFrames(2);
+        ExpectNothingCut();
+    }
+}
 
 TEST_F(DailyLoginBonusScreenTest, ADayTheDiskRefusesIsNotShownAsPaidAndIsPaidOnceWhenThereIsRoom) {
     StartAsGuest();

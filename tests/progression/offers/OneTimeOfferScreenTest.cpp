@@ -113,6 +113,8 @@ TEST_F(OneTimeOfferScreenTest, TheItemsAreNamedInTheLanguageThePlayerChoseOverTh
     StartDueOn(0, SystemLanguage::French);
     ExpectText("Un cadeau pour toi");
     ExpectText("Pièce");
+    Shot("one-time-offer-french");
+    ExpectNothingCut();
 }
 
 TEST_F(OneTimeOfferScreenTest, AGiftClosedIsStillGivenAndNeverComesBack) {

@@ -1,6 +1,7 @@
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
 #include "menus/sections/SectionBUI.h"
+#include "progression/story/StoryModeScreen.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "progression/tournament/TournamentConfig.h"
 #include "progression/tournament/TournamentSystem.h"
@@ -253,6 +254,28 @@ TEST_F(StoryJourneyTest, ALevelOffersTheExtraAnswerAloneEvenAsThePowerUpsChange)
     EXPECT_TRUE(CanTap("extraAnswer"));
     EXPECT_THAT(TextsOf("extraTime"), testing::IsEmpty());
     Shot("story-power-ups");
+}
+
+class SmallPhoneStoryTest : public StoryJourneyTest {
+protected:
+    SmallPhoneStoryTest() { options.size = WindowSize{320, 568}; }
+};
+
+TEST_F(SmallPhoneStoryTest, TheMilestoneCardShowsWholeAbovePlay) {
+    Story().ShouldRollForNewTopic = false;
+    Story().Save();
+    ReopenMenu();
+    OpenStory();
+    Wait(1s);
+    Shot("story-small-phone");
+    const Node& page = FindObjectOfType<StoryModeScreen>()->GetNode();
+    ASSERT_TRUE(page.Require("milestoneReward").IsActiveInHierarchy())
+        << "the tallest card: a milestone with its reward";
+    // World positions are centres, with y upwards.
+    const auto lowerEdge = [](const Node& node) { return node.WorldPosition().y - node.Size().y / 2; };
+    const auto upperEdge = [](const Node& node) { return node.WorldPosition().y + node.Size().y / 2; };
+    EXPECT_GE(lowerEdge(page.Require("milestoneProgressBar")), upperEdge(page.Require("start")));
+    EXPECT_GE(lowerEdge(page.Require("milestoneReward")), upperEdge(page.Require("start")));
 }
 
 } // namespace

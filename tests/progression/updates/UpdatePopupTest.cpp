@@ -81,8 +81,10 @@ TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
     for (const auto& [language, date, text] : {
              Case{SystemLanguage::English, DateTime(2026, 12, 29), "Dec 29th"},
              Case{SystemLanguage::English, DateTime(2027, 1, 1), "Jan 1st"},
-             Case{SystemLanguage::French, DateTime(2026, 12, 29), "29e décembre"},
+             Case{SystemLanguage::French, DateTime(2026, 12, 29), "29 décembre"},
              Case{SystemLanguage::French, DateTime(2027, 1, 1), "1er janvier"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 2), "2 janvier"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 23), "23 janvier"},
              Case{SystemLanguage::Spanish, DateTime(2026, 12, 29), "29 de diciembre"},
              Case{SystemLanguage::Spanish, DateTime(2027, 8, 3), "3 de agosto"},
          }) {

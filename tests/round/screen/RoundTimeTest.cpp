@@ -37,6 +37,20 @@ protected:
             {GameEvent::BGM::ChangePitch});
     }
 
+    // On a desktop the field keeps the focus throughout, so a first Escape is the back key whatever was tapped.
+    void ExpectTheFirstBackKeyToQuitAfterTapping(std::string_view control) {
+        SetHeld(ItemId::Revive, 0);
+        StartRound();
+        Enter("lion");
+        Wait(2s);
+        Tap(control);
+        Wait(0.5s);
+        EXPECT_TRUE(GetDriver().CanType()) << "the field has the focus";
+        PressBack();
+        Wait(5s);
+        EXPECT_EQ(timesEnded, 1);
+    }
+
     const std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::vector<float> pitches;
 };
@@ -148,6 +162,14 @@ TEST_F(RoundTimeTest, AWatchedAdRevives) {
     Tap("watchAd");
     WaitForField();
     EXPECT_EQ(SecondsShown(), 15);
+}
+
+TEST_F(RoundTimeTest, TheFirstBackKeyQuitsAfterAPowerUpTookTheTap) {
+    ExpectTheFirstBackKeyToQuitAfterTapping("extraAnswer");
+}
+
+TEST_F(RoundTimeTest, TheFirstBackKeyQuitsAfterAClickIntoTheField) {
+    ExpectTheFirstBackKeyToQuitAfterTapping("answerInput");
 }
 
 TEST_F(RoundTimeTest, AQuitEvenBeforeTheStartRunsTheClockDownWithoutARevive) {

@@ -302,6 +302,23 @@ TEST_F(DebugConsoleTest, SampleToastsCycleThroughTheKinds) {
     EXPECT_TRUE(command.Notifications().empty());
 }
 
+TEST_F(DebugConsoleTest, AnInformationWithNothingInItSaysSoAndCanBeClosed) {
+    Run("Dialogs/Standard Information");
+    Console().Hide();
+    RunFrames(2);
+    ExpectText("Nothing to read");
+    Wait(1s);
+    Shot("information-blank");
+    Tap("close");
+    ExpectNoUi("Game.StandardInformationDialog");
+
+    Run("Dialogs/Standard Information", {{"title", "Information"}});
+    Console().Hide();
+    RunFrames(2);
+    EXPECT_FALSE(Sees("Nothing to read"));
+    EXPECT_FALSE(CanTap("close")) << "a notice with words closes by its own rules";
+}
+
 TEST_F(DebugConsoleTest, AStartUpWithoutServicesStopsTheCommandWithALogLine) {
     Container empty;
     DebugCommand& command = Command("Data/Add Item");

@@ -148,6 +148,15 @@ TEST_F(StandardDialogs, AnErrorDuringLoadingCanBeAnswered) {
     EXPECT_THAT(GetDriver().Uis(), ElementsAre("Game.BackgroundScreen", "Game.ChattingScreen", "WaitingCover"));
 }
 
+TEST_F(StandardDialogs, TheInformationsButtonSpeaksThePlayersLanguage) {
+    UseLanguage(SystemLanguage::Spanish);
+    Ui().Show<StandardInformationDialog>(StandardInformation::MakeOk("New Settings", "A restart is required"));
+    Settle();
+    ExpectText("New Settings");
+    Tap("Vale");
+    ExpectNoUi("Game.StandardInformationDialog");
+}
+
 TEST_F(StandardDialogs, TheFixedPagesFitInEveryLanguageAndClose) {
     const std::pair<std::string, std::string> pages[] = {
         {"Game.BonusPointInfoDialog", "ok"}, {"Game.ChattingScreen", "back"}, {"Game.RewardScreen", "back"}};

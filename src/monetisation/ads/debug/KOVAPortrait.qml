@@ -51,7 +51,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: Theme.gap
 
-                Label { objectName: "textLog"; markup: true; size: 30; color: Theme.card }
+                Label { objectName: "textLog"; markup: true; size: Theme.captionSize; color: Theme.card }
             }
         }
     }
