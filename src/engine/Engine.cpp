@@ -29,6 +29,10 @@ void MapLargeBlocksApart() {
 #endif
 }
 
+/// Work that can wait stops once a frame has taken this long: a phone two or three times slower than a desktop then
+/// still keeps its frames well within their 16 ms.
+constexpr std::chrono::microseconds frameShare{2500};
+
 /// A stall must not make animations jump.
 constexpr Seconds longestFrame{1.0 / 3};
 constexpr Seconds usualFrame{1.0 / 60};
@@ -90,6 +94,7 @@ void Engine::Step(Seconds elapsed) {
     clock.delta = clock.unscaledDelta * clock.timeScale;
     clock.gameTime += clock.delta;
     ++clock.frame;
+    _frameStart = std::chrono::steady_clock::now();
 
     RunPosted();
     onFrameStart.Emit();
@@ -103,6 +108,7 @@ void Engine::Step(Seconds elapsed) {
     _nodes->DestroyPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
+    _templates->Incubate(FrameTimeLeft());
 }
 
 void Engine::Suspend() {
@@ -137,6 +143,12 @@ void Engine::RunPosted() {
     for (const auto& function : posted) {
         function();
     }
+}
+
+std::chrono::microseconds Engine::FrameTimeLeft() const {
+    const auto used =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _frameStart);
+    return std::max(frameShare - used, std::chrono::microseconds{});
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {
