@@ -71,6 +71,7 @@ const std::vector<std::pair<int, std::vector<std::string>>> raisedSounds{
     {SFX::FriendProfile, {"Enter"}},
     {SFX::RoundSummary, {"Enter_A", "Enter_B", "Enter_C", "Exit_A", "Exit_B", "Exit_C"}},
     {SFX::GameResult, {"Win", "Lose", "Draw", "Resign", "Rejected"}},
+    // The navigation bar's, which no screen places yet.
     {SFX::Appear, {"Start"}},
     {SFX::SkipTransition, {""}},
     {SFX::TimerWarningStart, {""}},
