@@ -22,12 +22,19 @@ Engine* current = nullptr;
 
 /// Pictures, glyph caches and long lists come and go with screens. Once one such block was freed, the allocator would
 /// take the next ones from the heap, whose gaps it seldom gives back; mapped on their own, they go back when freed.
+/// Each thread that allocates (the disk's, Qt's picture loader, the workers) would also get a heap of its own, which
+/// keeps a few megabytes; they share one instead.
 void MapLargeBlocksApart() {
 #ifdef __GLIBC__
     constexpr int largeBlock = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
+
+/// Work that can wait stops once a frame has taken this long: a phone two or three times slower than a desktop then
+/// still keeps its frames well within their 16 ms.
+constexpr std::chrono::microseconds frameShare{2500};
 
 /// A stall must not make animations jump.
 constexpr Seconds longestFrame{1.0 / 3};
@@ -90,6 +97,7 @@ void Engine::Step(Seconds elapsed) {
     clock.delta = clock.unscaledDelta * clock.timeScale;
     clock.gameTime += clock.delta;
     ++clock.frame;
+    _frameStart = std::chrono::steady_clock::now();
 
     RunPosted();
     onFrameStart.Emit();
@@ -103,6 +111,7 @@ void Engine::Step(Seconds elapsed) {
     _nodes->DestroyPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
+    _templates->Incubate(FrameTimeLeft());
 }
 
 void Engine::Suspend() {
@@ -137,6 +146,12 @@ void Engine::RunPosted() {
     for (const auto& function : posted) {
         function();
     }
+}
+
+std::chrono::microseconds Engine::FrameTimeLeft() const {
+    const auto used =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _frameStart);
+    return std::max(frameShare - used, std::chrono::microseconds{});
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {

@@ -5,6 +5,7 @@
 #include "foundation/TypeName.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -43,6 +44,10 @@ public:
     /// Asks whoever drives the frames to stop. Components hear of it when the engine is destroyed.
     void RequestQuit() { _quitRequested = true; }
     bool IsQuitRequested() const { return _quitRequested; }
+
+    /// What is left of this frame's time for work that can wait for the next frame: making the later parts of large
+    /// screens, new rows of lists. Zero once the frame has used its share.
+    std::chrono::microseconds FrameTimeLeft() const;
 
     /// Runs `function` on the main thread at the start of the next frame. Callable from any thread.
     void Post(Callback<> function);
@@ -90,6 +95,7 @@ private:
     std::mutex _postedMutex;
     std::vector<Callback<>> _posted;
     std::shared_ptr<void> _realWork = std::make_shared<int>();
+    std::chrono::steady_clock::time_point _frameStart;
     bool _suspended = false;
     bool _justResumed = false;
     bool _quitRequested = false;

@@ -1,10 +1,14 @@
 #include "analytics/RecordingAnalytic.h"
 #include "analytics/config/AnalyticConfig.h"
 #include "analytics/manager/AnalyticManager.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
+#include "engine/Engine.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/analytics/AnalyticsSdk.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
+#include "ui/manager/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -58,6 +62,49 @@ TEST_F(AnalyticsJourneyTest, AFreshInstallSendsNothingBeforeConsentAndThenTheSte
     EXPECT_EQ(std::ranges::count(again, "Version_Update"), 1) << "once for each installed version";
     EXPECT_EQ(Service<AnalyticManager>().Count(), 6);
     EXPECT_THAT(AnalyticManager::GetAnalyticConfig()->networks, testing::SizeIs(6)) << "the table is kept";
+}
+
+TEST_F(AnalyticsJourneyTest, InvitingFromTheOpponentListIsAFirstTimeStepOnceAndAnInvitationEachTime) {
+    StartAsGuest();
+    Tap("newGame");
+    Tap("inviteFriend");
+    Wait(2s);
+    Tap("inviteFriend");
+    Wait(2s);
+
+    const std::vector<std::string> sent = Sent("firebase");
+    EXPECT_EQ(std::ranges::count(sent, "FTUE_InviteFriend"), 1);
+    EXPECT_EQ(std::ranges::count(sent, "Friend_Invited"), 2);
+}
+
+TEST_F(AnalyticsJourneyTest, ARewardDialogIsReportedByItsNameWhereverItComesFrom) {
+    hasTakenDailyBonus = false;
+    StartAsGuest();
+    ExpectUi("Game.DailyLoginBonus");
+    WaitFor("the bar to reach today", [this] { return CanTap("claimedButton"); });
+    UIManager& ui = Service<UIManager>();
+    std::vector<std::string> seen;
+    Service<GameEventManager>().Listen({&ui, [&](int, const Param& name) { seen.push_back(name.Text()); }},
+                                       {GameEvent::UI::Screen_Changed});
+
+    Tap("claimedButton");
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    ExpectNoUi("Game.RewardDialog");
+    EXPECT_THAT(seen, testing::Contains("RewardDialog")) << "the daily bonus pays through a reward dialog too";
+}
+
+TEST_F(AnalyticsJourneyTest, ComingBackFromTheBackgroundActivatesTheSocialNetworkAgain) {
+    StartAsGuest();
+    const auto activations = [] { return std::ranges::count(Sent("facebook"), "activateApp"); };
+    const auto before = activations();
+    ASSERT_GE(before, 1);
+
+    Engine::Get().Suspend();
+    EXPECT_EQ(activations(), before) << "going away tells nobody";
+    Engine::Get().Resume();
+    Wait(1s);
+    EXPECT_EQ(activations(), before + 1);
 }
 
 TEST_F(AnalyticsJourneyTest, TheLibraryOnItsOwnObjectStartsOnceThoughItMayFailAtFirst) {

@@ -91,11 +91,15 @@ TapArea {
                 width: Math.min(implicitWidth, parent.width - Math.min(button.padding, 24) * 2)
                 spacing: 16
 
-                Picture {
-                    visible: source !== ""
-                    source: button.icon !== "" ? "icons/" + button.icon : button.picture
-                    size: button.iconSize
-                    color: button.icon !== "" ? look.ink : "white"
+                // The parts that only some buttons show are made only for those.
+                Loader {
+                    active: button.icon !== "" || button.picture !== ""
+                    visible: active
+                    sourceComponent: Picture {
+                        source: button.icon !== "" ? "icons/" + button.icon : button.picture
+                        size: button.iconSize
+                        color: button.icon !== "" ? look.ink : "white"
+                    }
                 }
                 Label {
                     Layout.fillWidth: true
@@ -107,22 +111,29 @@ TapArea {
                     color: look.ink
                     centered: true
                 }
-                Picture {
+                Loader {
                     Layout.leftMargin: button.displayText !== "" ? 8 : 0
-                    Layout.rightMargin: -4
-                    visible: button.price !== "" && source !== ""
-                    source: button.currency
-                    size: button.iconSize
+                    active: button.price !== ""
+                    visible: active
+                    sourceComponent: RowLayout {
+                        spacing: row.spacing
 
-                    // A coin would vanish into a gold face.
-                    Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
-                }
-                Label {
-                    visible: text !== ""
-                    text: button.price
-                    style: "number"
-                    size: button.textSize
-                    color: look.ink
+                        Picture {
+                            Layout.rightMargin: -4
+                            visible: source !== ""
+                            source: button.currency
+                            size: button.iconSize
+
+                            // A coin would vanish into a gold face.
+                            Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
+                        }
+                        Label {
+                            text: button.price
+                            style: "number"
+                            size: button.textSize
+                            color: look.ink
+                        }
+                    }
                 }
             }
         }

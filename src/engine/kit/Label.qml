@@ -41,7 +41,9 @@ Item {
     readonly property string widget: "Label"
     readonly property string displayText: key !== "" ? Theme.text(key) : text
     readonly property bool overflows: width > 0 && (natural.contentWidth > width + 1 || natural.contentHeight > height + 1)
-    readonly property bool cut: overflows && (fitted.truncated || fitted.contentWidth > width + 1 || fitted.contentHeight > height + 8)
+    readonly property var fittedText: fitted.item
+    readonly property bool cut: overflows && fittedText !== null
+                                && (fittedText.truncated || fittedText.contentWidth > width + 1 || fittedText.contentHeight > height + 8)
 
     implicitWidth: Math.ceil(natural.implicitWidth)
     implicitHeight: Math.ceil(natural.implicitHeight)
@@ -70,20 +72,23 @@ Item {
         font.hintingPreference: Font.PreferNoHinting
     }
 
-    Text {
+    // Most labels fit, so the shrunken copy is made only for one that does not.
+    Loader {
         id: fitted
 
         anchors.fill: parent
-        visible: label.overflows
-        text: label.overflows ? natural.text : ""
-        textFormat: natural.textFormat
-        color: label.color
-        wrapMode: natural.wrapMode
-        horizontalAlignment: label.horizontalAlignment
-        verticalAlignment: label.verticalAlignment
-        font: natural.font
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Math.min(Theme.captionSize, label.size)
-        elide: Text.ElideRight
+        active: label.overflows
+        sourceComponent: Text {
+            text: natural.text
+            textFormat: natural.textFormat
+            color: label.color
+            wrapMode: natural.wrapMode
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            font: natural.font
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Math.min(Theme.captionSize, label.size)
+            elide: Text.ElideRight
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 
 namespace plinkary {
@@ -29,8 +30,12 @@ QString FindResource(std::string_view name) {
 
 } // namespace
 
-Templates::Templates() : _qml(std::make_unique<QQmlEngine>()) {
+/// Qt makes asynchronous objects only when asked, and only for as long as it is given.
+class Templates::Incubation final : public QQmlIncubationController {};
+
+Templates::Templates() : _incubation(std::make_unique<Incubation>()), _qml(std::make_unique<QQmlEngine>()) {
     _qml->addImportPath(QStringLiteral("qrc:/qml"));
+    _qml->setIncubationController(_incubation.get());
     KitBridge::Install(*_qml);
     _qml->setOutputWarningsToStandardError(false);
     QObject::connect(_qml.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
@@ -51,6 +56,16 @@ Templates::~Templates() {
 
 Templates& Templates::Get() {
     return Engine::Get().GetTemplates();
+}
+
+void Templates::Incubate(std::chrono::microseconds time) {
+    if (_incubation->incubatingObjectCount() > 0) {
+        _incubation->incubateFor(std::max(1, static_cast<int>(time.count() / 1000)));
+    }
+}
+
+bool Templates::IsIncubating() const {
+    return _incubation->incubatingObjectCount() > 0;
 }
 
 bool Templates::Exists(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,11 @@ public:
         _behaviours[std::string(TypeName<T>())] = [](Node& node) { node.GetOrAddComponent<T>(); };
     }
 
+    /// Makes the asynchronous parts of templates (`FillIn`) for that long, and a little of them when it is nothing, so
+    /// that they always come. The frame loop calls it once a frame with what the frame has left.
+    void Incubate(std::chrono::microseconds time);
+    bool IsIncubating() const;
+
     /// For engine code only.
     QQmlEngine& Qml() { return *_qml; }
     /// Deletes an item without reporting the bindings that lose their parent on the way.
@@ -45,6 +51,8 @@ private:
     QQmlComponent& Load(std::string_view name);
     void AttachBehaviours(QQuickItem& item);
 
+    class Incubation;
+    std::unique_ptr<Incubation> _incubation;
     std::unique_ptr<QQmlEngine> _qml;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loaded;
     std::map<std::string, void (*)(Node&), std::less<>> _behaviours;

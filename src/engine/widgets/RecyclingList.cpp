@@ -1,5 +1,6 @@
 #include "engine/widgets/RecyclingList.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Layout.h"
 #include "foundation/json/Json.h"
@@ -58,7 +59,8 @@ void RecyclingList::ScrollToRow(int index) {
         UpdateLayout(GetNode());
         ShowRowsInView();
         SetOffset((_spans[index].start + _spans[index].end - ViewLength()) / 2);
-        ShowRowsInView();
+        // The caller wants that row now.
+        ShowRowsInView(true);
     }
 }
 
@@ -95,7 +97,7 @@ float RecyclingList::CellBreadth() const {
     return std::max(1.0f, (across - 2 * _padding + _spacing) / static_cast<float>(_columns) - _spacing);
 }
 
-void RecyclingList::ShowRowsInView() {
+void RecyclingList::ShowRowsInView(bool all) {
     if (_measuredBreadth != CellBreadth()) {
         MeasureRows();
         for (const auto& [index, cell] : _active) {
@@ -110,9 +112,15 @@ void RecyclingList::ShowRowsInView() {
     const int endIndex = static_cast<int>(end - _spans.begin());
 
     RecycleOutside(firstIndex, endIndex);
-    // Filling a cell may replace the rows.
+    // Filling a cell may replace the rows. A new copy of a template costs milliseconds, so once the frame has used its
+    // share the rows still missing come in the next frames, in order, at least one each time.
+    bool madeOne = false;
     for (int index = firstIndex; index < std::min(endIndex, RowCount()); ++index) {
         if (!_active.contains(index)) {
+            const bool needsCopy = _spare[_rows[index].templateName].empty();
+            if (needsCopy && std::exchange(madeOne, true) && !all && Engine::Get().FrameTimeLeft().count() == 0) {
+                break;
+            }
             Node& cell = TakeCell(_rows[index].templateName);
             _active[index] = &cell;
             Place(cell, index);

@@ -53,7 +53,8 @@ private:
     void MeasureRows();
     float SizeOfTemplate(const std::string& name);
     float CellBreadth() const;
-    void ShowRowsInView();
+    /// Within the frame's share of time unless `all`.
+    void ShowRowsInView(bool all = false);
     void Place(Node& cell, int index) const;
     Node& TakeCell(const std::string& templateName);
     void RecycleOutside(int first, int end);

@@ -73,6 +73,7 @@ void SyncData(int file, const fs::path& path) {
 
 /// So that a rename lasts through a power cut too.
 void SyncFolder(const fs::path& folder) {
+    CheckFault(Operation::Sync, folder);
     const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
     if (fsync(directory.Number()) != 0 && errno != EINVAL) {
         Fail("Cannot write", folder);

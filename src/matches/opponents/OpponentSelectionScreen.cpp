@@ -194,7 +194,7 @@ void OpponentSelectionScreen::ShowChallengeReward() {
         return;
     }
     if (const auto rewards = _challengeEvents->ClaimAvailableReward(); !rewards.empty()) {
-        _uiManager->Show<RewardDialog>(RewardUiData::Create(rewards));
+        _uiManager->Show<RewardDialog>(RewardUiData::Create(rewards))->SetAnalyticName("RewardDialog");
     }
 }
 

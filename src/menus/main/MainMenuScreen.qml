@@ -54,14 +54,17 @@ MenuPage {
             Layout.fillHeight: true
 
             RecyclingList { objectName: "matches"; anchors.fill: parent; visible: page.hasMatch; spacing: 16 }
-            EmptyState {
+            // Made only for a player without matches, once the page has said whether there are any.
+            FillIn {
                 id: noMatch
                 anchors.centerIn: parent
-                visible: !page.hasMatch
+                active: !page.hasMatch
                 scale: Math.min(1, room.height / (implicitHeight + Theme.gap))
-                picture: "scenes/empty_matches"
-                titleKey: "MenuFrame.no_matches"
-                key: "Menu.default_content_vorn_mode"
+                sourceComponent: EmptyState {
+                    picture: "scenes/empty_matches"
+                    titleKey: "MenuFrame.no_matches"
+                    key: "Menu.default_content_vorn_mode"
+                }
             }
         }
 

@@ -133,7 +133,9 @@ std::optional<Reward> DailyLoginBonusSystem::GetRealReward(const DailyLoginBonus
 
 Routine DailyLoginBonusSystem::ShowRewardDialogs(std::vector<Reward> rewards) {
     for (const Reward& reward : rewards) {
-        co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(reward))->WaitComplete();
+        co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(reward))
+            ->SetAnalyticName("RewardDialog")
+            ->WaitComplete();
     }
 }
 

@@ -275,7 +275,9 @@ Routine StoryModeSystem::ShowStoryModeReward(std::vector<Reward> addedRewards) {
     if (addedRewards.empty()) {
         co_return;
     }
-    co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(addedRewards))->WaitComplete();
+    co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(addedRewards))
+        ->SetAnalyticName("RewardDialog")
+        ->WaitComplete();
 }
 
 Routine StoryModeSystem::ShowStoryModeCompletedScreen() {

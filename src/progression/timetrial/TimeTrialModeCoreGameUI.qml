@@ -50,7 +50,7 @@ RoundFrame {
             anchors.margins: Theme.smallGap
             small: true
             style: "soft"
-            text: "Skip"
+            key: "TimeTrial.qa_skip"
             visible: false
         }
     ]

@@ -313,7 +313,9 @@ Routine TournamentSystem::CollectCurrentTierReward(std::string tournamentId) {
 }
 
 Routine TournamentSystem::ShowTournamentReward(Reward reward) {
-    co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(reward))->WaitComplete();
+    co_await _uiManager->Show<RewardDialog>(RewardUiData::Create(reward))
+        ->SetAnalyticName("RewardDialog")
+        ->WaitComplete();
 }
 
 void TournamentSystem::RemoveAllTournamentMatchFromUserMatch() {

@@ -37,7 +37,7 @@ RoundFrame {
 
                 IconButton { objectName: "revealAnswers"; style: "soft"; icon: "eye" }
                 IconButton { objectName: "pause"; style: "soft"; icon: "pause" }
-                IconButton { objectName: "addCoins"; style: "soft"; picture: "items/coin"; Accessible.name: "Add coins" }
+                IconButton { objectName: "addCoins"; style: "soft"; picture: "items/coin"; Accessible.name: Theme.text("Round.qa_add_coins") }
             }
             Pill { objectName: "correctAnswers"; visible: false; icon: "check" }
             Pill { objectName: "totalScore"; visible: false; icon: "star" }

@@ -126,9 +126,7 @@ void EditorManager::Use(std::shared_ptr<CategoryDB> database) {
 }
 
 void EditorManager::ShowResult(int messageKey) {
-    const auto* const localization = GetContainer().TryResolve<LocalizationSystem>();
-    const std::string text = localization ? localization->GetString(messageKey) : std::string();
-    ShowPopup({}, text, {this, &EditorManager::HidePopup}, nullptr);
+    ShowPopup({}, Text(messageKey), {this, &EditorManager::HidePopup}, nullptr);
 }
 
 void EditorManager::SaveDB() const {
@@ -155,8 +153,8 @@ void EditorManager::UploadAndReport(std::string successText) {
         ShowPopup({}, text, {this, &EditorManager::HidePopup}, nullptr);
     };
     UploadCategoryDB({this, [report, successText] { report(successText); }},
-                     {this, [report] { report("Upload fail"); }});
-    ShowPopup({}, "processing", nullptr, nullptr);
+                     {this, [this, report] { report(Text(TranslationKeys::Editor::upload_fail)); }});
+    ShowPopup({}, Text(TranslationKeys::Editor::processing), nullptr, nullptr);
 }
 
 void EditorManager::ShowPopup(std::string title, std::string content, Callback<> ok, Callback<> cancel) {
@@ -176,10 +174,10 @@ void EditorManager::ShowProcess(const std::string& text1, const std::string& tex
     _popup.title.clear();
     _popup.cancel = nullptr;
     if (text1 == text2) {
-        _popup.content = "Download complete";
+        _popup.content = Text(TranslationKeys::Editor::download_complete);
         _popup.ok = {this, &EditorManager::HidePopup};
     } else {
-        _popup.content = "version " + GetVersion() + " downloading.....";
+        _popup.content = Text(TranslationKeys::Editor::downloading, GetVersion());
         _popup.ok = nullptr;
     }
     ShowPopupDialog();

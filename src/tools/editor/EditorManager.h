@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/localization/LocalizationSystem.h"
 #include "engine/Object.h"
 #include "foundation/Signal.h"
 #include "tools/editor/EditorManagerCmd.h"
@@ -58,6 +59,20 @@ public:
     void UploadCategoryDB(Callback<> success, Callback<> fail) const;
     /// Uploads behind a "processing" popup, which then shows `successText` or "Upload fail".
     void UploadAndReport(std::string successText);
+
+    /// One of the editor's texts in the language in use; empty in a start-up without texts.
+    template <class... Args>
+    std::string Text(int key, const Args&... args) const {
+        const auto* const localization = GetContainer().TryResolve<LocalizationSystem>();
+        if (!localization) {
+            return {};
+        }
+        if constexpr (sizeof...(Args) == 0) {
+            return localization->GetString(key);
+        } else {
+            return localization->GetString(key, args...);
+        }
+    }
 
     // The popup.
     const Popup& GetPopup() const { return _popup; }

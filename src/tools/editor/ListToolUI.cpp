@@ -2,6 +2,7 @@
 
 #include "TranslationKeys/Editor.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/state/Locator.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Templates.h"
 #include "foundation/text/Strings.h"
@@ -80,7 +81,8 @@ void AnswerItem::Init(ListToolUI& screen, int index, bool expanded) {
     const Answer& answer = *Get();
     _txtIndex->SetText(std::to_string(index + 1));
     _ifAnswer->SetText(answer.answer);
-    _txtSynonyms->SetText(fmt::format("{} items", answer.synonyms.size()));
+    _txtSynonyms->SetText(Locator<EditorManager>::Instance()->Text(TranslationKeys::Editor::synonym_count,
+                                                                   static_cast<int>(answer.synonyms.size())));
     _dropRarity->SetOptions(ListToolUI::RarityOptions(answer.rarity));
     _dropRarity->SetValueWithoutNotify(std::clamp(answer.rarity, 0, Answer::Rarity::superRare));
     _btnSynonyms->SetActive(!expanded);
@@ -304,7 +306,7 @@ std::string ListToolUI::ChangeReport(const Changes& changes) {
 
 void ListToolUI::SubmitChange() {
     const std::string question =
-        fmt::format("Are you sure? The following will be pushed Live : {}/{}", _category->PublicName(), _category->id);
+        _editor->Text(TranslationKeys::Editor::ask_publish, _category->PublicName(), _category->id);
     _editor->ShowPopup({}, question,
                        {this,
                         [this] {

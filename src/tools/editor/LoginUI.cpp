@@ -1,5 +1,6 @@
 #include "tools/editor/LoginUI.h"
 
+#include "TranslationKeys/Editor.h"
 #include "foundation/Settings.h"
 #include "foundation/crypto/Digest.h"
 #include "foundation/text/Strings.h"
@@ -40,8 +41,9 @@ void LoginUI::Awake() {
 
 void LoginUI::Login() {
     if (!EditorCredentials::Accepts(_ifUsername->GetText(), _ifPassword->GetText())) {
-        _editor->ShowPopup("Alert", "password does not match", {this, [this] { _editor->HidePopup(); }},
-                           Callback<>([] {}));
+        _editor->ShowPopup(_editor->Text(TranslationKeys::Editor::alert),
+                           _editor->Text(TranslationKeys::Editor::password_mismatch),
+                           {this, [this] { _editor->HidePopup(); }}, Callback<>([] {}));
         return;
     }
     _ifPassword->SetText("");

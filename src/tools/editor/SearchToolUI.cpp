@@ -110,7 +110,8 @@ void SearchToolUI::ShowListTool(const CategoryPtr& category) {
 }
 
 void SearchToolUI::RemoveCategory(const CategoryPtr& category) {
-    _editor->ShowPopup("ALERT", "u wanna delete cateroty,isn's it?",
+    _editor->ShowPopup(_editor->Text(TranslationKeys::Editor::alert_caps),
+                       _editor->Text(TranslationKeys::Editor::ask_delete),
                        {this,
                         [this, category] {
                             _editor->Cmd().UpdateCategory(category, true);
@@ -122,8 +123,10 @@ void SearchToolUI::RemoveCategory(const CategoryPtr& category) {
 }
 
 void SearchToolUI::AskUpload() {
-    _editor->ShowPopup("ALERT", "u wanna upload to s3,isn's it?",
-                       {this, [this] { _editor->UploadAndReport("upload success"); }}, Callback<>([] {}));
+    _editor->ShowPopup(
+        _editor->Text(TranslationKeys::Editor::alert_caps), _editor->Text(TranslationKeys::Editor::ask_upload),
+        {this, [this] { _editor->UploadAndReport(_editor->Text(TranslationKeys::Editor::upload_success)); }},
+        Callback<>([] {}));
 }
 
 } // namespace plinkary

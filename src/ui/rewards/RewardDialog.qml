@@ -108,21 +108,28 @@ Item {
         anchors.centerIn: parent
         spacing: 16
 
-        Repeater {
-            model: title.word.length
+        // The word plays a second after the dialog opens, so its letters need not hold up the first frame.
+        FillIn {
+            sourceComponent: Row {
+                spacing: title.spacing
 
-            Panel {
-                id: tile
+                Repeater {
+                    model: title.word.length
 
-                required property int index
+                    Panel {
+                        id: tile
 
-                y: -90 * Math.max(0, 1 - ((title.wave - index) / 1.5) ** 2)
-                width: 172
-                height: 200
-                rotation: index % 2 === 0 ? -4 : 4
-                color: [Theme.gold, Theme.sky, Theme.coral, Theme.mint][index % 4]
+                        required property int index
 
-                Label { anchors.fill: parent; style: "display"; text: title.word[tile.index]; centered: true }
+                        y: -90 * Math.max(0, 1 - ((title.wave - index) / 1.5) ** 2)
+                        width: 172
+                        height: 200
+                        rotation: index % 2 === 0 ? -4 : 4
+                        color: [Theme.gold, Theme.sky, Theme.coral, Theme.mint][index % 4]
+
+                        Label { anchors.fill: parent; style: "display"; text: title.word[tile.index]; centered: true }
+                    }
+                }
             }
         }
     }

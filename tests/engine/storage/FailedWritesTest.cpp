@@ -72,23 +72,26 @@ TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
 
 // The file holds the bytes once the write returns; the wait for the disk comes later, on a thread of its own.
 TEST_F(FailedWritesTest, ASyncThatTheDiskRefusesIsKeptAndWrittenAgain) {
-    {
-        const Files::ScopedFault fault(
-            [](Files::Operation step, const fs::path&) { return step == Files::Operation::Sync; });
-        EXPECT_TRUE(writes.Replace(record, "saved", true));
-        EXPECT_EQ(Files::Read(record), "saved");
-        EXPECT_EQ(Files::ReadCopy(record), "saved");
-        engine.Step(0.02s);
-        writes.WaitForSyncs();
-        EXPECT_EQ(writes.Kept(record), "saved");
+    for (const bool ofTheFolder : {false, true}) {
+        {
+            const Files::ScopedFault fault([&](Files::Operation step, const fs::path& path) {
+                return step == Files::Operation::Sync && (path == record.parent_path()) == ofTheFolder;
+            });
+            EXPECT_TRUE(writes.Replace(record, "saved", true));
+            EXPECT_EQ(Files::Read(record), "saved");
+            EXPECT_EQ(Files::ReadCopy(record), "saved");
+            engine.Step(0.02s);
+            writes.WaitForSyncs();
+            EXPECT_EQ(writes.Kept(record), "saved");
+            engine.Step(FailedWrites::retryInterval + 1s);
+            writes.WaitForSyncs();
+            EXPECT_EQ(writes.Kept(record), "saved");
+        }
         engine.Step(FailedWrites::retryInterval + 1s);
         writes.WaitForSyncs();
-        EXPECT_EQ(writes.Kept(record), "saved");
+        EXPECT_FALSE(writes.HasKept());
+        EXPECT_EQ(Files::Read(record), "saved");
     }
-    engine.Step(FailedWrites::retryInterval + 1s);
-    writes.WaitForSyncs();
-    EXPECT_FALSE(writes.HasKept());
-    EXPECT_EQ(Files::Read(record), "saved");
 }
 
 // Kept, the older bytes would be written again over the newer ones.

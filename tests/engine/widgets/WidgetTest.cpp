@@ -59,6 +59,11 @@ struct SampleList final : Component {
     Child<RecyclingList> list{this, "list"};
 };
 
+struct SampleFillIn final : Component {
+    Child<Button> play{this, "play"};
+    Child<Node> later{this, "later"};
+};
+
 class WidgetTest : public ScreenTest {
 protected:
     /// Writes each emission into `heard` as "name" or "name value".
@@ -317,6 +322,14 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
 
     list.SetRows(2, fill, "SampleRow");
     EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
+}
+
+TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {
+    SampleFillIn& screen = Instantiate<SampleFillIn>(SceneManager::Get().ActiveRoot(), "SampleFillIn");
+    EXPECT_FALSE(screen.later->Get<bool>("filled"));
+    WaitFor("the part that fills in", [&] { return screen.later->Get<bool>("filled"); });
+    EXPECT_TRUE(Sees("Row 0"));
+    Tap("Play");
 }
 
 } // namespace

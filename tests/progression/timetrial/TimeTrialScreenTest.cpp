@@ -1,4 +1,5 @@
 #include "content/localization/LocalizationSystem.h"
+#include "core/debug/DebugMode.h"
 #include "core/inventory/GameItem.h"
 #include "core/state/MemCached.h"
 #include "progression/timetrial/TimeTrialCategoryView.h"
@@ -50,6 +51,15 @@ TEST_F(TimeTrialScreenTest, AnAnswerBuysTimeAndTheExtraTimeIsOfferedOnceARun) {
     EXPECT_FALSE(CanTap("extraTime"));
     Wait(16s);
     EXPECT_FALSE(CanTap("extraTime"));
+}
+
+TEST_F(TimeTrialScreenTest, TestersSkipACategoryWithAButtonInThePlayersLanguage) {
+    DebugMode::SetDebugEnable(true);
+    Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
+    StartRun();
+    EXPECT_EQ(TextOf("debugExtraAnswer"), "Passer");
+    Tap("debugExtraAnswer");
+    WaitFor("the next category", [this] { return Game().TimeTrialModel_.currentIdx == 1; });
 }
 
 TEST_F(TimeTrialScreenTest, AForcedShadeTakesItsColourAtOnceAndAnotherFades) {

@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "core/debug/DebugMode.h"
 #include "core/inventory/GameItem.h"
 #include "engine/window/Viewport.h"
@@ -138,6 +139,16 @@ TEST_F(RoundAnswersTest, TestersPickAnAnswerFromTheListOfAll) {
     Tap("lions");
     WaitForField();
     EXPECT_EQ(TextOf("answerInput"), "lions");
+}
+
+TEST_F(RoundAnswersTest, TheTestersCoinButtonIsNamedInThePlayersLanguage) {
+    DebugMode::SetDebugEnable(true);
+    Service<LocalizationSystem>().currentLanguage = SystemLanguage::French;
+    SetHeld(ItemId::Coins, 0);
+    StartRound();
+    EXPECT_EQ(TextOf("addCoins"), "Ajouter des pièces");
+    Tap("addCoins");
+    EXPECT_EQ(Held(ItemId::Coins), 30);
 }
 
 TEST_F(RoundAnswersTest, TheListOfAllAnswersGoesByRarityAndKeepsSynonymsFromPlayers) {

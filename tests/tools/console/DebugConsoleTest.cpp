@@ -6,6 +6,7 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "matches/ranks/Ranks.h"
 #include "menus/bonus/BonusWinData.h"
@@ -218,6 +219,18 @@ TEST_F(DebugConsoleTest, ACommandThatShowsAViewKeepsTheConsoleOpen) {
     Tap("runCommand");
     RunFrames(2);
     EXPECT_FALSE(Console().IsVisible());
+}
+
+TEST_F(DebugConsoleTest, TheAccountViewSharesItsText) {
+    Tap("consoleButton");
+    Tap("BrainCloud");
+    Tap("Print User info");
+    Tap("runCommand");
+    RunFrames(2);
+    Tap("viewAction");
+    EXPECT_EQ(Device::Get().Clipboard(), BrainCloudInfoCommand::AccountText(Service<GameData>()));
+    // Unlike a table's text, the account's closes once shared.
+    EXPECT_TRUE(Console().Views().empty());
 }
 
 TEST_F(DebugConsoleTest, APanelTakesWhatIsTypedAndShowsWhatTheCommandKept) {

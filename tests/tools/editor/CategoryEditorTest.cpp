@@ -1,3 +1,4 @@
+#include "content/localization/LocalizationSystem.h"
 #include "engine/device/Device.h"
 #include "engine/net/HttpClient.h"
 #include "foundation/text/Strings.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace plinkary {
 namespace {
@@ -20,6 +22,9 @@ protected:
 
     void LogIn(std::string_view user, std::string_view password) {
         Boot();
+        if (language) {
+            Service<LocalizationSystem>().currentLanguage = *language;
+        }
         Tap("username");
         Type(user);
         Tap("password");
@@ -38,6 +43,8 @@ protected:
         WaitFor("the download", [&reply] { return reply.has_value(); });
         return *reply;
     }
+
+    std::optional<SystemLanguage> language;
 };
 
 TEST_F(CategoryEditorTest, ARetitledCategoryThatIsSubmittedComesBackFromTheService) {
@@ -82,6 +89,32 @@ TEST_F(CategoryEditorTest, AWrongLoginIsRefusedAndMayBeTriedAgain) {
     Tap("cancel");
     ExpectUi("Tools.LoginUI");
     EXPECT_EQ(Service<EditorManager>().Database(), nullptr);
+}
+
+TEST_F(CategoryEditorTest, ItsQuestionsAndResultsAreInTheUsersLanguage) {
+    language = SystemLanguage::French;
+    LogIn("content ", "vorn-editor");
+    ExpectText("le mot de passe ne correspond pas");
+    Tap("cancel");
+    Tap("username");
+    GetDriver().Press(DriverKey::Backspace);
+    Tap("login");
+    Wait(0.5s);
+    Tap("ok");
+
+    Tap("search");
+    Type("ID_AN_001");
+    Wait(0.3s);
+    Tap("delete");
+    ExpectText("Supprimer cette catégorie\xC2\xA0?");
+    Tap("ok");
+    ExpectText("Publier la base sur le service\xC2\xA0?");
+    Tap("ok");
+    ExpectText("publication réussie");
+    Tap("ok");
+    Tap("reload");
+    Wait(0.5s);
+    ExpectText("Téléchargement terminé");
 }
 
 TEST_F(CategoryEditorTest, AnotherCategorysIdIsRefused) {

@@ -80,8 +80,12 @@ Statistic* Statistics() {
 BrainCloudInfoViewBuilder::BrainCloudInfoViewBuilder(std::string text)
     : ConsoleViewBuilder("User Info"), userInfoString(std::move(text)) {
     actionIcon = "share";
-    action = {this, [this] { DebugConsole::ShareText(userInfoString); }};
+    action = {this, &BrainCloudInfoViewBuilder::HandleShare};
     AddText(userInfoString, "User Info", "person");
+}
+
+void BrainCloudInfoViewBuilder::HandleShare() const {
+    DebugConsole::ShareText(userInfoString);
 }
 
 GameDBInspectViewBuilder::GameDBInspectViewBuilder() : ConsoleViewBuilder("Game Database") {
@@ -123,12 +127,16 @@ std::vector<std::string> TextPieces(std::string_view content) {
 ManifestInspectViewBuilder::ManifestInspectViewBuilder(std::string title, std::string text)
     : ConsoleViewBuilder(std::move(title)), content(std::move(text)) {
     actionIcon = "share";
-    action = {this, [this] { DebugConsole::ShareText(content); }};
+    action = {this, &ManifestInspectViewBuilder::ShareContent};
     closeAllSubViewsOnAction = false;
     keepScrollPosition = false;
     for (std::string& piece : TextPieces(content)) {
         AddText(std::move(piece));
     }
+}
+
+void ManifestInspectViewBuilder::ShareContent() const {
+    DebugConsole::ShareText(content);
 }
 
 AdInfoViewBuilder::AdInfoViewBuilder(const std::string& config, const std::string& data, bool isRemoveAd)

@@ -18,6 +18,7 @@ class UserInfoManager;
 class BrainCloudInfoViewBuilder final : public ConsoleViewBuilder {
 public:
     explicit BrainCloudInfoViewBuilder(std::string userInfoString);
+    void HandleShare() const;
     std::string userInfoString;
 };
 
@@ -31,6 +32,7 @@ public:
 class ManifestInspectViewBuilder final : public ConsoleViewBuilder {
 public:
     ManifestInspectViewBuilder(std::string title, std::string content);
+    void ShareContent() const;
     std::string content;
 };
 
