@@ -226,6 +226,31 @@ TEST_F(AdsTest, AnAdThatOutlivesARebootEndsQuietly) {
     EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
+TEST_F(AdsTest, LeavingTheSettingsOrTheProfileFromTheMenuHitsItsPlacement) {
+    StartAsGuest();
+    const auto config = Table<AdsRegistryConfig>();
+    config->sessionConfig.preventIntersitialInterval = 0;
+    config->adsInfoModalEnable = false;
+    for (AdPlacementConfig& placement : config->placements) {
+        if (placement.name == "settings" || placement.name == "profile") {
+            placement.enabled = true;
+            placement.interval = 1;
+        }
+    }
+    const std::pair<const char*, const char*> screens[] = {{"openSettings", "Game.SettingScreen"},
+                                                           {"openProfile", "Game.ProfileScreen"}};
+    for (const auto& [button, screen] : screens) {
+        SCOPED_TRACE(screen);
+        Tap(button);
+        ExpectUi(screen);
+        Wait(1s);
+        PressBack();
+        ExpectUi("PlaceholderAd");
+        Tap("skipAd");
+        ExpectMenu();
+    }
+}
+
 TEST_F(AdsTest, TheWarningGivesTheGoAheadOnlyThroughItsWatchButton) {
     auto& powerup = Table<RewardedAdWarningConfig>()->configs.at(1);
     powerup.buttons.push_back({.localizeButtonText = "Common.ok", .actionType = "NoSuchJob"});
