@@ -151,7 +151,6 @@ def effects():
             FANFARE,
             phrase(marimba, "C5 F5 A5 D5 G5 B5", 0.1) + echo(phrase(bell, "C5 E5 G5 C6 E6", 0.03, 0.6, 0.5), 0.25, 0.3),
         ),
-        "frame_evolve": (FANFARE, hit(whoosh(400, 4000, 0.6)) + phrase(bell, "C5 D5 E5 G5 A5 C6 E6 G6", 0.07, 0.1)),
         "purchase": (NORMAL, phrase(block, "C5 G5", 0.05) + phrase(bell, "C6 E6 G6", 0.02, 0.12, 0.5)),
         "powerup": (NORMAL, hit(glide(300, 1500, 0.3)) + phrase(bell, "G5 D6", 0.08, 0.14, 0.6)),
         "dialog_open": (SUBTLE, hit(glide(300, 660, 0.14)) + hit(whoosh(600, 1800, 0.16), level=0.6)),

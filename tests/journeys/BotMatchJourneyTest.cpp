@@ -1,4 +1,9 @@
+#include "content/audio/AudioConfiguration.h"
+#include "content/audio/AudioController.h"
+#include "content/audio/handlers/SoundHandlers.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/events/GameEvent.h"
+#include "core/events/GameEventManager.h"
 #include "core/inventory/GameItem.h"
 #include "core/inventory/IInventory.h"
 #include "core/player/UserProfile.h"
@@ -27,6 +32,54 @@ protected:
         StartAsGuest();
         Service<PVGameDatabase>().Get<BotAIConfig>()->botResponseImmediately = true;
     }
+
+    /// From now on, records every event that the game raises, with its payload.
+    void RecordEvents() {
+        ProcessWide<GameEventManager>().Listen(
+            {&recording, [this](int id, const Param& data) { raised.emplace_back(id, data); }});
+    }
+
+    /// Whether the game raised that sound event, with that payload text.
+    bool Raised(int id, std::string_view payload = {}) const {
+        return std::ranges::any_of(raised, [&](const auto& event) {
+            return event.first == id && (payload.empty() || event.second.Text() == payload);
+        });
+    }
+
+    /// The match's sounds were asked for on the way, and each has one to play.
+    void ExpectTheMatchWasHeard() {
+        using namespace GameEvent;
+        const std::vector<std::pair<int, std::string_view>> expected{{BGM::MenuEnter, ""},
+                                                                     {BGM::GameEnter, ""},
+                                                                     {Game::Start_Round, ""},
+                                                                     {SFX::Transition, ""},
+                                                                     {SFX::Button, "Default"},
+                                                                     {SFX::Button, "Play"},
+                                                                     {SFX::Button, "Back"},
+                                                                     {SFX::OpponentSelection, "Enter"},
+                                                                     {SFX::InGame, "SubmmitAnswer"},
+                                                                     {SFX::InGame, "Result"},
+                                                                     {SFX::TimerWarningStart, ""},
+                                                                     {SFX::RoundSummary, "Enter_A"},
+                                                                     {SFX::GameResult, "Win"},
+                                                                     {Game::Level_Up, ""},
+                                                                     {SFX::Common, "StarRewardToBank"}};
+        for (const auto& [id, payload] : expected) {
+            EXPECT_TRUE(Raised(id, payload)) << All::NameOf(id) << " " << payload;
+        }
+        for (const auto& [id, data] : raised) {
+            for (const SoundEffectPlayable& entry : Service<AudioController>().audioConfiguration->soundPlayables) {
+                const auto* byPayload =
+                    dynamic_cast<const SoundEffectCustomDataHandler*>(entry.customAudioPlayHandler.get());
+                if (byPayload && entry.FilterEventToStart(id)) {
+                    EXPECT_TRUE(byPayload->FindSound(data)) << All::NameOf(id) << " " << data.Text();
+                }
+            }
+        }
+    }
+
+    std::vector<std::pair<int, Param>> raised;
+    Owner recording;
 
     int Coins() { return Service<IInventory>().GetItemQuantity(ItemId::Coins); }
 
@@ -104,6 +157,7 @@ protected:
 
 TEST_F(BotMatchJourneyTest, AGuestBeatsTheFirstBotInFiveRoundsAndARelaunchPaysNothingTwice) {
     Launch();
+    RecordEvents();
     ExpectUi("Game.GDPRScreen");
     Tap("agree");
     StartWithQuickBots();
@@ -131,6 +185,7 @@ TEST_F(BotMatchJourneyTest, AGuestBeatsTheFirstBotInFiveRoundsAndARelaunchPaysNo
         << "the first match ranks the player up and opens the time trial";
     ExpectText("Ada");
     Shot("journey-game-over");
+    ExpectTheMatchWasHeard();
     const int beforeRewards = Coins();
     Tap("continue");
     GoOnUntil("Game.ResultScreen");

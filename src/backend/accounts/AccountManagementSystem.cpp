@@ -19,6 +19,7 @@
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
+#include "engine/storage/FailedWrites.h"
 #include "round/match/UserMatch.h"
 #include "ui/dialogs/StandardConfirm.h"
 #include "ui/dialogs/UIManagerExtension.h"
@@ -224,15 +225,26 @@ void AccountManagementSystem::AddFacebookLoginBonus(Callback<> onComplete) {
         onComplete();
         return;
     }
-    const auto onPaid = [this, name = bundle->output.bundleName, onComplete] {
+    const auto answered = std::make_shared<bool>(false);
+    const auto onPaid = [this, name = bundle->output.bundleName, onComplete, answered] {
         _brainCloud->Request(ProfileUpload());
+        if (std::exchange(*answered, true)) {
+            return;
+        }
         const std::string message = name ? name->Get(_localization->GetTextLanguage()) : "";
         UIManagerExtension::ShowBuiltInDialog(*_uiManager, BonusNotice("Information", message, false), onComplete);
     };
-    const auto onFailed = [this, onComplete](int /*code*/, const std::string& message) {
-        UIManagerExtension::ShowBuiltInDialog(*_uiManager, BonusNotice("Error", message, true), onComplete);
+    const auto onFailed = [this, onComplete, answered](int /*code*/, const std::string& message) {
+        if (!std::exchange(*answered, true)) {
+            UIManagerExtension::ShowBuiltInDialog(*_uiManager, BonusNotice("Error", message, true), onComplete);
+        }
     };
     _exchangeManager->Process(bundle, {this, onPaid}, {this, onFailed});
+    // Held for want of room: it is paid once there is some, and whoever waits goes on now rather than then.
+    if (!*answered && FailedWrites::Get().IsFull()) {
+        *answered = true;
+        onComplete();
+    }
 }
 
 void AccountManagementSystem::Logout() {

@@ -26,22 +26,16 @@ void ExchangeManager::ResumeHeld() {
     }
     _heldFile->Reserve();
     std::vector<ExchangeQueueData> resumed;
-    bool forgotAny = false;
     for (HeldGrant& grant : _heldFile->Read()) {
         if (grant.profile != _profile) {
             _kept.emplace(grant.id, std::move(grant));
-        } else if (_inventory->IsGranted(grant.id)) {
-            _inventory->UnmarkGranted(grant.id);
-            forgotAny = true;
-        } else if (grant.exchange) {
+        } else if (!_inventory->IsGranted(grant.id) && grant.exchange) {
             Log::Info("Paying a grant held since the last run");
             resumed.push_back({.exchangeInfo = grant.exchange, .source = {grant.source}, .heldId = grant.id});
             _kept.emplace(grant.id, std::move(grant));
         }
     }
-    if (WriteHeld() && forgotAny) {
-        _inventory->Save();
-    }
+    WriteHeld();
     for (ExchangeQueueData& request : resumed) {
         _queueData.push_back(std::move(request));
     }
@@ -152,13 +146,13 @@ void ExchangeManager::Settle(const ExchangeQueueData& request, bool paid) {
     if (request.heldId.empty()) {
         return;
     }
-    // Once the file has forgotten it, the ledger may too; until then a paid one must stay listed.
-    const bool forgotten = _kept.erase(request.heldId) == 0 || WriteHeld();
-    if (_inventory && (forgotten || !paid)) {
+    // A paid one stays in the ledger for good: the file's older half may still list it, and damage to the newer half
+    // would bring it back.
+    if (_kept.erase(request.heldId) > 0) {
+        WriteHeld();
+    }
+    if (_inventory && !paid) {
         _inventory->UnmarkGranted(request.heldId);
-        if (paid) {
-            _inventory->Save();
-        }
     }
 }
 

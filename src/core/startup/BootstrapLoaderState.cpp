@@ -6,7 +6,7 @@
 namespace plinkary {
 
 bool BootstrapLoaderState::IsFirstLaunchNewVersion() {
-    return IsNewVersionSince(KEY_LAST_LAUNCH_VERSION);
+    return IsNewVersionSince(KEY_LAST_LAUNCH_VERSION, "First Launch Last Version");
 }
 
 void BootstrapLoaderState::OverrideFirstLaunch() {

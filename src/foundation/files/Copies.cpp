@@ -36,17 +36,36 @@ std::string CheckedCopy(const fs::path& path, std::string_view bytes) {
     return copy;
 }
 
+/// A copy newer than the file is read instead of it: when the file was refused, its copy must not bring back bytes
+/// that the writer was told did not land. A full disk still lets it go.
+void DropCopy(const fs::path& path) noexcept {
+    try {
+        Remove(CopyOf(path));
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void WriteWithCopy(const fs::path& path, std::string_view bytes) {
     WriteAtomically(CopyOf(path), CheckedCopy(path, bytes));
-    WriteAtomically(path, bytes);
+    try {
+        WriteAtomically(path, bytes);
+    } catch (...) {
+        DropCopy(path);
+        throw;
+    }
 }
 
 std::vector<UnsyncedFile> WriteWithCopyUnsynced(const fs::path& path, std::string_view bytes) {
     std::vector<UnsyncedFile> files;
     files.push_back(WriteAtomicallyUnsynced(CopyOf(path), CheckedCopy(path, bytes)));
-    files.push_back(WriteAtomicallyUnsynced(path, bytes));
+    try {
+        files.push_back(WriteAtomicallyUnsynced(path, bytes));
+    } catch (...) {
+        DropCopy(path);
+        throw;
+    }
     return files;
 }
 

@@ -8,6 +8,7 @@
 #include "core/events/GameEventManager.h"
 #include "core/exchange/ExchangeTables.h"
 #include "core/exchange/IExchangeManager.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/window/Input.h"
 #include "foundation/json/Json.h"
 #include "matches/MatchServices.h"
@@ -209,7 +210,8 @@ Routine GameOverScreen::PayRewards() {
              [=, this](const ExchangeOutputData& output) { reports->push_back(ExchangeRewardEntries(output, *_loc)); }},
             {this, [reports] { reports->emplace_back(); }}, {reward.source});
     }
-    co_await WaitUntil([&] { return reports->size() == due.size(); });
+    // A full disk holds the exchanges until it has room, and pays them then without us: the screen moves on.
+    co_await WaitUntil([&] { return reports->size() == due.size() || FailedWrites::Get().IsFull(); });
     // Before the dialog, so that quitting while it shows does not pay again.
     MarkEndGameShown();
 

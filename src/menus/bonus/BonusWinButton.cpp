@@ -17,6 +17,9 @@
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/RewardDialog.h"
 
+#include <tuple>
+#include <utility>
+
 namespace plinkary {
 namespace {
 
@@ -143,10 +146,23 @@ void BonusWinButton::OnButtonBonus() {
     const BonusButtonState state = GetBonusButtonState();
     if (state == BonusButtonState::Complete && settings) {
         const TimeSpan coolDown = settings->GetTimeSpan();
+        // Collected as soon as it is paid or held for the disk, so that a held bonus cannot be collected again; the
+        // record is saved after the exchange, which pays at once when nothing waits, so a kill never loses the coins.
+        const auto record = _gameData->GetProfileData<BonusWinData>();
+        const auto before = std::pair{record->winCount, record->lastReceiveTime};
+        record->winCount = 0;
+        record->lastReceiveTime = TimeSystem::Now().Ticks();
         _exchangeManager->Process(
             _database->Get<ExchangeBundleConfig>()->GetBunlde(settings->bundleId),
             {this, [this, coolDown](const ExchangeOutputData& output) { OnCollected(output, coolDown); }},
-            [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"bonus_reward"});
+            {this,
+             [record, before](int, const std::string& message) {
+                 Log::Error("Exchange error : {}", message);
+                 std::tie(record->winCount, record->lastReceiveTime) = before;
+                 record->Save();
+             }},
+            {"bonus_reward"});
+        record->Save();
     } else if (state == BonusButtonState::Collecting && DebugMode::DebugEnable() &&
                _gameData->GetProfileData<BonusWinData>()->winCount < _winCountConfig) {
         const auto record = _gameData->GetProfileData<BonusWinData>();
@@ -158,16 +174,11 @@ void BonusWinButton::OnButtonBonus() {
     }
 }
 
-// Paid is paid: the record is reset even when there is nothing to show.
 void BonusWinButton::OnCollected(const ExchangeOutputData& output, TimeSpan coolDown) {
     if (const auto entry = MenuRewardEntry(output, *_localizeSystem, coolDown)) {
         _uiManager->Show<RewardDialog>(RewardDialog::Parameter{.title = "BONUS", .rewards = {*entry}})
             ->SetAnalyticName("RewardDialog");
     }
-    const auto record = _gameData->GetProfileData<BonusWinData>();
-    record->winCount = 0;
-    record->lastReceiveTime = TimeSystem::Now().Ticks();
-    record->Save();
     _animator->SetTrigger("collected");
     UpdateUI();
 }

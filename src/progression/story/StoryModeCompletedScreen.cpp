@@ -85,8 +85,11 @@ void StoryModeCompletedScreen::OnTransitionEnter(const Param& param) {
 Routine StoryModeCompletedScreen::CollectReward() {
     co_await _storyModeSystem->CollectCurrentStoryReward();
     _hasCollected = true;
-    rewardPsEffect->Play();
-    ShowLevelReward();
+    // A payment that the disk refused leaves the level completed and its reward due: nothing to celebrate yet.
+    if (!_storyModeSystem->IsCurrentStoryModeLevelCompleted()) {
+        rewardPsEffect->Play();
+        ShowLevelReward();
+    }
     _close->SetActive(true);
 }
 

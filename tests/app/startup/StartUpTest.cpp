@@ -13,12 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "gameserver/gameservice/GameService.h"
+#include "gameserver/manifest/Manifest.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
 #include "support/game/PublishedBundles.h"
 #include "ui/manager/UIManager.h"
 #include "ui/scenes/MarkRef.h"
 #include "ui/startup/LoadingLayer.h"
+
+#include <iterator>
+#include <span>
+#include <sstream>
 
 namespace plinkary {
 namespace {
@@ -56,6 +61,81 @@ TEST_F(StartUpTest, TheBarNeverRunsAheadAndTheSplashStaysUntilTheLayerIsComplete
     EXPECT_FALSE(MarkRef::Find("SplashRoot"));
     EXPECT_FALSE(LoadingLayer::Find());
     ExpectUi("Game.BackgroundScreen");
+}
+
+TEST_F(StartUpTest, EveryStepOfTheGraphRunsInItsGroupAndOrder) {
+    // A group finishes right after its last child, so the finish lines show both the order and the grouping.
+    std::size_t seen = 0;
+    const auto finishedSinceLastLook = [&seen] {
+        constexpr std::string_view finish = "[Job] <color=#2e9947>Finish: ";
+        const std::vector<LogEntry> entries = TestLog::Entries();
+        std::vector<std::string> names;
+        for (const LogEntry& entry : std::span(entries).subspan(seen)) {
+            if (entry.message.starts_with(finish)) {
+                const std::size_t end = entry.message.find(' ', finish.size());
+                names.push_back(entry.message.substr(finish.size(), end - finish.size()));
+            }
+        }
+        seen = entries.size();
+        return names;
+    };
+    // One line for each group, each closed by the group itself; the content jobs depend on the start.
+    const auto graph = [](std::string_view contentJobs) {
+        std::istringstream names(fmt::format(R"(
+            InitializeFirebase InitializeDebugJob LoadBootstrapSceneJob SequenceGroupJob
+            LoadGameDataJob ProcessUpdateApp LoadBuiltInAssetBundlesJob InitializeLocalLocalizationJob
+              InitializeAudioJob GDPRSystemJob WaitFirebase InitializeAnalyticJobEarly InitializeDeepLinkJob
+              LoadBootstrapSceneJob InitializeByteBrewJob InitializeNightloomJob LoadManifestFromLocal {}
+              LoadDatabaseFromAssetBundleJob InitializeLocalizationJob DownloadContentSetupConfigJob
+              InitializeFacebookSDKJob InitializeBrainCloudJob LambdaJob InitializeIAPJob InitializeInventoryJob
+              InitializeExchangeBundleJob LambdaJob SequenceGroupJob
+            InitializeMessagePushSystemJob InitializeRemoteConfigSystemJob InitializeBotResponseJob
+              UpdateCategoryDBJob PreProcessCategoryDBJob InitSubSystemsJob InitStatisticTrackerJob
+              InitStoryModeSystemJob InitializeAdsJob InitPowerUpSystemJob AvatarInitJob DataValidationJob
+              InitializeAnalyticJob InitializeGameModesJob LambdaJob InitializeBannerJob LoadBlackListJob
+              LoadBackgroundJob InitDailyLoginBonusSystemJob InitializeTournamentSystemJob InitializeRankConfigJob
+              InitializeUpdatePopupSystemJob SequenceGroupJob
+            InjectDebugCommandJob SequenceGroupJob
+            WaitForLoadingSceneJob UnloadSceneJob UnloadSceneJob StartUISceneInfoJob SequenceGroupJob
+            SequenceGroupJob)",
+                                             contentJobs));
+        return std::vector<std::string>(std::istream_iterator<std::string>(names), {});
+    };
+
+    // A new player's start waits in the foreground for the content, and ends when the login screen goes on.
+    StartAsGuest();
+    EXPECT_EQ(finishedSinceLastLook(),
+              graph("ConvertManifestDataToDatabaseJob LoadAssetBundleJob DownloadContentFinishJob"));
+
+    // The next start updates behind the game, and the loading layer itself sends the player to the menu.
+    // The update's own jobs finish among those of the graph, whenever it gets on.
+    Reboot();
+    ExpectMenu();
+    std::vector<std::string> graphJobs;
+    const std::vector<std::string> expected =
+        graph("ConvertManifestDataToDatabaseJob LoadAssetBundleFromLocalJob DownloadContentJob");
+    for (const std::string& name : finishedSinceLastLook()) {
+        if (graphJobs.size() < expected.size() && name == expected[graphJobs.size()]) {
+            graphJobs.push_back(name);
+        } else {
+            EXPECT_THAT(name, testing::AnyOf("DownloadAssetBundleJob", "SequenceGroupJob"));
+        }
+    }
+    EXPECT_EQ(graphJobs, expected);
+}
+
+TEST_F(StartUpTest, AConfigurationThatAsksForTheSynchronousFlowHoldsOnlyTheNextStartInTheForeground) {
+    Boot();
+    EXPECT_TRUE(GameBootstrapConfig::IsDownloadContentAsync());
+    Json values = Manifest::Instance().GetValues();
+    values["downloadContentConfig"] = {{"flow", "Sync"}};
+    Manifest::Instance().SetManifest(values);
+
+    Reboot();
+    EXPECT_EQ(TestLog::Count("Finish: LoadAssetBundleFromLocalJob "), 1);
+    EXPECT_FALSE(GameBootstrapConfig::IsDownloadContentAsync());
+    Reboot();
+    EXPECT_EQ(TestLog::Count("Finish: DownloadContentFinishJob "), 2);
 }
 
 TEST_F(StartUpTest, APlayerWhoIsLoggedInIsSentToTheMenu) {

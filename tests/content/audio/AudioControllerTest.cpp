@@ -4,6 +4,7 @@
 #include "content/audio/AudioFixture.h"
 #include "content/audio/UiSoundTrackerData.h"
 #include "content/audio/handlers/MusicHandlers.h"
+#include "content/audio/handlers/SoundHandlers.h"
 #include "content/bundles/AssetManagerEx.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
@@ -11,6 +12,8 @@
 #include "core/saves/GameData.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
+
+#include <set>
 
 namespace plinkary {
 namespace {
@@ -58,25 +61,60 @@ TEST_F(AudioControllerTest, TheConfigurationNamesOnlyRealSettingsEventsAndClips)
     }
 }
 
+/// What the game raises to make a sound, with each payload that names one.
+const std::vector<std::pair<int, std::vector<std::string>>> raisedSounds{
+    {SFX::Button, {"Default", "Back", "Play", "Toggle", "Powerup"}},
+    {SFX::InGame, {"SubmmitAnswer", "Result", "Wrong", "TimeUp"}},
+    {SFX::Common, {"CoinRewardToBank", "StarRewardToBank", "BonusAdded", "BonusCompleted"}},
+    {SFX::LeaderBoards, {"Enter", "Exit"}},
+    {SFX::OpponentSelection, {"Enter", "Exit"}},
+    {SFX::FriendProfile, {"Enter"}},
+    {SFX::RoundSummary, {"Enter_A", "Enter_B", "Enter_C", "Exit_A", "Exit_B", "Exit_C"}},
+    {SFX::GameResult, {"Win", "Lose", "Draw", "Resign", "Rejected"}},
+    // The navigation bar's, which no screen places yet.
+    {SFX::Appear, {"Start"}},
+    {SFX::SkipTransition, {""}},
+    {SFX::TimerWarningStart, {""}},
+    {Game::Start_Round, {"ID_AN_001"}},
+    {Game::Level_Up, {""}},
+    {Game::Category_Purchased, {"animals"}}};
+
+/// The other events of the game that start or stop an entry.
+const std::set<int> otherRaisedEvents{SFX::Transition, SFX::TimerWarningStop, BGM::MenuEnter, BGM::GameEnter};
+
 TEST_F(AudioControllerTest, EverySoundEventIsHeardWithoutClipping) {
-    const std::vector<std::pair<int, std::vector<std::string>>> raised{
-        {SFX::Button, {"", "Back"}},
-        {SFX::InGame, {"SubmmitAnswer", "Result"}},
-        {SFX::Common, {"CoinRewardToBank", "StarRewardToBank", "BonusAdded", "BonusCompleted"}},
-        {SFX::LeaderBoards, {"Enter", "Exit"}},
-        {SFX::OpponentSelection, {"Enter", "Exit"}},
-        {SFX::FriendProfile, {"Enter", "Exit"}},
-        {SFX::RoundSummary, {"Enter_A", "Enter_B", "Enter_C", "Exit_A", "Exit_B", "Exit_C"}},
-        {SFX::GameResult, {"Win", "Lose", "Draw", "Resign", "Rejected"}},
-        {SFX::Appear, {"Start"}},
-        {SFX::SkipTransition, {""}},
-        {SFX::TimerWarningStart, {""}}};
-    for (const auto& [id, payloads] : raised) {
+    for (const auto& [id, payloads] : raisedSounds) {
         for (const std::string& payload : payloads) {
             EXPECT_THAT(Hear(id, payload), testing::AllOf(testing::Gt(0.02f), testing::Lt(0.9f)))
                 << All::NameOf(id) << " " << payload;
         }
     }
+}
+
+// A sound that nothing raises would never be heard.
+TEST_F(AudioControllerTest, TheConfigurationNamesOnlyEventsAndPayloadsThatTheGameRaises) {
+    const auto raisedPayloads = [](int id) {
+        const auto found = std::ranges::find(raisedSounds, id, &decltype(raisedSounds)::value_type::first);
+        return found == raisedSounds.end() ? std::vector<std::string>{} : found->second;
+    };
+    const auto check = [&](const IAudioPlayable& entry) {
+        for (const auto& names : {entry.eventIdsToStart, entry.eventIdsToStop}) {
+            for (const std::string& name : names) {
+                EXPECT_TRUE(otherRaisedEvents.contains(IdOf(name)) || !raisedPayloads(IdOf(name)).empty()) << name;
+            }
+        }
+        const auto* handler = dynamic_cast<const SoundEffectCustomDataHandler*>(entry.customAudioPlayHandler.get());
+        for (const auto& item : handler ? handler->customSoundDatas : decltype(handler->customSoundDatas){}) {
+            EXPECT_TRUE(std::ranges::any_of(entry.eventIdsToStart,
+                                            [&](const std::string& name) {
+                                                const std::vector<std::string> payloads = raisedPayloads(IdOf(name));
+                                                return std::ranges::find(payloads, item.eventData) != payloads.end();
+                                            }))
+                << entry.name << " " << item.eventData;
+        }
+    };
+    std::ranges::for_each(controller.audioConfiguration->musicPlayables, check);
+    std::ranges::for_each(controller.audioConfiguration->soundPlayables, check);
 }
 
 // Clips open when they first play, which may be after their bundle has gone.
@@ -128,6 +166,8 @@ TEST_F(AudioControllerTest, MusicFollowsTheSceneAndIsNotRestarted) {
     Listen(0.2s);
     EXPECT_EQ(music.Volume(), 1);
 
+    // Nothing in the game stops the music but another; a configuration may.
+    controller.audioConfiguration->musicPlayables.back().eventIdsToStop = {"BGM/GameExit"};
     events.Track(BGM::GameExit);
     Listen(0.5s);
     EXPECT_LT(Listen(0.5s), silence);

@@ -173,7 +173,58 @@ TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(Held("star"), 3);
     Restart();
     EXPECT_EQ(Held("star"), 3);
-    EXPECT_THAT(Items().CurrentState().grantedTransactions, ElementsAre());
+    // Both stay listed as paid, should an older copy of the file name them again.
+    EXPECT_THAT(Items().CurrentState().grantedTransactions,
+                ElementsAre(testing::StartsWith("held-"), testing::StartsWith("held-")));
+}
+
+// A disk that fills between the checked copy and the file: the copy must not bring the refused grant back.
+TEST_F(ExchangeTest, AGrantWhoseCopyAloneReachedTheDiskIsPaidOnce) {
+    Items().Add("currency", 10);
+    Items().Save();
+    FailedWrites::Get().WaitForSyncs();
+    const auto inventoryFile = Folders::PersistentData() / "Profiles" / "default" / "UserInventory.dat";
+    {
+        const Files::ScopedFault fillsUp(
+            [renamed = std::make_shared<int>(0)](Files::Operation step, const std::filesystem::path& file) {
+                if (step == Files::Operation::Read || step == Files::Operation::Remove ||
+                    Contains(file.filename().string(), heldGrantsFile)) {
+                    return false;
+                }
+                return step == Files::Operation::Rename ? ++*renamed > 1 : *renamed > 0;
+            },
+            ENOSPC);
+        Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}));
+        EXPECT_THAT(outcomes, ElementsAre());
+        EXPECT_EQ(Held("star"), 0);
+        FailedWrites::Get().Forget(inventoryFile);
+        FailedWrites::Get().Forget(Files::CopyOf(inventoryFile));
+        Restart();
+        FailedWrites::Get().Forget(inventoryFile);
+        FailedWrites::Get().Forget(Files::CopyOf(inventoryFile));
+    }
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    EXPECT_EQ(Held("currency"), 6);
+}
+
+// The older half of the file may still list a grant that has since been paid; damage to the newer one brings it back.
+TEST_F(ExchangeTest, AGrantPaidAfterBeingHeldIsNotPaidAgainWhenTheFileIsDamaged) {
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Process(Exchange({Fixed("star", 2)}));
+    }
+    FailedWrites::Get().Retry();
+    ASSERT_EQ(Held("star"), 2);
+    const auto file = Folders::PersistentData() / heldGrantsFile;
+    std::string bytes = Files::Read(file);
+    // Each half starts with four letters and its sequence number, which the last write raised.
+    const auto sequence = [&](std::size_t half) { return bytes[half * HeldGrantsFile::halfSize + 4]; };
+    const std::size_t newer = sequence(1) > sequence(0) ? 1 : 0;
+    bytes[newer * HeldGrantsFile::halfSize + 16] ^= 0x5A;
+    Files::WriteAtomically(file, bytes);
+    Restart();
+    EXPECT_EQ(Held("star"), 2);
 }
 
 TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {

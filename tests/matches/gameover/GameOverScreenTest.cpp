@@ -7,6 +7,7 @@
 #include "progression/rating/RateMeData.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
+#include "support/FullDisk.h"
 #include "support/game/MatchScreenTest.h"
 
 namespace plinkary {
@@ -92,6 +93,27 @@ TEST_F(GameOverScreenTest, QuittingDuringTheRewardDialogPaysNothingTwiceAndARema
     Tap("rematch");
     ExpectText("Your turn!");
     EXPECT_TRUE(Matches().FindPlayingMatchWithFriendId(match->GetOpponentPlayer()->id, true));
+}
+
+TEST_F(GameOverScreenTest, OnAFullDiskTheRewardsWaitUnshownAndThePlayerGoesOn) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {1, 4}, {13, 12}, {6, 1}, {9, 3}});
+    const int coins = Coins();
+    Open(match->id);
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Tap("Next");
+        ExpectFullPhoneNotice();
+        ExpectUi("Game.ResultScreen");
+        EXPECT_EQ(Coins(), coins);
+    }
+    WaitFor("the held rewards", [&] { return Coins() == coins + 40; });
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    PressBack();
+    ExpectMenu();
+    Open(match->id);
+    Tap("Results");
+    ExpectUi("Game.ResultScreen");
+    EXPECT_EQ(Coins(), coins + 40);
 }
 
 TEST_F(GameOverScreenTest, TheBackKeySkipsTheEntranceBeforeItContinues) {

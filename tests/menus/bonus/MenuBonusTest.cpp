@@ -21,6 +21,7 @@
 #include "menus/tabs/UITabAdsButton.h"
 #include "monetisation/ads/library/JAQ.h"
 #include "round/match/RoundData.h"
+#include "support/FullDisk.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -226,6 +227,31 @@ TEST_F(MenuBonusTest, OnAFullDiskFreeCoinsShowOnlyOnceSavedAndThePlayerIsToldOnc
     Relaunch();
     ExpectMenu();
     EXPECT_EQ(Coins(), before + 40);
+}
+
+TEST_F(MenuBonusTest, ABonusHeldForTheDiskIsCollectedOnceAndPaidOnceRoomReturns) {
+    for (int win = 0; win < 3; ++win) {
+        Round(20, 10);
+    }
+    Wait(0.5s);
+    const int before = Coins();
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Tap("bonusWin");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_EQ(Tracker().GetBonusButtonState(), BonusButtonState::Cooldown) << "held is as good as collected";
+        EXPECT_FALSE(CanTap("bonusWin"));
+    }
+    Wait(3s);
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 100);
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(Tracker().GetBonusButtonState(), BonusButtonState::Cooldown);
 }
 
 TEST_F(MenuBonusTest, AnUnfinishedAdPaysNothingAndOfflineTheButtonExplains) {

@@ -13,6 +13,7 @@
 #include "progression/tournament/UserTournamentModel.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/UserMatch.h"
+#include "support/FullDisk.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
 
@@ -232,6 +233,24 @@ TEST_F(SettingsTest, ALinkedAccountGetsOneBonusAndOneRestartAndLogsOutToTheLogin
     Tap("logoutCell");
     ExpectRestart();
     ExpectText("Play as guest");
+}
+
+TEST_F(SettingsTest, ALinkOnAFullDiskRestartsWithoutWaitingAndItsBonusIsPaidOnceThereIsRoom) {
+    const int before = Coins();
+    OpenSettings();
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        SignIn();
+        ExpectFullPhoneNotice();
+        ExpectMenu();
+        EXPECT_EQ(Me().authName, AuthName::Facebook);
+        EXPECT_EQ(Coins(), before);
+    }
+    WaitFor("the bonus", [&] { return Coins() > before; });
+    const int paid = Coins();
+    Relaunch();
+    ExpectMenu();
+    EXPECT_EQ(Coins(), paid);
 }
 
 TEST_F(SettingsTest, AFailedLinkPaysNothingAndKeepsTheGuest) {

@@ -1,6 +1,8 @@
 #include "progression/story/StoryModeSystem.h"
 #include "core/inventory/IInventory.h"
 #include "engine/storage/FailedWrites.h"
+#include "engine/widgets/ParticleBurst.h"
+#include "progression/story/StoryModeCompletedScreen.h"
 #include "progression/story/StoryModeDataChecker.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "support/FullDisk.h"
@@ -182,6 +184,26 @@ TEST_F(StoryModeSystemTest, OnAFullDiskNothingIsPaidOrRerolledAndEachIsDoneOnceW
     EXPECT_EQ(Items().GetItemQuantity("star"), stars + 3 + 2);
     EXPECT_EQ(Model().CurrentLevel(), 3);
     EXPECT_THAT(Model().CollectedMilestoneLevelMarks, ElementsAre(1));
+}
+
+TEST_F(StoryModeSystemTest, TheLevelCompletedScreenCelebratesNoRewardThatTheDiskRefused) {
+    Model().ShouldRollForNewTopic = false;
+    FindAnswers(20);
+    ASSERT_TRUE(Story().IsCurrentStoryModeLevelCompleted());
+    const auto rewardBurst = [] {
+        return FindObjectOfType<StoryModeCompletedScreen>()
+            ->GetNode()
+            .Require("rewardBurst")
+            .GetComponent<ParticleBurst>();
+    };
+    {
+        const auto fault = FullDisk();
+        Service<UIManager>().StartCoroutine(Story().ShowStoryModeCompletedScreen());
+        WaitFor("the way out", [this] { return CanTap("close"); });
+        EXPECT_FALSE(rewardBurst()->IsPlaying());
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        EXPECT_TRUE(Story().IsCurrentStoryModeLevelCompleted()) << "the reward is still due";
+    }
 }
 
 TEST_F(StoryModeSystemTest, AChangedLadderWaitsForTheNextAdvanceUnlessTheStoryIsFinished) {
