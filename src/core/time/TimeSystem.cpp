@@ -193,8 +193,9 @@ std::string TimeSystem::GetLocalizedMonth(int month) const {
 
 std::string TimeSystem::FormatLocalizedDate(DateTime time) const {
     // The order of month and day is the language's own, and so is how a day is written: French gives only the first
-    // of the month a suffix. Not through the two above: a date shown in the news is no error.
-    const std::string day = Format(_localizationManager->GetText("Date.day_" + ToOrdinal(time.Day())), time.Day());
+    // of the month a suffix, not the 21st or 31st. Not through the two above: a date shown in the news is no error.
+    const std::string form = time.Day() == 1 ? "Date.day_first" : "Date.day_" + ToOrdinal(time.Day());
+    const std::string day = Format(_localizationManager->GetText(form), time.Day());
     return Format(_localizationManager->GetText("Date.short"), MonthText(time.Month()), day);
 }
 

@@ -84,7 +84,10 @@ TEST_F(UpdatePopupTest, TournamentDatesAreWrittenInThePlayersLanguage) {
              Case{SystemLanguage::French, DateTime(2026, 12, 29), "29 décembre"},
              Case{SystemLanguage::French, DateTime(2027, 1, 1), "1er janvier"},
              Case{SystemLanguage::French, DateTime(2027, 1, 2), "2 janvier"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 21), "21 janvier"},
              Case{SystemLanguage::French, DateTime(2027, 1, 23), "23 janvier"},
+             Case{SystemLanguage::French, DateTime(2027, 1, 31), "31 janvier"},
+             Case{SystemLanguage::English, DateTime(2027, 1, 21), "Jan 21st"},
              Case{SystemLanguage::Spanish, DateTime(2026, 12, 29), "29 de diciembre"},
              Case{SystemLanguage::Spanish, DateTime(2027, 8, 3), "3 de agosto"},
          }) {
