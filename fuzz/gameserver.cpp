@@ -11,6 +11,7 @@
 #include "FuzzTarget.h"
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/Log.h"
 #include "foundation/files/Files.h"
@@ -169,5 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fixture.replies.clear();
+    // The disk's thread finishes this input's writes before the next begins, so that their memory is this input's.
+    FailedWrites::Get().WaitForSyncs();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "core/saves/SaveFiles.h"
 #include "core/saves/SimpleCrypto.h"
 #include "engine/Engine.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
 #include "foundation/files/Files.h"
 #include "foundation/files/TemporaryFolder.h"
@@ -79,5 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     files.Delete(file);
+    // The disk's thread finishes this input's writes before the next begins, so that their memory is this input's.
+    FailedWrites::Get().WaitForSyncs();
     return 0;
 }
