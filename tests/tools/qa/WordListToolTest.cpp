@@ -1,7 +1,11 @@
 #include "app/OnlineServices.h"
+#include "core/debug/DebugMode.h"
+#include "core/state/MemCached.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/files/Files.h"
+#include "round/match/MatchData.h"
+#include "round/modes/GameModes.h"
 #include "server/FaultInjector.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
@@ -88,6 +92,28 @@ TEST_F(WordListToolTest, OpeningTheListMidRoundSavesTheRoundAndAskNoFeedback) {
     PressBack();
     ExpectUi("CategoryListUI");
     EXPECT_THAT(Files::Read(LogOf("ID_AN_009")), HasSubstr(",Test 1,,tester_word_list_Bo - Male - "));
+}
+
+TEST_F(WordListToolTest, BackAtTheListTheLetterRoundFollowsTheSwitchWhateverTheCategory) {
+    Launch();
+    WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+    EXPECT_EQ(TestLog::Count("Check Manifest Version  -- Current Version "), 1);
+    Enter("Di");
+    Boot();
+    DebugMode::SetEnableAlternativeBonusRoundWordListTool(true);
+    Tap("Male");
+    StartTest("ID_AN_017_A");
+    const auto letterRound = [] {
+        return MemCached::Get<MatchPtr>(MatchData::CacheKey)->gameModeData.Find<FreeStyleLetterRoundWordListMode>();
+    };
+    EXPECT_FALSE(letterRound()->enabled) << "a category with a letter plays its first round without one";
+    Enter("ant");
+
+    Tap("No, thanks");
+    ExpectUi("Game.WordListVerifyEndRound");
+    Tap("exit");
+    ExpectUi("CategoryListUI");
+    EXPECT_TRUE(letterRound()->enabled);
 }
 
 TEST_F(WordListToolTest, WithoutTheGameServerStartUpAsksAfterEveryTwoAttemptsAndGoesOnOnceItAnswers) {
