@@ -116,6 +116,27 @@ TEST_F(WordListToolTest, BackAtTheListTheLetterRoundFollowsTheSwitchWhateverTheC
     EXPECT_TRUE(letterRound()->enabled);
 }
 
+class WordListReleaseToolTest : public WordListToolTest {
+protected:
+    WordListReleaseToolTest() { options.tool = "word-list-release"; }
+};
+
+TEST_F(WordListReleaseToolTest, TheBuildOnTheAppsOwnManifestPlaysATestRoundAndLogsIt) {
+    Launch();
+    WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+    EXPECT_EQ(TestLog::Count("Check Manifest Version "), 0);
+    Enter("Ed");
+    Boot();
+    Tap("Female");
+    StartTest("ID_AN_009");
+    Enter("lion");
+    Tap("No, thanks");
+    ExpectUi("Game.WordListVerifyEndRound");
+    Tap("exit");
+    ExpectUi("CategoryListUI");
+    EXPECT_THAT(Files::Read(LogOf("ID_AN_009")), HasSubstr("\"lion\",\"lion\",10,N,"));
+}
+
 TEST_F(WordListToolTest, WithoutTheGameServerStartUpAsksAfterEveryTwoAttemptsAndGoesOnOnceItAnswers) {
     Launch();
     Device::Get().SetOnline(false);
