@@ -43,6 +43,23 @@ protected:
         ExpectUi("Game.CoreGameUI");
         WaitFor("the answer field", [this] { return GetDriver().CanType(); });
     }
+
+    /// A first start: the tester gives a name and a gender.
+    void SignIn(std::string_view name, std::string_view gender) {
+        Launch();
+        WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+        Enter(name);
+        Boot();
+        Tap(gender);
+    }
+
+    /// Lets the round's clock run out and goes back to the list without rating it.
+    void EndRoundForTheList() {
+        Tap("No, thanks");
+        ExpectUi("Game.WordListVerifyEndRound");
+        Tap("exit");
+        ExpectUi("CategoryListUI");
+    }
 };
 
 TEST_F(WordListToolTest, APlayTestWritesItsLogWhichTheNextStartUploadsOnce) {
@@ -95,24 +112,16 @@ TEST_F(WordListToolTest, OpeningTheListMidRoundSavesTheRoundAndAskNoFeedback) {
 }
 
 TEST_F(WordListToolTest, BackAtTheListTheLetterRoundFollowsTheSwitchWhateverTheCategory) {
-    Launch();
-    WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+    SignIn("Di", "Male");
     EXPECT_EQ(TestLog::Count("Check Manifest Version  -- Current Version "), 1);
-    Enter("Di");
-    Boot();
     DebugMode::SetEnableAlternativeBonusRoundWordListTool(true);
-    Tap("Male");
     StartTest("ID_AN_017_A");
     const auto letterRound = [] {
         return MemCached::Get<MatchPtr>(MatchData::CacheKey)->gameModeData.Find<FreeStyleLetterRoundWordListMode>();
     };
     EXPECT_FALSE(letterRound()->enabled) << "a category with a letter plays its first round without one";
     Enter("ant");
-
-    Tap("No, thanks");
-    ExpectUi("Game.WordListVerifyEndRound");
-    Tap("exit");
-    ExpectUi("CategoryListUI");
+    EndRoundForTheList();
     EXPECT_TRUE(letterRound()->enabled);
 }
 
@@ -122,18 +131,11 @@ protected:
 };
 
 TEST_F(WordListReleaseToolTest, TheBuildOnTheAppsOwnManifestPlaysATestRoundAndLogsIt) {
-    Launch();
-    WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+    SignIn("Ed", "Female");
     EXPECT_EQ(TestLog::Count("Check Manifest Version "), 0);
-    Enter("Ed");
-    Boot();
-    Tap("Female");
     StartTest("ID_AN_009");
     Enter("lion");
-    Tap("No, thanks");
-    ExpectUi("Game.WordListVerifyEndRound");
-    Tap("exit");
-    ExpectUi("CategoryListUI");
+    EndRoundForTheList();
     EXPECT_THAT(Files::Read(LogOf("ID_AN_009")), HasSubstr("\"lion\",\"lion\",10,N,"));
 }
 
