@@ -1,7 +1,11 @@
 #include "app/OnlineServices.h"
+#include "core/debug/DebugMode.h"
+#include "core/state/MemCached.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/files/Files.h"
+#include "round/match/MatchData.h"
+#include "round/modes/GameModes.h"
 #include "server/FaultInjector.h"
 #include "support/TestLog.h"
 #include "support/game/GameTest.h"
@@ -38,6 +42,23 @@ protected:
         Tap(doubleTap ? "LabelView" : "choose");
         ExpectUi("Game.CoreGameUI");
         WaitFor("the answer field", [this] { return GetDriver().CanType(); });
+    }
+
+    /// A first start: the tester gives a name and a gender.
+    void SignIn(std::string_view name, std::string_view gender) {
+        Launch();
+        WaitFor("the name dialog", [this] { return Sees("What's your name ?"); });
+        Enter(name);
+        Boot();
+        Tap(gender);
+    }
+
+    /// Lets the round's clock run out and goes back to the list without rating it.
+    void EndRoundForTheList() {
+        Tap("No, thanks");
+        ExpectUi("Game.WordListVerifyEndRound");
+        Tap("exit");
+        ExpectUi("CategoryListUI");
     }
 };
 
@@ -88,6 +109,34 @@ TEST_F(WordListToolTest, OpeningTheListMidRoundSavesTheRoundAndAskNoFeedback) {
     PressBack();
     ExpectUi("CategoryListUI");
     EXPECT_THAT(Files::Read(LogOf("ID_AN_009")), HasSubstr(",Test 1,,tester_word_list_Bo - Male - "));
+}
+
+TEST_F(WordListToolTest, BackAtTheListTheLetterRoundFollowsTheSwitchWhateverTheCategory) {
+    SignIn("Di", "Male");
+    EXPECT_EQ(TestLog::Count("Check Manifest Version  -- Current Version "), 1);
+    DebugMode::SetEnableAlternativeBonusRoundWordListTool(true);
+    StartTest("ID_AN_017_A");
+    const auto letterRound = [] {
+        return MemCached::Get<MatchPtr>(MatchData::CacheKey)->gameModeData.Find<FreeStyleLetterRoundWordListMode>();
+    };
+    EXPECT_FALSE(letterRound()->enabled) << "a category with a letter plays its first round without one";
+    Enter("ant");
+    EndRoundForTheList();
+    EXPECT_TRUE(letterRound()->enabled);
+}
+
+class WordListReleaseToolTest : public WordListToolTest {
+protected:
+    WordListReleaseToolTest() { options.tool = "word-list-release"; }
+};
+
+TEST_F(WordListReleaseToolTest, TheBuildOnTheAppsOwnManifestPlaysATestRoundAndLogsIt) {
+    SignIn("Ed", "Female");
+    EXPECT_EQ(TestLog::Count("Check Manifest Version "), 0);
+    StartTest("ID_AN_009");
+    Enter("lion");
+    EndRoundForTheList();
+    EXPECT_THAT(Files::Read(LogOf("ID_AN_009")), HasSubstr("\"lion\",\"lion\",10,N,"));
 }
 
 TEST_F(WordListToolTest, WithoutTheGameServerStartUpAsksAfterEveryTwoAttemptsAndGoesOnOnceItAnswers) {

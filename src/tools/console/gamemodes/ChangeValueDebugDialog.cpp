@@ -1,6 +1,7 @@
 #include "tools/console/gamemodes/ChangeValueDebugDialog.h"
 
 #include "core/config/PVGameDatabase.h"
+#include "core/localization/ITextSource.h"
 #include "foundation/text/Strings.h"
 #include "matches/manager/MatchManager.h"
 #include "round/categories/CategoryDB.h"
@@ -147,7 +148,7 @@ void ChangeValueDebugDialog::SaveValues() {
     const std::optional<int> roundNumber = letter.empty() ? std::optional<int>(0) : Number<int>(*_letterRoundIndex);
     const bool allRead = std::ranges::all_of(ints, [](const auto& value) { return value.has_value(); });
     if (!allRead || !duration || !roundNumber) {
-        ShowInformation("Every field needs a number");
+        ShowInformation(_texts->GetText("GameModeValues.needs_numbers"));
         return;
     }
     GameModeValueDebugData data = *debugger.debugData;

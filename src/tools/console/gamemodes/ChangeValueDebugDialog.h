@@ -10,6 +10,7 @@
 
 namespace plinkary {
 
+class ITextSource;
 class MatchManager;
 class PVGameDatabase;
 
@@ -35,6 +36,7 @@ private:
 
     Inject<PVGameDatabase> _database{this};
     Inject<MatchManager> _matchManager{this};
+    Inject<ITextSource> _texts{this};
 
     Child<Button> _close{this, "close"};
     Child<Toggle> _enabledTick{this, "enabledTick"};

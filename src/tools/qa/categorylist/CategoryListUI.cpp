@@ -142,6 +142,8 @@ void CategoryListUI::Start() {
     _searchField->SetFocus(true);
     _sortInfo.Load();
     _sortInfo.BuildFilterLists(_categories);
+    // From the first list on, a test match's letter round follows the switch alone.
+    OnAlternativeBonusRound(DebugMode::EnableAlternativeBonusRoundWordListTool());
     UpdateLabelSort();
     UpdateSortedCategories();
     UpdateFilterCategories();

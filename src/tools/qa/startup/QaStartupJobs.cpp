@@ -19,7 +19,7 @@
 namespace plinkary {
 
 bool LoadManifestFromServerJob::IsFirstLaunchNewVersion() {
-    return BootstrapLoaderState::IsNewVersionSince(KEY_VERSION);
+    return BootstrapLoaderState::IsNewVersionSince(KEY_VERSION, "Manifest Version");
 }
 
 void LoadManifestFromServerJob::OverrideFirstLaunch() {

@@ -83,6 +83,19 @@ TEST_F(ChangeValueDebugDialogTest, AFieldThatHoldsNoNumberChangesNothing) {
     EXPECT_TRUE(Preferences::Get().GetString(GameModeValueDebugger::KEY_DEBUGGER_DATA).empty());
 }
 
+class ChangeValueDebugDialogInFrenchTest : public ChangeValueDebugDialogTest {
+protected:
+    ChangeValueDebugDialogInFrenchTest() { options.language = "fr"; }
+};
+
+TEST_F(ChangeValueDebugDialogInFrenchTest, ARefusedFieldIsNamedInTheTestersLanguage) {
+    Debugger().setEnabled(true);
+    Open();
+    Fill("timeInARound", "bientôt");
+    Tap("save");
+    EXPECT_TRUE(Sees("Chaque champ demande un nombre"));
+}
+
 TEST_F(ChangeValueDebugDialogTest, AChosenLetterNeedsACategoryOfThatLetter) {
     Debugger().setEnabled(true);
     Open();
