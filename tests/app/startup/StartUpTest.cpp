@@ -294,7 +294,13 @@ TEST_F(StartUpTest, ADamagedContentManifestIsFetchedAgainInTheSameStart) {
         for (const bool foreground : {false, true}) {
             SCOPED_TRACE(std::string(published ? "more than ships" : "what ships") +
                          (foreground ? ", in the foreground" : ", in the background"));
-            Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
+            // Cut short in the background, a folder in its place in the foreground.
+            if (foreground) {
+                Files::Remove(path);
+                std::filesystem::create_directories(path / "inside");
+            } else {
+                Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
+            }
             DownloadContent::SetNeedUpdate(foreground);
             Relaunch();
             Boot();
