@@ -82,7 +82,19 @@ private:
 MatchSummaryReading ReadMatchSummary(const Json& summary) {
     try {
         const auto match = FromJsonValue<MatchReading>(summary);
-        return {.over = match.IsOver(), .toMove = match.ToMove()};
+        MatchSummaryReading reading{.readable = true,
+                                    .over = match.IsOver(),
+                                    .toMove = match.ToMove(),
+                                    .totalRound = match.totalRound,
+                                    .tournament = match.IsTournamentMatch,
+                                    .ownerId = match.ownerId};
+        for (const auto& round : match.rounds) {
+            auto& players = reading.turns.emplace_back();
+            for (const auto& turn : round->players) {
+                players.push_back(turn->userId);
+            }
+        }
+        return reading;
     } catch (const JsonError&) {
         return {};
     }

@@ -173,6 +173,34 @@ void CheckSummarySpelling(const Json& summary) {
     }
 }
 
+/// Play ends a match once its rounds are over, so a later turn may not change how many there are, nor leave out of a
+/// round a player who has turns in the match, which would make the round over without them. A match that begins
+/// malformed is the devices' to read past.
+void CheckShape(const Json& stored, const Json& submitted) {
+    const MatchSummaryReading before = ReadMatchSummary(stored);
+    const MatchSummaryReading after = ReadMatchSummary(submitted);
+    if (!before.readable) {
+        return;
+    }
+    if (after.totalRound != before.totalRound || after.tournament != before.tournament ||
+        after.ownerId != before.ownerId) {
+        throw NotYours("A turn may not change how the match ends");
+    }
+    std::vector<std::string> everyone;
+    for (const std::vector<std::string>& turns : before.turns) {
+        std::ranges::copy_if(turns, std::back_inserter(everyone),
+                             [&](const std::string& id) { return std::ranges::find(everyone, id) == everyone.end(); });
+    }
+    for (std::size_t index = 0; index < after.turns.size(); ++index) {
+        const std::vector<std::string>& kept = index < before.turns.size() ? before.turns[index] : everyone;
+        if (!std::ranges::all_of(kept, [&](const std::string& id) {
+                return std::ranges::find(after.turns[index], id) != after.turns[index].end();
+            })) {
+            throw NotYours("A round keeps a turn for every player of the match");
+        }
+    }
+}
+
 /// The player named by the last turn; when it named nobody while the match goes on, whom the summary names, as the
 /// devices see it.
 std::string PlayerToMove(const Json& match) {
@@ -188,6 +216,7 @@ Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
     CheckQuitters(call, stored, submitted);
     if (PlayerToMove(match) == call.caller) {
         KeepOthersTurns(call, stored, submitted);
+        CheckShape(stored, submitted);
         return submitted;
     }
     if (!QuitsNow(call, stored, submitted)) {
