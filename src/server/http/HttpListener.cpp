@@ -45,6 +45,7 @@ using SteadyClock = std::chrono::steady_clock;
 // Requests that are being handled at the same moment, each on a thread of its own.
 constexpr std::size_t maxThreads = 1024;
 constexpr std::uint32_t maxHeadBytes = 16 * 1024;
+constexpr std::size_t readChunk = 16 * 1024;
 // A response being taken must make some progress in this time.
 constexpr auto writeIdle = 5s;
 constexpr auto retryAcceptAfter = 50ms;
@@ -352,21 +353,36 @@ private:
         }
     }
 
-    /// Reads into the parser until `done`, giving up after `deadline` or after a silence.
+    /// Reads into the parser until `done`, giving up after `deadline` or after a silence. Each read waits for the
+    /// silence limit afresh, however little the parser can make of what came.
     template <class Stream, class Done>
     asio::awaitable<beast::error_code> ReadUntil(Stream& stream, beast::flat_buffer& buffer,
                                                  http::request_parser<http::string_body>& parser,
                                                  SteadyClock::time_point deadline, Done done) {
         while (!done()) {
+            if (buffer.size() > 0) {
+                beast::error_code error;
+                const std::size_t used = parser.put(buffer.data(), error);
+                buffer.consume(used);
+                if (error && error != http::error::need_more) {
+                    co_return error;
+                }
+                if (used > 0 || done()) {
+                    continue;
+                }
+            }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
             if (left <= 0ms) {
                 co_return beast::error::timeout;
             }
             beast::get_lowest_layer(stream).expires_after(std::min(left, _limits.idle));
-            const auto [error, size] = co_await http::async_read_some(stream, buffer, parser, awaitable);
+            const auto [error, size] = co_await stream.async_read_some(buffer.prepare(readChunk), awaitable);
             if (error) {
-                co_return error;
+                co_return error == asio::error::eof || error == asio::ssl::error::stream_truncated
+                    ? beast::error_code(parser.got_some() ? http::error::partial_message : http::error::end_of_stream)
+                    : error;
             }
+            buffer.commit(size);
         }
         co_return beast::error_code();
     }
@@ -391,7 +407,7 @@ private:
         for (bool first = true; !_stopping; first = false) {
             if (!first && buffer.size() == 0) {
                 beast::get_lowest_layer(stream).expires_after(_limits.keepAlive);
-                const auto [error, size] = co_await stream.async_read_some(buffer.prepare(4096), awaitable);
+                const auto [error, size] = co_await stream.async_read_some(buffer.prepare(readChunk), awaitable);
                 if (error) {
                     co_return;
                 }
