@@ -19,13 +19,14 @@ Item {
 
         Clip {
             name: "show"
-            FadeIn { target: sheet; duration: 0.18 }
-            Track { target: logo; property: "scale"; from: 0.85; to: 1; duration: 0.18 }
+            // Short: the change waits for it, and the player waits for the change.
+            FadeIn { target: sheet; duration: 0.06 }
+            Track { target: logo; property: "scale"; from: 0.92; to: 1; duration: 0.06 }
             Cue { name: "FinishShow" }
         }
         Clip {
             name: "hide"
-            FadeOut { target: sheet; at: 0.12 }
+            FadeOut { target: sheet }
             Cue { name: "FinishHide" }
         }
     }
