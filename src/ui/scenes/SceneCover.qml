@@ -19,10 +19,10 @@ Item {
 
         Clip {
             name: "show"
-            // Short: the change waits for it, and the player waits for the change.
-            FadeIn { target: sheet; duration: 0.06 }
-            Track { target: logo; property: "scale"; from: 0.92; to: 1; duration: 0.06 }
-            Cue { name: "FinishShow" }
+            // The change waits for the cover, and the player for the change: it covers at once, and the logo
+            // settles while the next scene loads.
+            Track { target: logo; property: "scale"; from: 0.92; to: 1; duration: 0.2 }
+            Cue { name: "FinishShow"; at: 0 }
         }
         Clip {
             name: "hide"
