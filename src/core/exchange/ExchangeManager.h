@@ -27,8 +27,8 @@ public:
     void AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) override;
     void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) override;
     void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete, ExchangeFailed onFailed,
-                 InventoryUpdateSource source = {}, bool autoSave = true,
-                 WhenUnsaved whenUnsaved = WhenUnsaved::Hold) override;
+                 InventoryUpdateSource source = {}, bool autoSave = true, WhenUnsaved whenUnsaved = WhenUnsaved::Hold,
+                 std::vector<RecordMark> marks = {}) override;
 
 private:
     void StartNext();
@@ -36,6 +36,8 @@ private:
     void ProcessOutput(const ExchangeQueueData& request);
     void ProcessOutputNow(const ExchangeQueueData& request);
     void TakeBack(const ExchangeQueueData& request);
+    /// The exchange failed: its marks go back, and so does what the disk holds of them.
+    static void Unmark(const ExchangeQueueData& request);
     /// The disk takes writes again.
     void RunHeld();
     void Hold(ExchangeQueueData request);
