@@ -35,7 +35,12 @@ void ExchangeManager::ResumeHeld() {
                 mark.Apply();
             }
             resumed.push_back(
-                {.exchangeInfo = grant.exchange, .source = {grant.source}, .heldId = grant.id, .marks = grant.marks});
+                {.exchangeInfo = grant.exchange,
+                 .onCompleted = {this,
+                                 [this](const ExchangeOutputData& output) { _paidSinceLastRun.push_back(output); }},
+                 .source = {grant.source},
+                 .heldId = grant.id,
+                 .marks = grant.marks});
             _kept.emplace(grant.id, std::move(grant));
         }
     }

@@ -83,6 +83,9 @@ public:
     virtual void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
                          ExchangeFailed onFailed, InventoryUpdateSource source = {}, bool autoSave = true,
                          WhenUnsaved whenUnsaved = WhenUnsaved::Hold, std::vector<RecordMark> marks = {}) = 0;
+    /// What the exchanges held by an earlier run have paid since, for the menu to show, since whoever asked is gone.
+    /// Each is handed out once.
+    virtual std::vector<ExchangeOutputData> TakePaidSinceLastRun() = 0;
 };
 
 } // namespace plinkary

@@ -289,6 +289,13 @@ void FailedWrites::WaitForSyncs() {
     TakeRefusedSyncs();
 }
 
+void FailedWrites::LoseKept() {
+    WaitForSyncs();
+    _kept.clear();
+    _journaled.clear();
+    _troubled = _full = _told = false;
+}
+
 bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
     const std::uint64_t number = _latestWrite[file] = ++_writes;
     try {

@@ -82,6 +82,8 @@ public:
     void Retry();
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
+    /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
+    void LoseKept();
 
     Signal<> onFull;
     /// Everything kept has reached the disk.
