@@ -4,11 +4,9 @@
 #include "engine/storage/FailedWrites.h"
 #include "foundation/text/Strings.h"
 #include "support/FullDisk.h"
+#include "support/KilledGame.h"
 
 #include <cerrno>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace plinkary {
 namespace {
@@ -63,13 +61,7 @@ TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
         bool finished = false;
         for (int step = 1; !finished; ++step) {
             SCOPED_TRACE(fmt::format("{} at step {}", stop == Stop::Killed ? "killed" : "filled", step));
-            FailedWrites::Get().WaitForSyncs();
-            // So that the thread of the syncs has let go of its locks, which the fork copies as they are.
-            usleep(20'000);
-            const pid_t game = fork();
-            ASSERT_NE(game, -1);
-            if (game == 0) {
-                alarm(10);
+            const bool ranToTheEnd = RunAndKill([&] {
                 int steps = 0;
                 const Files::ScopedFault fault(
                     [&](Files::Operation operation, const std::filesystem::path& file) {
@@ -82,15 +74,12 @@ TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
                         return stop == Stop::Filled && steps >= step;
                     },
                     ENOSPC);
-                const bool paid = Pay();
+                [[maybe_unused]] const bool paid = Pay();
                 if (stop == Stop::Filled) {
                     raise(SIGKILL);
                 }
-                _exit(paid ? 0 : 1);
-            }
-            int status = 0;
-            waitpid(game, &status, 0);
-            finished = stop == Stop::Killed ? WIFEXITED(status) : step > 40;
+            });
+            finished = stop == Stop::Killed ? ranToTheEnd : step > 40;
             Restart();
             ASSERT_EQ(Held("star"), Marked() ? 1 : 0);
             if (!Marked()) {

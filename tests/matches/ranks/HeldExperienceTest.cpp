@@ -5,10 +5,7 @@
 #include "matches/ranks/Ranks.h"
 #include "matches/ranks/UserExperienceHandler.h"
 #include "support/FullDisk.h"
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/KilledGame.h"
 
 namespace plinkary {
 namespace {
@@ -44,18 +41,11 @@ TEST_F(HeldExperienceTest, AnAwardTheDiskRefusedIsAddedOnceAfterTheGameIsKilled)
     const float round = Table<Ranks>().GetExperienceBasedOnType(ExperienceType::Versus);
     ASSERT_GT(round, 0);
     ASSERT_EQ(Award(), round);
-    FailedWrites::Get().WaitForSyncs();
-    // So that the thread of the syncs has let go of its locks, which the fork copies as they are.
-    usleep(20'000);
-    const pid_t game = fork();
-    ASSERT_NE(game, -1);
-    if (game == 0) {
-        alarm(10);
+    RunAndKill([this] {
         const auto fault = FullDisk(".held-experience");
         Award();
         raise(SIGKILL);
-    }
-    waitpid(game, nullptr, 0);
+    });
 
     Restart();
     EXPECT_EQ(TotalXp(), round);
