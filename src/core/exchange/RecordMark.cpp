@@ -44,9 +44,17 @@ bool Patch(const std::string& key, const std::string& patch) {
         if (!records->At(*index)) {
             GameData::Instance().CurrentProfile()->GetData(*index);
         }
+        const Json change = ParseJson(patch);
         Json document = ParseJson(records->Write(*index));
-        document.merge_patch(ParseJson(patch));
-        records->Populate(*index, DumpJson(document));
+        document.merge_patch(change);
+        // Only the members the mark touched, so that what others hold of the rest stays theirs.
+        Json touched = Json::object();
+        for (const auto& [member, value] : change.items()) {
+            if (const auto merged = document.find(member); merged != document.end()) {
+                touched[member] = *merged;
+            }
+        }
+        records->Populate(*index, DumpJson(touched));
         return true;
     } catch (const std::exception& failure) {
         Log::Error("The mark on {} cannot be made: {}", key, failure.what());

@@ -248,6 +248,8 @@ TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextSta
     };
     Items().Add("currency", 10);
     Items().Save();
+    setting()->soundEnabled = false;
+    setting()->Save();
     {
         const auto fault = FullDisk(heldGrantsFile);
         process();
@@ -264,6 +266,8 @@ TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextSta
     EXPECT_EQ(Held("star"), 1);
     EXPECT_EQ(Held("currency"), 6);
     EXPECT_TRUE(setting()->IsReceived("rate"));
+    // The mark made again touches nothing else of the record.
+    EXPECT_FALSE(setting()->soundEnabled);
     Restart();
     EXPECT_EQ(Held("star"), 1);
     EXPECT_TRUE(setting()->IsReceived("rate"));
