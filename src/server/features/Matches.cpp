@@ -173,6 +173,18 @@ void CheckSummarySpelling(const Json& summary) {
     }
 }
 
+/// A round opens only once the one before it is over, and never past the match's length, as on the devices. The
+/// devices play only the last round, so a turn that opened more would leave rounds that nobody is ever asked to play,
+/// and the match to be settled as abandoned by whoever the last one waits for.
+void CheckNewRounds(const MatchSummaryReading& summary, std::size_t known) {
+    const std::size_t most = summary.tournament ? 1 : static_cast<std::size_t>(std::max(summary.totalRound, 0));
+    for (std::size_t index = known; summary.readable && index < summary.turns.size(); ++index) {
+        if (index >= most || (index > 0 && !summary.roundsOver[index - 1])) {
+            throw NotYours("A round opens only once the one before it is over");
+        }
+    }
+}
+
 /// Play ends a match once its rounds are over, so a later turn may not change how many there are, nor leave out of a
 /// round a player who has turns in the match, which would make the round over without them. A match that begins
 /// malformed is the devices' to read past.
@@ -182,6 +194,7 @@ void CheckShape(const Json& stored, const Json& submitted) {
     if (!before.readable) {
         return;
     }
+    CheckNewRounds(after, before.turns.size());
     if (after.totalRound != before.totalRound || after.tournament != before.tournament ||
         after.ownerId != before.ownerId) {
         throw NotYours("A turn may not change how the match ends");
@@ -235,6 +248,7 @@ void CheckFirstTurn(const Call& call, Json summary) {
     CheckSummarySpelling(summary);
     CheckQuitters(call, Json::object(), summary);
     KeepOthersTurns(call, Json::object(), summary);
+    CheckNewRounds(ReadMatchSummary(summary), 0);
 }
 
 void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
