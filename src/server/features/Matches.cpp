@@ -173,13 +173,14 @@ void CheckSummarySpelling(const Json& summary) {
     }
 }
 
-/// A round opens only once the one before it is over, and never past the match's length, as on the devices. The
-/// devices play only the last round, so a turn that opened more would leave rounds that nobody is ever asked to play,
-/// and the match to be settled as abandoned by whoever the last one waits for.
+/// A round opens only once the one before it is over, and no later round past the match's length, as on the devices.
+/// The devices play only the last round, so a turn that opened more would leave rounds that nobody is ever asked to
+/// play, and the match to be settled as abandoned by whoever the last one waits for.
 void CheckNewRounds(const MatchSummaryReading& summary, std::size_t known) {
     const std::size_t most = summary.tournament ? 1 : static_cast<std::size_t>(std::max(summary.totalRound, 0));
-    for (std::size_t index = known; summary.readable && index < summary.turns.size(); ++index) {
-        if (index >= most || (index > 0 && !summary.roundsOver[index - 1])) {
+    for (std::size_t index = std::max<std::size_t>(known, 1); summary.readable && index < summary.turns.size();
+         ++index) {
+        if (index >= most || !summary.roundsOver[index - 1]) {
             throw NotYours("A round opens only once the one before it is over");
         }
     }
