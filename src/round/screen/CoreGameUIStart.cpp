@@ -143,9 +143,19 @@ Routine CoreGameUI::DelayNewRound() {
     }
 
     const bool hookStartsClock = AskHooks(&CoreGameUIHandler::PostStartGame);
+    std::vector<std::string> typedAhead = _answerField->TakeHeldAnswers();
     ShowKeyBoard();
     if (!hookStartsClock) {
         StartCountDownTimer();
+    }
+    if (!typedAhead.empty()) {
+        // Once the clock runs, so that they score as the quickest answers rather than as answers given before it.
+        co_await WaitUntil([this] { return _timeElapsed > Seconds::zero(); });
+        const std::string typing = _answerField->GetText();
+        for (const std::string& answer : typedAhead) {
+            OnSubmit(answer);
+        }
+        _answerField->SetText(typing);
     }
 }
 
