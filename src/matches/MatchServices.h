@@ -21,6 +21,8 @@ public:
 
     /// How long an AI bot takes over a tournament match.
     virtual RandomRange BotResponseTimeInMinute() const = 0;
+    /// A draw from that range.
+    virtual int BotRandomResponseMinute() const = 0;
     virtual std::string NotificationIcon() const = 0;
     /// Whether the menu shows the page that holds this match.
     virtual bool IsShowingMatch(const std::string& matchId) const = 0;

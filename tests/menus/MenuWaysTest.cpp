@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 #include "round/statistics/Statistic.h"
 #include "support/game/MatchScreenTest.h"
+#include "ui/layers/UICanvas.h"
+#include "ui/manager/UIManager.h"
 
 namespace plinkary {
 namespace {
@@ -70,6 +72,28 @@ TEST_F(MenuWaysTest, TheBackKeyOnTheMenuAsksWhetherToQuit) {
         EXPECT_EQ(Engine::Get().IsQuitRequested(), quits);
         ExpectMenu();
     }
+}
+
+/// The back key acts as it comes up. Pressed and let go while a screen comes in, it does nothing; pressed while the
+/// screen comes in and let go once it is in, it closes the screen.
+TEST_F(MenuWaysTest, TheBackKeyActsAsItComesUpOnceTheScreenIsIn) {
+    const auto isChanging = [this] { return Service<UIManager>().canvas->IsInTransition(); };
+    ExpectMenu();
+    Wait(2s);
+    Tap("openSettings");
+    ASSERT_TRUE(isChanging());
+    PressBack();
+    Wait(2s);
+    ExpectUi("Game.SettingScreen");
+
+    PressBack();
+    ExpectNoUi("Game.SettingScreen");
+    Wait(2s);
+    Tap("openSettings");
+    ASSERT_TRUE(isChanging());
+    PressBack(2s);
+    ExpectNoUi("Game.SettingScreen");
+    ExpectMenu();
 }
 
 } // namespace

@@ -76,8 +76,11 @@ void AssetManager::OnManifestResponse(const std::string& url, const HttpResponse
     UpdateDownloadingProgress();
 
     if (_downloadingBundles.empty()) {
+        // The content folder keeps its own manifest, whose hashes match. One that has lost it takes this one: every
+        // remote bundle that it names is there, and loading holds each against it.
+        const bool isKept = isBundleDownloaded(manifestName) || Install(manifestName);
         DeleteTemporaryFolder();
-        OnLoadFromServerDone.Emit(true, false);
+        OnLoadFromServerDone.Emit(isKept, false);
     } else {
         DownloadUpdateAssetBundle();
     }

@@ -40,6 +40,13 @@ Routine AssetManager::LoadAssetBundles() {
         co_await LoadAssetFromLocal(true);
         co_return;
     }
+    // Downloads whose manifest was damaged and dropped cannot be checked, and the shipped copies may be older than
+    // them: the caller fetches the manifest again, as for a damaged bundle.
+    if (!Files::List(GetBundleDirectoryPath()).empty()) {
+        Log::Warning("The content folder has no readable {}", manifestName);
+        OnLoadFromLocalDone.Emit(false);
+        co_return;
+    }
     LoadBuiltInBundleManifest();
     if (_builtInManifest) {
         LoadEveryShippedBundle({}, _loadedAssetBundles);

@@ -182,12 +182,16 @@ bool Driver::CanType() const {
     return _window->HasTextFocus();
 }
 
-void Driver::Press(DriverKey key) {
+void Driver::Press(DriverKey key, Seconds time) {
     RequireAwake();
-    _window->SendKey(key == DriverKey::Enter  ? Qt::Key_Return
+    const int code = key == DriverKey::Enter  ? Qt::Key_Return
                      : key == DriverKey::Back ? Qt::Key_Escape
-                                              : Qt::Key_Backspace,
-                     {});
+                                              : Qt::Key_Backspace;
+    _window->SendKey(QEvent::KeyPress, code, {});
+    if (time > Seconds::zero()) {
+        Wait(time);
+    }
+    _window->SendKey(QEvent::KeyRelease, code, {});
     RunFrame();
 }
 

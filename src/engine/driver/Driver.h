@@ -45,7 +45,8 @@ public:
 
     void Type(std::string_view text);
     bool CanType() const;
-    void Press(DriverKey key);
+    /// Held down for `time`, over that many frames, before it comes up.
+    void Press(DriverKey key, Seconds time = {});
 
     void Shot(const std::filesystem::path& file);
 

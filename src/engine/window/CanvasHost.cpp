@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QTouchEvent>
 
+#include <utility>
+
 namespace plinkary {
 
 namespace {
@@ -74,11 +76,17 @@ bool CanvasHost::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
         return FilterTouch(static_cast<const QTouchEvent&>(*event));
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
         const auto& key = static_cast<QKeyEvent&>(*event);
         const bool isBack = key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
         if (isBack && !key.isAutoRepeat()) {
-            Input::Get().ReportBack();
+            // The back key acts as it comes up, so a press during a screen's change still counts once it is over.
+            if (event->type() == QEvent::KeyPress) {
+                _backDown = true;
+            } else if (std::exchange(_backDown, false)) {
+                Input::Get().ReportBack();
+            }
         }
         return isBack;
     }

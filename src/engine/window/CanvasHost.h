@@ -34,6 +34,8 @@ private:
     AnimationClock _animations;
     int _firstTouch = -1;
     bool _resendingTouch = false;
+    /// A release counts only after a press that this window saw.
+    bool _backDown = false;
 };
 
 } // namespace plinkary

@@ -13,8 +13,8 @@ public:
     static Input& Get();
     Input();
 
-    /// True for the one frame after the back key (Escape, on a desktop) went down.
-    bool WasBackPressed() const { return _backThisFrame; }
+    /// True for the one frame after the back key (Escape, on a desktop) came up.
+    bool WasBackReleased() const { return _backThisFrame; }
     /// Raised at the start of that frame.
     Signal<> onBack;
     /// While its owner lives, the newest `onCaptured` has the back key to itself.

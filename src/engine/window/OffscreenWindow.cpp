@@ -94,9 +94,13 @@ void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point) {
 
 void OffscreenWindow::SendKey(int key, const QString& text) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier, text);
-        BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
+        SendKey(type, key, text);
     }
+}
+
+void OffscreenWindow::SendKey(QEvent::Type type, int key, const QString& text) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
 }
 
 bool OffscreenWindow::HasTextFocus() const {

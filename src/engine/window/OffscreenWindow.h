@@ -28,7 +28,10 @@ public:
 
     /// Points are in the window's coordinates.
     void SendPointer(QEvent::Type type, QPointF point);
+    /// A press and its release.
     void SendKey(int key, const QString& text);
+    /// `QEvent::KeyPress` or `QEvent::KeyRelease` alone.
+    void SendKey(QEvent::Type type, int key, const QString& text);
     bool HasTextFocus() const;
     /// A field that keeps what is typed before it takes input has the focus.
     bool HasKeysHeld() const;

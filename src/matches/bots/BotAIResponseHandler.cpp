@@ -28,16 +28,18 @@ int BotAIResponseHandler::GetBotResponseMinute(const std::string& botId, bool is
 
 bool BotAIResponseHandler::DrawIfOutOfRange(const std::string& botId) const {
     bool hasDrawn = false;
-    const auto keepWithin = [&](int& minutes, const RandomRange& range) {
+    const auto keepWithin = [&](int& minutes, const RandomRange& range, const auto& draw) {
         if (!range.IsInRange(minutes)) {
-            minutes = range.Draw();
+            minutes = draw();
             hasDrawn = true;
         }
     };
     auto& times = TimesOf(botId);
-    keepWithin(times.normal, _database->Get<BotAIConfig>()->botResponseMinute);
+    const auto bots = _database->Get<BotAIConfig>();
+    keepWithin(times.normal, bots->botResponseMinute, [&] { return bots->GetBotRandomResponseMinute(); });
     if (_tournaments) {
-        keepWithin(times.tournament, _tournaments->BotResponseTimeInMinute());
+        keepWithin(times.tournament, _tournaments->BotResponseTimeInMinute(),
+                   [this] { return _tournaments->BotRandomResponseMinute(); });
     }
     return hasDrawn;
 }

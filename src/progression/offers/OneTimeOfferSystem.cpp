@@ -110,7 +110,7 @@ std::vector<Reward> OneTimeOfferSystem::ClaimOffer(const OneTimeOfferItemConfig&
             Log::Error("The offer {} names the unknown item {}", offer.offerEventId, realId);
         }
     }
-    MarkClaimed(*user, offer.offerEventId);
+    SetClaimOffer(offer.offerEventId);
     // A refused save leaves the offer open and pays nothing.
     if (!grant.Save()) {
         return {};
@@ -120,17 +120,14 @@ std::vector<Reward> OneTimeOfferSystem::ClaimOffer(const OneTimeOfferItemConfig&
 
 void OneTimeOfferSystem::SetClaimOffer(const std::string& offerEventId) {
     const auto user = UserData();
-    if (!user->IsClaimed(offerEventId)) {
-        MarkClaimed(*user, offerEventId);
-        user->Save();
+    if (user->IsClaimed(offerEventId)) {
+        return;
     }
-}
-
-void OneTimeOfferSystem::MarkClaimed(OneTimeOfferUserData& user, const std::string& offerEventId) {
-    user.claimedEventIds.push_back(offerEventId);
-    user.firstLaunchTriggeredCount = 0;
-    user.popupShowCount = 0;
-    user.LastShownTime = -1;
+    user->claimedEventIds.push_back(offerEventId);
+    user->firstLaunchTriggeredCount = 0;
+    user->popupShowCount = 0;
+    user->LastShownTime = -1;
+    user->Save();
 }
 
 bool OneTimeOfferSystem::TakeFreeOffer(const OneTimeOfferItemConfig& offer) {

@@ -39,7 +39,7 @@ public:
     /// items that the catalogue knows, for presenting; the others are still handed to the inventory. Nothing when the
     /// disk refused the save: the offer is then still open.
     std::vector<Reward> ClaimOffer(const OneTimeOfferItemConfig& offer);
-    /// Marks the offer taken. Does nothing for one that is.
+    /// Marks the offer taken, and saves. Does nothing for one that is.
     void SetClaimOffer(const std::string& offerEventId);
     /// The player closed the offer: the next show waits from now. Saves.
     void SetDenyOffer();
@@ -69,7 +69,6 @@ private:
     std::optional<OneTimeOfferItemConfig> FindOfferByStoreId(const std::string& storeProductId) const;
     void Report(const OneTimeOfferItemConfig& offer, const PurchasedProduct& purchase) const;
     Routine PresentRewards(std::vector<Reward> rewards);
-    static void MarkClaimed(OneTimeOfferUserData& user, const std::string& offerEventId);
 
     Inject<PVGameDatabase> _database{this};
     Inject<GameData> _gameData{this};

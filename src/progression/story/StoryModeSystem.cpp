@@ -210,27 +210,23 @@ std::vector<Reward> StoryModeSystem::AddRewardsIntoUserInventory(const std::vect
     return paid;
 }
 
-void StoryModeSystem::MoveToNextLevel(UserStoryModeModel& model) {
-    model.CurrentLevelAnswers.clear();
-    model.SetCurrentLevelIndex(model.CurrentLevelIndex() + 1);
-    model.ShouldRollForNewTopic = true;
-    ++model.Analytics.LevelCompletedToday;
-    ++model.Analytics.LevelCompletedTotal;
-}
-
-void StoryModeSystem::AdvanceToNextStoryLevel() {
+bool StoryModeSystem::AdvanceToNextStoryLevel(Grant& grant) {
     CheckResetDataIfNeeded();
     const auto model = userStoryModeModel();
-    MoveToNextLevel(*model);
-    model->Save();
-    ReportLevelCompleted();
-}
-
-void StoryModeSystem::ReportLevelCompleted() {
+    grant.Touch(model);
+    model->CurrentLevelAnswers.clear();
+    model->SetCurrentLevelIndex(model->CurrentLevelIndex() + 1);
+    model->ShouldRollForNewTopic = true;
+    ++model->Analytics.LevelCompletedToday;
+    ++model->Analytics.LevelCompletedTotal;
+    if (!grant.Save()) {
+        return false;
+    }
     _gameEvent->Track(GameEvent::Game::Story_Complete);
     if (_bcSystem) {
         _bcSystem->Request(ProfileUpload());
     }
+    return true;
 }
 
 // Routines
@@ -243,15 +239,11 @@ Routine StoryModeSystem::CollectCurrentStoryReward() {
     // Paid and advanced in one save before anything is shown, so that leaving the dialog early or quitting loses
     // nothing. A refused save leaves the level completed and its reward due.
     CheckResetDataIfNeeded();
-    const auto model = userStoryModeModel();
     Grant grant(*_inventory);
-    grant.Touch(model);
     std::vector<Reward> paid = AddRewardsIntoUserInventory(info->Rewards);
-    MoveToNextLevel(*model);
-    if (!grant.Save()) {
+    if (!AdvanceToNextStoryLevel(grant)) {
         co_return;
     }
-    ReportLevelCompleted();
     co_await ShowStoryModeReward(std::move(paid));
 }
 

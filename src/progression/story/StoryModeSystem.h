@@ -13,6 +13,7 @@ class Category;
 class CategoryDB;
 class GameData;
 class GameEventManager;
+class Grant;
 class LocalizationSystem;
 class PVGameDatabase;
 class UIManager;
@@ -55,7 +56,9 @@ public:
     void CheckResetDataIfNeeded();
     /// Adds them, unsaved. Unknown items and frames held five times are left out.
     std::vector<Reward> AddRewardsIntoUserInventory(const std::vector<StoryReward>& rewards);
-    void AdvanceToNextStoryLevel();
+    /// Completes the level, in the same save as what the grant pays; the next one opens with a roll. False when the
+    /// disk refused it, and nothing has moved.
+    [[nodiscard]] bool AdvanceToNextStoryLevel(Grant& grant);
 
     // Routines to wait on.
 
@@ -71,8 +74,6 @@ public:
 
 private:
     void ResetDailyAnalytics();
-    void MoveToNextLevel(UserStoryModeModel& model);
-    void ReportLevelCompleted();
 
     Inject<PVGameDatabase> _gameDatabase{this};
     Inject<GameData> _gameData{this};

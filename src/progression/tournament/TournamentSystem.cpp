@@ -83,7 +83,7 @@ void TournamentSystem::UpdateUserTournamentModel() {
             return true;
         }
         const int cycle = tournament->time.GetTournamentCycle();
-        return cycle > model.cycle || (cycle == model.cycle && !tournament->IsTournamentAvailable());
+        return cycle > model.cycle || (cycle == model.cycle && !config.IsTournamentAvailable(model.tournamentConfigId));
     };
     bool changed = std::erase_if(models, stale) > 0;
     for (const Tournament* const tournament : config.GetAvailableTournaments()) {
@@ -325,6 +325,10 @@ void TournamentSystem::RemoveAllTournamentMatchFromUserMatch() {
 
 RandomRange TournamentSystem::BotResponseTimeInMinute() const {
     return Config().botResponseTimeInMinute;
+}
+
+int TournamentSystem::BotRandomResponseMinute() const {
+    return Config().GetBotRandomResponseMinute();
 }
 
 std::string TournamentSystem::NotificationIcon() const {

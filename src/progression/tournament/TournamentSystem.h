@@ -63,6 +63,7 @@ public:
 
     // What the lower floors ask.
     RandomRange BotResponseTimeInMinute() const override;
+    int BotRandomResponseMinute() const override;
     std::string NotificationIcon() const override;
     bool IsShowingMatch(const std::string& matchId) const override;
     void ShowMatch(const std::string& matchId) override;

@@ -22,7 +22,7 @@ void UIHandleBackKey::Awake() {
 }
 
 void UIHandleBackKey::Update() {
-    if (!Input::Get().WasBackPressed() || _uiManager->canvas->IsInTransition()) {
+    if (!Input::Get().WasBackReleased() || _uiManager->canvas->IsInTransition()) {
         return;
     }
     for (const std::string& layer : _config.layers) {

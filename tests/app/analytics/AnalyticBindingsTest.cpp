@@ -4,6 +4,8 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/Grant.h"
+#include "core/inventory/IInventory.h"
 #include "core/saves/GameData.h"
 #include "monetisation/store/IPurchaseAnalytics.h"
 #include "progression/challenges/IChallengeAnalytics.h"
@@ -94,7 +96,8 @@ TEST_F(AnalyticBindingsTest, ACompletedStoryLevelIsReportedAsTheLevelJustPlayedU
         const std::string levelId = story.LevelInfoIds.at(static_cast<std::size_t>(played));
         story.SetCurrentLevelIndex(played);
         story.Analytics.CurrentLevelIndex = played;
-        system.AdvanceToNextStoryLevel();
+        Grant grant(Service<IInventory>());
+        ASSERT_TRUE(system.AdvanceToNextStoryLevel(grant));
 
         const IStoryAnalytics::Level level = Service<IStoryAnalytics>().CurrentLevel();
         EXPECT_EQ(level.index, played);

@@ -279,6 +279,39 @@ TEST_F(StartUpTest, ADamagedBundleIsFetchedAgainInTheSameStart) {
     }
 }
 
+// Whatever the content folder held is in use again in the same start, with its manifest back on the disk, whether the
+// server offers what ships with the app or more.
+TEST_F(StartUpTest, ADamagedContentManifestIsFetchedAgainInTheSameStart) {
+    Boot();
+    const std::filesystem::path path = AssetManager::GetBundlePath(AssetBundleManifest::ASSET_BUNDLE_MANIFEST_NAME);
+    for (const bool published : {false, true}) {
+        if (published) {
+            Publish({{"extra", "fresh"}});
+            DownloadContent::SetNeedUpdate(true);
+            Reboot();
+        }
+        const std::string whole = Files::Read(path);
+        for (const bool foreground : {false, true}) {
+            SCOPED_TRACE(std::string(published ? "more than ships" : "what ships") +
+                         (foreground ? ", in the foreground" : ", in the background"));
+            // Cut short in the background, a folder in its place in the foreground.
+            if (foreground) {
+                Files::Remove(path);
+                std::filesystem::create_directories(path / "inside");
+            } else {
+                Files::WriteAtomically(path, whole.substr(0, whole.size() / 2));
+            }
+            DownloadContent::SetNeedUpdate(foreground);
+            Relaunch();
+            Boot();
+            EXPECT_FALSE(Sees(connectionError));
+            EXPECT_EQ(LoadedNote("extra"), published ? "fresh" : "");
+            EXPECT_TRUE(Files::TryRead(path) == whole) << "fetched again";
+            EXPECT_FALSE(IsRebootRequired());
+        }
+    }
+}
+
 TEST_F(StartUpTest, AManifestDownloadThatMayAskWaitsForThePlayerAfterTwoFailedTries) {
     Boot();
     constexpr char identify[] = "/users/identify";

@@ -159,6 +159,7 @@ TEST_F(RequestsTest, ATurnTheServerHasNoRoomToSaveIsKeptAndSentAgain) {
     bool sent = false;
     const auto batch = Service<BrainCloudSystem>().Request({submit});
     batch->SetOnSuccess({&owner, [&] { sent = true; }});
+    ExpectText("Error");
     ExpectText("Please check your internet connection and try again");
     EXPECT_FALSE(failed);
     EXPECT_FALSE(sent);

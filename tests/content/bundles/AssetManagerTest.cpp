@@ -103,6 +103,19 @@ TEST_F(AssetManagerTest, FetchesOnlyWhatHasChangedOrIsMissing) {
     EXPECT_THAT(requests, ElementsAre("bundle_manifest", "b", "c", "later"));
 }
 
+TEST_F(AssetManagerTest, OnlyAVariantNotYetActiveStartsAnUpdateCheck) {
+    config.activeVariants = {"hd"};
+    manager.SetupConfig(config);
+    Publish({{"ui.hd", "1"}});
+    manager.RecheckActiveVariants({"hd"});
+    RunFrames(2);
+    EXPECT_THAT(requests, IsEmpty());
+
+    manager.RecheckActiveVariants({"hd", "fr"});
+    EXPECT_EQ(Await(), Outcome(true, true));
+    EXPECT_THAT(requests, ElementsAre("bundle_manifest", "ui.hd"));
+}
+
 TEST_F(AssetManagerTest, KeepsAtMostFiveRequestsInFlight) {
     Publish({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"f", ""}, {"g", ""}});
     manager.CheckAndUpdateFromServer();

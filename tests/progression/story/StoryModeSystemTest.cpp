@@ -1,4 +1,5 @@
 #include "progression/story/StoryModeSystem.h"
+#include "core/exchange/Grant.h"
 #include "core/inventory/IInventory.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/widgets/ParticleBurst.h"
@@ -212,12 +213,14 @@ TEST_F(StoryModeSystemTest, AChangedLadderWaitsForTheNextAdvanceUnlessTheStoryIs
     EXPECT_TRUE(Model().ShouldApplyNewConfigLater);
     EXPECT_THAT(Model().LevelInfoIds, ElementsAre("one", "two", "three"));
 
-    Story().AdvanceToNextStoryLevel();
+    Grant first(Items());
+    ASSERT_TRUE(Story().AdvanceToNextStoryLevel(first));
     EXPECT_FALSE(Model().ShouldApplyNewConfigLater);
     EXPECT_THAT(Model().LevelInfoIds, ElementsAre("two", "three"));
     EXPECT_EQ(Model().CurrentLevelInfoId(), "three");
 
-    Story().AdvanceToNextStoryLevel();
+    Grant second(Items());
+    ASSERT_TRUE(Story().AdvanceToNextStoryLevel(second));
     ASSERT_TRUE(Story().IsStoryModeCompleted());
     Table<StoryModeConfig>().LevelInfoIds = {"two", "three", "one"};
     Story().Initialize();

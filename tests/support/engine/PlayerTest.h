@@ -21,7 +21,8 @@ protected:
     void Type(std::string_view text);
     /// Types and presses the return key.
     void Enter(std::string_view text);
-    void PressBack() { GetDriver().Press(DriverKey::Back); }
+    /// Held down for `held` before it comes up.
+    void PressBack(Seconds held = {}) { GetDriver().Press(DriverKey::Back, held); }
 
     void Wait(Seconds time) { GetDriver().Wait(time); }
     void RunFrames(int count = 1) { GetDriver().RunFrames(count); }
