@@ -3,6 +3,7 @@
 #include "foundation/files/Files.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/SignIn.h"
+#include "server/accounts/SignInLimits.h"
 #include "server/dispatch/Dispatcher.h"
 #include "server/editor/EditorService.h"
 #include "server/features/Events.h"
@@ -25,8 +26,10 @@ std::unique_ptr<Dispatcher> CreateBackend(const ServerOptions& options) {
     Files::CreatePrivateDirectory(options.dataFolder);
     Files::MakePrivate(options.dataFolder);
     auto backend = std::make_unique<Dispatcher>(options.dataFolder / Server::databaseName, options.app, options.clock);
-    AddSignInOperations(*backend);
-    AddAccountOperations(*backend);
+    // Calls run one at a time, so the limits need no lock of their own.
+    const auto signInLimits = std::make_shared<SignInLimits>();
+    AddSignInOperations(*backend, signInLimits);
+    AddAccountOperations(*backend, signInLimits);
     AddSingletonOperations(*backend);
     AddMatchmakingOperations(*backend);
     AddMatchOperations(*backend);

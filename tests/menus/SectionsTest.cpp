@@ -166,6 +166,21 @@ TEST_F(SectionsTest, SwipesTurnThePagesAsFarAsTheyGo) {
     EXPECT_TRUE(CanTap("newGame"));
 }
 
+TEST_F(SectionsTest, AFingerTurnsThePagesAndATouchTheSystemTakesAwayTurnsNone) {
+    using enum Driver::SwipeBy;
+    OpenEverything();
+    GetDriver().Swipe(SwipeDirection::Left, Finger);
+    Wait(1s);
+    EXPECT_EQ(Tabs(), "-A--");
+    // A call or a pulled-down shade takes the touch away: nothing turns, and the next swipe starts afresh.
+    GetDriver().Swipe(SwipeDirection::Left, FingerCancelled);
+    Wait(1s);
+    EXPECT_EQ(Tabs(), "-A--");
+    GetDriver().Swipe(SwipeDirection::Right, Finger);
+    Wait(1s);
+    EXPECT_EQ(Tabs(), "A---");
+}
+
 TEST_F(SectionsTest, ReopensOnTheLastPageWhileThatStillMakesSense) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"--A-", [] {}},

@@ -32,17 +32,28 @@ TEST_F(MatchesTest, AResignationOutOfTurnMakesTheOpponentsVersionStale) {
     EXPECT_EQ(bob.Do("match.list")["results"][0]["summary"]["resign"], ann.id);
 }
 
+/// A round as the game writes it: one turn for each player, in the match's order.
+Json Round(std::initializer_list<std::pair<const Caller*, bool>> turns) {
+    Json players = Json::array();
+    for (const auto& [player, played] : turns) {
+        players.push_back({{"userId", player->id}, {"played", played}});
+    }
+    return {{"players", std::move(players)}};
+}
+
 TEST_F(MatchesTest, TheOpponentStillGetsTheLastTurnOfACompletedMatch) {
-    const Json challenge = ann.Challenge(bob);
+    const Json challenge = ann.Challenge(bob, {{"ownerId", ann.id}, {"totalRound", 1}});
+    const Json bobsTurn{{"ownerId", ann.id}, {"totalRound", 1}, {"rounds", {Round({{&ann, false}, {&bob, true}})}}};
+    const Json over{{"ownerId", ann.id}, {"totalRound", 1}, {"rounds", {Round({{&ann, true}, {&bob, true}})}}};
     const Json match =
         ann.Do("match.submitTurn",
-               Turn(bob.Do("match.submitTurn", With(Turn(challenge), {{"nextPlayer", ann.id}})), {{"over", true}}));
+               Turn(bob.Do("match.submitTurn", With(Turn(challenge, bobsTurn), {{"nextPlayer", ann.id}})), over));
     const Json completed = ann.Do("match.complete", match);
     EXPECT_EQ(ann.Do("match.complete", match), completed);
     EXPECT_TRUE(ann.Do("match.list")["results"].empty());
 
     const Json last = bob.Do("match.list")["results"][0];
-    EXPECT_EQ(last["summary"]["over"], true);
+    EXPECT_EQ(last["summary"], over);
     EXPECT_EQ(Reason(bob.Try("match.submitTurn", Turn(last))), BackendReason::MatchCompleted);
     bob.Do("match.complete", last);
     EXPECT_TRUE(bob.Do("match.list")["results"].empty());
@@ -90,6 +101,25 @@ TEST_F(MatchesTest, AMatchCompletedWhileItIsPlayedEndsOnlyForTheCallerUntilItIsA
     const Json completed = ann.Do("match.list")["results"][0];
     EXPECT_EQ(completed["status"]["status"], "completed");
     EXPECT_EQ(Reason(ann.Try("match.submitTurn", Turn(completed))), BackendReason::MatchCompleted);
+}
+
+TEST_F(MatchesTest, ATurnThatNamesNoNextPlayerEndsNoMatchThatTheSummarySaysGoesOn) {
+    const Json firstRound = Round({{&ann, true}, {&bob, false}});
+    const Json match = ann.Challenge(bob, {{"ownerId", ann.id}, {"rounds", {firstRound}}});
+    // Bob opens the second round, which Ann is to answer, and names nobody.
+    const Json running{{"ownerId", ann.id},
+                       {"rounds", {Round({{&ann, true}, {&bob, true}}), Round({{&ann, false}, {&bob, true}})}}};
+    const Json named = bob.Do("match.submitTurn", Turn(match, running));
+
+    const Json before = Dump();
+    EXPECT_EQ(Reason(ann.Try("match.complete", named)), BackendReason::NotYourTurn);
+    EXPECT_EQ(Dump(), before);
+    bob.Do("match.complete", named);
+    EXPECT_TRUE(bob.Do("match.list")["results"].empty());
+
+    const Json waiting = ann.Do("match.list")["results"][0];
+    EXPECT_EQ(waiting["status"]["status"], "open");
+    ann.Do("match.submitTurn", With(Turn(waiting, running), {{"nextPlayer", bob.id}}));
 }
 
 TEST_F(MatchesTest, MatchmakingFindsOtherWillingPlayersWithAllTheAttributes) {

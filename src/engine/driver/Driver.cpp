@@ -149,7 +149,7 @@ bool Driver::CanTap(std::string_view target) {
     return !Engine::Get().IsSuspended() && std::holds_alternative<QPointF>(Locate(*_window, target));
 }
 
-void Driver::Swipe(SwipeDirection direction) {
+void Driver::Swipe(SwipeDirection direction, SwipeBy by) {
     RequireAwake();
     _window->Settle();
     const QQuickItem& canvas = Node::Canvas().Item();
@@ -158,12 +158,18 @@ void Driver::Swipe(SwipeDirection direction) {
     const QPointF path = QPointF(unit.x() * screen.width(), unit.y() * screen.height() / 2) * SwipeLength;
     const QPointF start = screen.center() - path / 2;
 
-    _window->SendPointer(QEvent::MouseButtonPress, start);
-    for (int frame = 1; frame <= SwipeFrames; ++frame) {
+    const bool finger = by != SwipeBy::Mouse;
+    const auto send = [&](QEvent::Type mouse, QEvent::Type touch, QPointF point) {
+        finger ? _window->SendTouch(touch, point) : _window->SendPointer(mouse, point);
+    };
+    send(QEvent::MouseButtonPress, QEvent::TouchBegin, start);
+    const int frames = by == SwipeBy::FingerCancelled ? 1 : SwipeFrames;
+    for (int frame = 1; frame <= frames; ++frame) {
         RunFrame();
-        _window->SendPointer(QEvent::MouseMove, start + path * frame / SwipeFrames);
+        send(QEvent::MouseMove, QEvent::TouchUpdate, start + path * frame / SwipeFrames);
     }
-    _window->SendPointer(QEvent::MouseButtonRelease, start + path);
+    send(QEvent::MouseButtonRelease, by == SwipeBy::FingerCancelled ? QEvent::TouchCancel : QEvent::TouchEnd,
+         start + path * frames / SwipeFrames);
     RunFrame();
 }
 

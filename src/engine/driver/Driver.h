@@ -40,8 +40,11 @@ public:
     void Hold(std::string_view target, Seconds time);
     /// Whether `Tap` would succeed now. It scrolls as `Tap` does.
     bool CanTap(std::string_view target);
+    /// How a swipe is made: a mouse, or a finger as a phone reports it. A cancelled finger is taken away by the system
+    /// (a call, a pulled-down shade) soon after it starts to move.
+    enum class SwipeBy { Mouse, Finger, FingerCancelled };
     /// Across the middle of the screen.
-    void Swipe(SwipeDirection direction);
+    void Swipe(SwipeDirection direction, SwipeBy by = SwipeBy::Mouse);
 
     void Type(std::string_view text);
     bool CanType() const;

@@ -5,9 +5,11 @@
 #include "engine/qt/Convert.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
 namespace plinkary {
@@ -33,6 +35,80 @@ QString FindResource(std::string_view name) {
 /// Qt makes asynchronous objects only when asked, and only for as long as it is given.
 class Templates::Incubation final : public QQmlIncubationController {};
 
+/// One copy on its way. Its bindings run in a hidden nursery of the parent's size, outside the scene, so that they find
+/// a parent while nothing half made is drawn, tapped or found by name; the nursery goes when the copy is done or
+/// dropped.
+class LaterCopy::Incubator final : public QQmlIncubator {
+public:
+    Incubator(Templates& templates, std::string name, Node& parent, Callback<Node&> ready,
+              std::function<void(Node&)> attach)
+        : QQmlIncubator(Asynchronous),
+          name(std::move(name)),
+          parent(&parent),
+          ready(std::move(ready)),
+          attach(std::move(attach)),
+          _templates(templates),
+          _nursery(new QQuickItem) {
+        QQuickItem* const parentItem = &parent.Item();
+        _nursery->setVisible(false);
+        _nursery->setSize(parentItem->size());
+        const auto fit = [nursery = _nursery.get(), parentItem] { nursery->setSize(parentItem->size()); };
+        QObject::connect(parentItem, &QQuickItem::widthChanged, _nursery, fit);
+        QObject::connect(parentItem, &QQuickItem::heightChanged, _nursery, fit);
+    }
+    ~Incubator() override {
+        clear();
+        LeaveNursery();
+    }
+
+    bool IsWanted() const { return parent && ready; }
+    void LeaveNursery() {
+        if (_nursery) {
+            _templates.DeleteItem(_nursery);
+        }
+    }
+
+    const std::string name;
+    const Handle<Node> parent;
+    const Callback<Node&> ready;
+    const std::function<void(Node&)> attach;
+    bool finished = false;
+
+protected:
+    void setInitialState(QObject* object) override {
+        if (auto* const item = qobject_cast<QQuickItem*>(object); item && _nursery) {
+            item->setParentItem(_nursery);
+        }
+    }
+    void statusChanged(Status status) override {
+        if (status == Ready || status == Error) {
+            _templates.Finish(*this);
+        }
+    }
+
+private:
+    Templates& _templates;
+    QPointer<QQuickItem> _nursery;
+};
+
+bool LaterCopy::IsPending() const {
+    const auto incubator = _incubator.lock();
+    return incubator && !incubator->finished;
+}
+
+void LaterCopy::Complete() {
+    if (const auto incubator = _incubator.lock(); incubator && !incubator->finished) {
+        incubator->forceCompletion();
+    }
+}
+
+void LaterCopy::Cancel() {
+    if (const auto incubator = _incubator.lock(); incubator && !incubator->finished) {
+        incubator->finished = true;
+        incubator->clear();
+    }
+}
+
 Templates::Templates() : _incubation(std::make_unique<Incubation>()), _qml(std::make_unique<QQmlEngine>()) {
     _qml->addImportPath(QStringLiteral("qrc:/qml"));
     _qml->setIncubationController(_incubation.get());
@@ -50,6 +126,7 @@ Templates::Templates() : _incubation(std::make_unique<Incubation>()), _qml(std::
 
 Templates::~Templates() {
     _deleting = true;
+    _laterCopies.clear();
     _loaded.clear();
     _qml.reset();
 }
@@ -59,9 +136,22 @@ Templates& Templates::Get() {
 }
 
 void Templates::Incubate(std::chrono::microseconds time) {
+    for (const auto& incubator : _laterCopies) {
+        if (!incubator->finished && !incubator->IsWanted()) {
+            incubator->finished = true;
+            incubator->clear();
+        }
+    }
+    DropFinishedCopies();
     if (_incubation->incubatingObjectCount() > 0) {
         _incubation->incubateFor(std::max(1, static_cast<int>(time.count() / 1000)));
     }
+    DropFinishedCopies();
+}
+
+void Templates::DropFinishedCopies() {
+    // Not from within an incubator's own report, which Qt makes from inside it.
+    std::erase_if(_laterCopies, [](const auto& incubator) { return incubator->finished; });
 }
 
 bool Templates::IsIncubating() const {
@@ -106,12 +196,20 @@ Node& Templates::Instantiate(std::string_view name, Node& parent, const std::fun
             fmt::format("The template {}.qml makes no item. {}", name, component.errorString().toStdString()));
     }
 
-    Node& node = Node::Of(*item);
-    if (item->objectName().isEmpty()) {
+    return Adopt(*item, name, parent, attach);
+}
+
+Node& Templates::Adopt(QQuickItem& item, std::string_view name, Node& parent,
+                       const std::function<void(Node&)>& attach) {
+    item.setProperty(copyRoot, true);
+    item.setParent(&parent.Item());
+    item.setParentItem(&parent.Item());
+    Node& node = Node::Of(item);
+    if (item.objectName().isEmpty()) {
         node.SetName(name);
     }
     try {
-        AttachBehaviours(*item);
+        AttachBehaviours(item);
         if (attach) {
             attach(node);
         }
@@ -121,6 +219,46 @@ Node& Templates::Instantiate(std::string_view name, Node& parent, const std::fun
         throw;
     }
     return node;
+}
+
+LaterCopy Templates::InstantiateLater(std::string_view name, Node& parent, Callback<Node&> ready,
+                                      std::function<void(Node&)> attach) {
+    QQmlComponent& component = Load(name);
+    auto incubator =
+        std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready), std::move(attach));
+    _laterCopies.push_back(incubator);
+    component.create(*incubator, _qml->rootContext());
+    return LaterCopy(incubator);
+}
+
+void Templates::Finish(LaterCopy::Incubator& incubator) {
+    if (std::exchange(incubator.finished, true)) {
+        return;
+    }
+    if (incubator.isError()) {
+        for (const QQmlError& error : incubator.errors()) {
+            Log::Write(LogType::Exception, fmt::format("{}.qml: {}", incubator.name, error.toString().toStdString()));
+        }
+        return;
+    }
+    auto* const item = qobject_cast<QQuickItem*>(incubator.object());
+    if (!item || !incubator.IsWanted()) {
+        if (!item) {
+            Log::Write(LogType::Exception, fmt::format("The template {}.qml makes no item", incubator.name));
+        }
+        const bool wasDeleting = std::exchange(_deleting, true);
+        delete incubator.object();
+        _deleting = wasDeleting;
+        return;
+    }
+    try {
+        Node& node = Adopt(*item, incubator.name, *incubator.parent, incubator.attach);
+        incubator.LeaveNursery();
+        incubator.ready(node);
+    } catch (...) {
+        Log::CurrentException();
+    }
+    incubator.LeaveNursery();
 }
 
 void Templates::AttachBehaviours(QQuickItem& item) {

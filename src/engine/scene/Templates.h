@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "foundation/Callback.h"
 
 #include <chrono>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,25 @@ class QQmlComponent;
 class QQmlEngine;
 
 namespace plinkary {
+
+/// A copy of a template on its way (`Templates::InstantiateLater`). An empty one is never pending.
+class LaterCopy {
+public:
+    LaterCopy() = default;
+
+    bool IsPending() const;
+    /// Makes the rest of the copy at once and hands it over; nothing happens when it is not pending.
+    void Complete();
+    /// Drops the copy unmade.
+    void Cancel();
+
+private:
+    friend class Templates;
+    class Incubator;
+    explicit LaterCopy(std::weak_ptr<Incubator> incubator) : _incubator(std::move(incubator)) {}
+
+    std::weak_ptr<Incubator> _incubator;
+};
 
 /// Makes nodes from the QML files that are compiled into the program. A template's name is its file's, without ".qml".
 class Templates {
@@ -26,6 +47,13 @@ public:
     /// A new copy as the last child of `parent`, with `attach` run on it. Throws when the template is missing or
     /// faulty, or when `attach` throws; nothing is left behind then.
     Node& Instantiate(std::string_view name, Node& parent, const std::function<void(Node&)>& attach = {});
+
+    /// A new copy made in the frames' spare time, as the parts of a `FillIn` are, so that a large one costs no frame.
+    /// Once it is complete it becomes the last child of `parent`, `attach` runs on it and `ready` gets it. Until then
+    /// it is hidden and holds nothing that code can bind. It is dropped unmade when `parent` or the owner of `ready`
+    /// goes first. A fault is logged, and `ready` is not called.
+    LaterCopy InstantiateLater(std::string_view name, Node& parent, Callback<Node&> ready,
+                               std::function<void(Node&)> attach = {});
 
     /// Lets any item of a template carry a `T` by listing its class name: `property var behaviours: ["T"]`.
     template <class T>
@@ -48,12 +76,18 @@ public:
     static bool IsCopyRoot(const QQuickItem& item);
 
 private:
+    friend class LaterCopy::Incubator;
+
     QQmlComponent& Load(std::string_view name);
     void AttachBehaviours(QQuickItem& item);
+    Node& Adopt(QQuickItem& item, std::string_view name, Node& parent, const std::function<void(Node&)>& attach);
+    void Finish(LaterCopy::Incubator& incubator);
+    void DropFinishedCopies();
 
     class Incubation;
     std::unique_ptr<Incubation> _incubation;
     std::unique_ptr<QQmlEngine> _qml;
+    std::list<std::shared_ptr<LaterCopy::Incubator>> _laterCopies;
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loaded;
     std::map<std::string, void (*)(Node&), std::less<>> _behaviours;
     bool _deleting = false;
@@ -65,6 +99,14 @@ T& Instantiate(Node& parent, std::string_view name = TypeName<T>()) {
     T* component = nullptr;
     Templates::Get().Instantiate(name, parent, [&](Node& node) { component = &node.GetOrAddComponent<T>(); });
     return *component;
+}
+
+/// `Templates::InstantiateLater` with a `T` on the copy's root.
+template <class T>
+LaterCopy InstantiateLater(Node& parent, Callback<T&> ready, std::string_view name = TypeName<T>()) {
+    return Templates::Get().InstantiateLater(
+        name, parent, {ready.GetOwner(), [ready](Node& node) { ready(node.GetOrAddComponent<T>()); }},
+        [](Node& node) { node.GetOrAddComponent<T>(); });
 }
 
 } // namespace plinkary

@@ -1,6 +1,5 @@
 #include "engine/widgets/RecyclingList.h"
 
-#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Layout.h"
 #include "foundation/json/Json.h"
@@ -112,16 +111,18 @@ void RecyclingList::ShowRowsInView(bool all) {
     const int endIndex = static_cast<int>(end - _spans.begin());
 
     RecycleOutside(firstIndex, endIndex);
-    // Filling a cell may replace the rows. A new copy of a template costs milliseconds, so once the frame has used its
-    // share the rows still missing come in the next frames, in order, at least one each time.
-    bool madeOne = false;
+    // Filling a cell may replace the rows. A new copy of a template costs milliseconds, so only an empty list makes one
+    // at once; the rows still missing come in the next frames, in order, each copy made in the frames' spare time.
     for (int index = firstIndex; index < std::min(endIndex, RowCount()); ++index) {
         if (!_active.contains(index)) {
-            const bool needsCopy = _spare[_rows[index].templateName].empty();
-            if (needsCopy && std::exchange(madeOne, true) && !all && Engine::Get().FrameTimeLeft().count() == 0) {
+            const std::string& templateName = _rows[index].templateName;
+            if (all) {
+                _comingCell.Complete();
+            } else if (_spare[templateName].empty() && !_active.empty()) {
+                MakeCellLater(templateName);
                 break;
             }
-            Node& cell = TakeCell(_rows[index].templateName);
+            Node& cell = TakeCell(templateName);
             _active[index] = &cell;
             Place(cell, index);
             cell.SetActive(true);
@@ -149,6 +150,17 @@ Node& RecyclingList::TakeCell(const std::string& templateName) {
     Node& cell = *spare.back();
     spare.pop_back();
     return cell;
+}
+
+void RecyclingList::MakeCellLater(const std::string& templateName) {
+    if (_comingCell.IsPending()) {
+        return;
+    }
+    _comingCell =
+        Templates::Get().InstantiateLater(templateName, Content(), {this, [this, templateName](Node& cell) {
+                                                                        cell.SetActive(false);
+                                                                        _spare[templateName].emplace_back(&cell);
+                                                                    }});
 }
 
 void RecyclingList::RecycleOutside(int first, int end) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
 #include "engine/widgets/ScrollArea.h"
 
 #include <map>
@@ -57,6 +58,7 @@ private:
     void ShowRowsInView(bool all = false);
     void Place(Node& cell, int index) const;
     Node& TakeCell(const std::string& templateName);
+    void MakeCellLater(const std::string& templateName);
     void RecycleOutside(int first, int end);
 
     std::vector<Row> _rows;
@@ -64,6 +66,8 @@ private:
     Callback<Node&, int> _fill;
     std::map<int, Handle<Node>> _active;
     std::map<std::string, std::vector<Handle<Node>>> _spare;
+    /// A cell on its way, which joins the spare ones.
+    LaterCopy _comingCell;
     std::map<std::string, float> _templateSizes;
     float _measuredBreadth = 0;
     float _padding = 0;

@@ -17,6 +17,7 @@ void SwipeArea::Awake() {
     Input::Get().onPointerDown.Connect(this, &SwipeArea::OnPointerDown);
     Input::Get().onPointerMove.Connect(this, &SwipeArea::OnPointerMove);
     Input::Get().onPointerUp.Connect(this, &SwipeArea::OnPointerUp);
+    Input::Get().onPointerCancel.Connect(this, &SwipeArea::Cancel);
 }
 
 bool SwipeArea::IsTouchedAt(Vector2 position) const {
@@ -55,6 +56,12 @@ void SwipeArea::OnPointerMove(Vector2 position) {
 void SwipeArea::OnPointerUp(Vector2 position) {
     if (const State last = std::exchange(_state, State::Idle); last == State::Dragging || last == State::Swiped) {
         onDragEnd.Emit(position);
+    }
+}
+
+void SwipeArea::Cancel() {
+    if (const State last = std::exchange(_state, State::Idle); last == State::Dragging || last == State::Swiped) {
+        onDragCancel.Emit();
     }
 }
 

@@ -13,6 +13,8 @@ public:
     Signal<Vector2> onDragBegin;
     Signal<Vector2> onDrag;
     Signal<Vector2> onDragEnd;
+    /// The drag stopped without an end: the system took the touch away, or the area was turned off.
+    Signal<> onDragCancel;
     /// The way the finger went: once for each drag, as soon as it is further than `threshold` from its start.
     Signal<SwipeDirection> onSwipe;
 
@@ -20,7 +22,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override { _state = State::Idle; }
+    void OnDisable() override { Cancel(); }
 
 private:
     enum class State { Idle, Pressed, Dragging, Swiped };
@@ -29,6 +31,7 @@ private:
     void OnPointerDown(Vector2 position);
     void OnPointerMove(Vector2 position);
     void OnPointerUp(Vector2 position);
+    void Cancel();
 
     State _state = State::Idle;
     Vector2 _start;

@@ -25,10 +25,18 @@ QQuickItem& Canvas() {
     return Node::Canvas().Item();
 }
 
-void ReportPointer(const QMouseEvent& event) {
-    const QPointF point = Canvas().mapFromScene(event.position());
+void ReportPointer(QPointF scenePoint, bool down) {
+    const QPointF point = Canvas().mapFromScene(scenePoint);
     Input::Get().ReportPointer({static_cast<float>(point.x()), static_cast<float>(Canvas().height() - point.y())},
-                               event.buttons().testFlag(Qt::LeftButton));
+                               down);
+}
+
+void ReportPointer(const QMouseEvent& event) {
+    // A mouse event made from a touch: the touch itself has been reported.
+    if (event.pointingDevice() && event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
+        return;
+    }
+    ReportPointer(event.position(), event.buttons().testFlag(Qt::LeftButton));
 }
 
 } // namespace
@@ -105,6 +113,16 @@ bool CanvasHost::FilterTouch(const QTouchEvent& event) {
     const int first = _firstTouch;
     if (event.type() == QEvent::TouchEnd || event.type() == QEvent::TouchCancel) {
         _firstTouch = -1;
+    }
+    // The controls take touches by themselves; what follows the finger anywhere on the screen (swipes, a tap that
+    // skips) hears the first finger here, as it hears the mouse.
+    if (event.type() == QEvent::TouchCancel) {
+        Input::Get().ReportPointerCancel();
+    }
+    for (const QEventPoint& point : event.points()) {
+        if (point.id() == first) {
+            ReportPointer(point.scenePosition(), point.state() != QEventPoint::State::Released);
+        }
     }
     if (Input::Get().IsMultiTouchEnabled()) {
         return false;

@@ -25,6 +25,12 @@ void Input::ReportPointer(Vector2 position, bool down) {
     }
 }
 
+void Input::ReportPointerCancel() {
+    if (std::exchange(_pointerDown, false)) {
+        onPointerCancel.Emit();
+    }
+}
+
 void Input::BeginFrame() {
     _pressThisFrame = std::exchange(_pressPending, false);
     const bool back = std::exchange(_backPending, false);

@@ -27,6 +27,8 @@ public:
     Signal<Vector2> onPointerDown;
     Signal<Vector2> onPointerMove;
     Signal<Vector2> onPointerUp;
+    /// The system took the touch away (a call, a pulled-down shade): no up follows.
+    Signal<> onPointerCancel;
 
     /// Whether fingers after the first reach the controls. A screen that acts on every tap turns it off while it shows.
     bool IsMultiTouchEnabled() const { return _multiTouchEnabled; }
@@ -39,6 +41,7 @@ public:
     // What the window reports.
     void ReportBack() { _backPending = true; }
     void ReportPointer(Vector2 position, bool down);
+    void ReportPointerCancel();
 
 private:
     void BeginFrame();

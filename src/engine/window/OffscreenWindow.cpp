@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 
 #include <QGuiApplication>
+#include <QPointingDevice>
 #include <QQuickItem>
+#include <QTouchEvent>
 
 #include <thread>
 
@@ -88,6 +90,19 @@ void OffscreenWindow::SendPointer(QEvent::Type type, QPointF point) {
     const auto changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+    event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(eventTime).count());
+    BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
+}
+
+void OffscreenWindow::SendTouch(QEvent::Type type, QPointF point) {
+    static const QPointingDevice finger("finger", 1, QInputDevice::DeviceType::TouchScreen,
+                                        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    using enum QEventPoint::State;
+    const QEventPoint::State state = type == QEvent::TouchBegin    ? Pressed
+                                     : type == QEvent::TouchUpdate ? Updated
+                                                                   : Released;
+    const QList<QEventPoint> points{QEventPoint(0, state, point, point)};
+    QTouchEvent event(type, &finger, Qt::NoModifier, type == QEvent::TouchCancel ? QList<QEventPoint>{} : points);
     event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(eventTime).count());
     BeforeFrame([&] { QCoreApplication::sendEvent(&_surface.window, &event); });
 }

@@ -28,6 +28,8 @@ public:
 
     /// Points are in the window's coordinates.
     void SendPointer(QEvent::Type type, QPointF point);
+    /// One finger, as a touch screen reports it: `QEvent::TouchBegin`, `TouchUpdate`, `TouchEnd` or `TouchCancel`.
+    void SendTouch(QEvent::Type type, QPointF point);
     /// A press and its release.
     void SendKey(int key, const QString& text);
     /// `QEvent::KeyPress` or `QEvent::KeyRelease` alone.

@@ -96,6 +96,8 @@ void ResultScreen::ProcessFirstRoundReward() {
 
 void ResultScreen::InitUI() {
     _buildPages.Stop();
+    _comingPage.Cancel();
+    _comingIndex = -1;
     _roundPanelRoot->DestroyChildren();
     _roundPanels.clear();
     _pageTotals.clear();
@@ -149,11 +151,31 @@ void ResultScreen::FollowMatch() {
 }
 
 RoundPanel& ResultScreen::BuildPage(int index) {
-    Handle<RoundPanel>& slot = _roundPanels.at(static_cast<std::size_t>(index));
-    if (slot) {
+    if (_comingIndex == index) {
+        _comingIndex = -1;
+        _comingPage.Complete();
+    }
+    if (const Handle<RoundPanel>& slot = _roundPanels.at(static_cast<std::size_t>(index))) {
         return *slot;
     }
-    RoundPanel& page = Instantiate<RoundPanel>(*_roundPanelRoot);
+    return SetUpPage(index, Instantiate<RoundPanel>(*_roundPanelRoot));
+}
+
+void ResultScreen::BuildPageLater(int index) {
+    _comingIndex = index;
+    _comingPage = InstantiateLater<RoundPanel>(
+        *_roundPanelRoot, {this, [this, index](RoundPanel& page) {
+                               _comingIndex = -1;
+                               if (index < PageCount() && !_roundPanels[static_cast<std::size_t>(index)]) {
+                                   SetUpPage(index, page);
+                               } else {
+                                   page.GetNode().Destroy();
+                               }
+                           }});
+}
+
+RoundPanel& ResultScreen::SetUpPage(int index, RoundPanel& page) {
+    Handle<RoundPanel>& slot = _roundPanels.at(static_cast<std::size_t>(index));
     page.Init(index, _matchData, _pageTotals[static_cast<std::size_t>(index)], _parameter.isHideAds);
     page.onUIContinue.Connect(this, &ResultScreen::UIContinue);
     page.onUIRevealAnswer.Connect(this, &ResultScreen::UIRevealAnswer);
@@ -190,6 +212,9 @@ Routine ResultScreen::BuildPages() {
             continue;
         }
         if (const auto page = NextPageToBuild()) {
+            BuildPageLater(*page);
+            co_await WaitUntil([this] { return !_comingPage.IsPending(); });
+            // One that failed is made at once, which reports why.
             BuildPage(*page);
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/SwipeArea.h"
 #include "matches/play/MatchScreens.h"
 #include "matches/results/RoundPanel.h"
@@ -33,6 +34,8 @@ private:
     void FollowMatch();
     void MoveToStartRound();
     RoundPanel& BuildPage(int index);
+    void BuildPageLater(int index);
+    RoundPanel& SetUpPage(int index, RoundPanel& page);
     std::optional<int> NextPageToBuild() const;
     Routine BuildPages();
     void MoveBy(int addIndex, bool immediately);
@@ -67,8 +70,10 @@ private:
     Parameter _parameter;
     /// Null for a match that is not stored.
     MatchPtr _matchData;
-    /// A page is made when it first comes into view, or on a later frame: each takes most of a frame to make.
+    /// A page is made when it first comes into view, or over later frames: each takes a frame's time or more to make.
     std::vector<Handle<RoundPanel>> _roundPanels;
+    LaterCopy _comingPage;
+    int _comingIndex = -1;
     /// The match's win points up to and including each page's round.
     std::vector<ScoreByPlayer> _pageTotals;
     int _currentRound = 0;

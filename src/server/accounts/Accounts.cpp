@@ -3,6 +3,7 @@
 #include "foundation/crypto/Tokens.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/SignIn.h"
+#include "server/accounts/SignInLimits.h"
 #include "server/dispatch/Dispatcher.h"
 
 namespace plinkary::server {
@@ -36,11 +37,14 @@ std::string CreatePlayer(const Call& call, const Identity& identity) {
     return playerId;
 }
 
-Json LogIn(const Call& call, const Identity& identity, int reasonWhenMissing) {
+Json LogIn(SignInLimits& limits, const Call& call, const Identity& identity, int reasonWhenMissing) {
     const bool createIfMissing = call.arguments.Flag("createIfMissing");
     const std::optional<std::string> holder = FindHolder(call, identity);
     if (!holder && !createIfMissing) {
         throw Refusal(404, reasonWhenMissing, "No player has this identity");
+    }
+    if (!holder) {
+        CountSignUp(limits, call);
     }
     const std::string playerId = holder ? *holder : CreatePlayer(call, identity);
     const Json player =
@@ -52,12 +56,12 @@ Json LogIn(const Call& call, const Identity& identity, int reasonWhenMissing) {
             {"sessionId", call.sessions.Open(playerId, call.now)}};
 }
 
-Json AuthenticateAnonymous(Call& call) {
+Json AuthenticateAnonymous(SignInLimits& limits, Call& call) {
     const std::string anonymousId = call.arguments.Text("anonymousId");
     if (anonymousId.size() < minAnonymousIdBytes) {
         throw Refusal::Malformed("The anonymous id is too short");
     }
-    return LogIn(call, {IdentityKind::Anonymous, Digest(anonymousId)}, BackendReason::PlayerGone);
+    return LogIn(limits, call, {IdentityKind::Anonymous, Digest(anonymousId)}, BackendReason::PlayerGone);
 }
 
 Identity ReadSignedInIdentity(const Call& call) {
@@ -65,8 +69,8 @@ Identity ReadSignedInIdentity(const Call& call) {
     return {provider, VerifySignedInUser(call, provider)};
 }
 
-Json Authenticate(Call& call) {
-    return LogIn(call, ReadSignedInIdentity(call), BackendReason::UnknownIdentity);
+Json Authenticate(SignInLimits& limits, Call& call) {
+    return LogIn(limits, call, ReadSignedInIdentity(call), BackendReason::UnknownIdentity);
 }
 
 void AttachIdentity(Call& call) {
@@ -101,9 +105,12 @@ void UpdateAttributes(Call& call) {
 
 } // namespace
 
-void AddAccountOperations(Dispatcher& dispatcher) {
-    dispatcher.Add("account.authenticateAnonymous", AuthenticateAnonymous, Access::Anybody);
-    dispatcher.Add("account.authenticate", Authenticate, Access::Anybody);
+void AddAccountOperations(Dispatcher& dispatcher, std::shared_ptr<SignInLimits> limits) {
+    dispatcher.Add(
+        "account.authenticateAnonymous", [limits](Call& call) { return AuthenticateAnonymous(*limits, call); },
+        Access::Anybody);
+    dispatcher.Add(
+        "account.authenticate", [limits](Call& call) { return Authenticate(*limits, call); }, Access::Anybody);
     dispatcher.Add("account.attachIdentity", AttachIdentity);
     dispatcher.Add("account.delete", DeletePlayer);
     dispatcher.Add("account.updateName", UpdateName);

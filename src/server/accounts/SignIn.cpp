@@ -45,10 +45,13 @@ Json FindUser(const Call& call, IdentityKind provider) {
 Json LookUpSalt(SignInLimits& limits, const Call& call) {
     const IdentityKind provider = ReadProvider(call);
     call.arguments.NonEmptyText("passphrase");
+    const Json user = FindUser(call, provider);
+    if (user.is_null()) {
+        CountSignUp(limits, call);
+    }
     if (!limits.TryBegin(LimitKey(call, provider), call.peer, call.now)) {
         throw Refusal(429, BackendReason::TooManyAttempts, "Too many sign-ins have failed; try again later");
     }
-    const Json user = FindUser(call, provider);
     return {{"salt", user.is_null() ? RandomToken() : user["salt"].get<std::string>()}};
 }
 
@@ -108,13 +111,18 @@ void Revoke(Call& call) {
 
 } // namespace
 
-void AddSignInOperations(Dispatcher& dispatcher) {
-    // Calls run one at a time, so the limits need no lock of their own.
-    const auto limits = std::make_shared<SignInLimits>();
+void AddSignInOperations(Dispatcher& dispatcher, std::shared_ptr<SignInLimits> limits) {
     dispatcher.Add("signIn.start", [limits](Call& call) { return SignIn(*limits, call); }, Access::Anybody,
                    {.look = [limits](Call& call) { return LookUpSalt(*limits, call); }, .work = HashWithSalt});
     dispatcher.Add("signIn.refresh", Refresh, Access::Anybody);
     dispatcher.Add("signIn.revoke", Revoke, Access::Anybody);
+}
+
+void CountSignUp(SignInLimits& limits, const Call& call) {
+    if (!limits.TrySignUp(call.peer, call.now)) {
+        throw Refusal(429, BackendReason::TooManyAttempts,
+                      "Too many accounts have been made from here; try again later");
+    }
 }
 
 IdentityKind ReadProvider(const Call& call) {

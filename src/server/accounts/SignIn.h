@@ -3,16 +3,21 @@
 #include "foundation/net/BackendProtocol.h"
 #include "foundation/net/HttpMessage.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace plinkary::server {
 
 class Dispatcher;
+class SignInLimits;
 struct Call;
 
 /// Stands in for the social network and for Apple: a name and a passphrase give a user id and a token.
-void AddSignInOperations(Dispatcher& dispatcher);
+void AddSignInOperations(Dispatcher& dispatcher, std::shared_ptr<SignInLimits> limits);
+
+/// Counts an account about to be made from the call's address, or refuses it as a sign-in is refused.
+void CountSignUp(SignInLimits& limits, const Call& call);
 
 /// Reads the argument "provider".
 IdentityKind ReadProvider(const Call& call);

@@ -3,6 +3,7 @@
 #include "foundation/crypto/Tokens.h"
 #include "foundation/text/Strings.h"
 #include "server/dispatch/Dispatcher.h"
+#include "server/features/MatchSummary.h"
 
 #include <algorithm>
 #include <array>
@@ -172,14 +173,50 @@ void CheckSummarySpelling(const Json& summary) {
     }
 }
 
+/// Play ends a match once its rounds are over, so a later turn may not change how many there are, nor leave out of a
+/// round a player who has turns in the match, which would make the round over without them. A match that begins
+/// malformed is the devices' to read past.
+void CheckShape(const Json& stored, const Json& submitted) {
+    const MatchSummaryReading before = ReadMatchSummary(stored);
+    const MatchSummaryReading after = ReadMatchSummary(submitted);
+    if (!before.readable) {
+        return;
+    }
+    if (after.totalRound != before.totalRound || after.tournament != before.tournament ||
+        after.ownerId != before.ownerId) {
+        throw NotYours("A turn may not change how the match ends");
+    }
+    std::vector<std::string> everyone;
+    for (const std::vector<std::string>& turns : before.turns) {
+        std::ranges::copy_if(turns, std::back_inserter(everyone),
+                             [&](const std::string& id) { return std::ranges::find(everyone, id) == everyone.end(); });
+    }
+    for (std::size_t index = 0; index < after.turns.size(); ++index) {
+        const std::vector<std::string>& kept = index < before.turns.size() ? before.turns[index] : everyone;
+        if (!std::ranges::all_of(kept, [&](const std::string& id) {
+                return std::ranges::find(after.turns[index], id) != after.turns[index].end();
+            })) {
+            throw NotYours("A round keeps a turn for every player of the match");
+        }
+    }
+}
+
+/// The player named by the last turn; when it named nobody while the match goes on, whom the summary names, as the
+/// devices see it.
+std::string PlayerToMove(const Json& match) {
+    const std::string_view named = TextOf(match["current_player"]);
+    return named.empty() ? ReadMatchSummary(match["summary"]).toMove : std::string(named);
+}
+
 /// The summary to store for the caller's turn. Out of turn a player may only resign or decline, and the rounds stay
 /// as they were.
 Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
     const Json& stored = match["summary"];
     CheckSummarySpelling(submitted);
     CheckQuitters(call, stored, submitted);
-    if (match["current_player"] == call.caller) {
+    if (PlayerToMove(match) == call.caller) {
         KeepOthersTurns(call, stored, submitted);
+        CheckShape(stored, submitted);
         return submitted;
     }
     if (!QuitsNow(call, stored, submitted)) {
@@ -251,24 +288,29 @@ Json SubmitTurn(Call& call) {
     return Describe(call, TextOf(match["id"]));
 }
 
-/// Whether nobody is to play any more, or the match has been left alone for so long that it counts as abandoned.
+/// Whether the summary says the match is over, as the devices read it, or the match has been left alone for so long
+/// that it counts as abandoned. A turn that names no next player does not end it.
 bool IsSettled(const Call& call, const Json& match) {
     const Json& summary = match["summary"];
     const bool quit = std::ranges::any_of(std::array{"resign", "leaver", "rejectId"},
                                           [&](const char* key) { return !IsUnset(Member(summary, key)); });
-    return match["current_player"] == "" || quit ||
+    return quit || ReadMatchSummary(summary).over ||
            call.database.Exists("SELECT 1 FROM matches WHERE id = ? AND updated_at <= ?",
                                 {TextOf(match["id"]), call.now - abandonedAfter});
 }
 
 // Only the caller's list loses the match: the opponent may not have fetched its last turn yet. A match that is still
-// being played goes on for the others.
+// being played goes on for the others, and the player it waits for cannot put it away.
 Json Complete(Call& call) {
     const Json match = FindOwnMatch(call);
     const std::string_view matchId = TextOf(match["id"]);
+    const bool settled = match["completed"] == 1 || IsSettled(call, match);
+    if (!settled && PlayerToMove(match) == call.caller) {
+        throw NotYours("The match waits for your turn");
+    }
     call.database.Execute("UPDATE match_players SET listed = 0 WHERE match_id = ? AND player_id = ?",
                           {matchId, call.caller});
-    if (IsSettled(call, match)) {
+    if (settled) {
         call.database.Execute("UPDATE matches SET completed = 1, current_player = '', version = version + 1, "
                               "updated_at = ? WHERE id = ? AND NOT completed",
                               {call.now, matchId});

@@ -2,16 +2,27 @@
 
 #include "foundation/net/HttpMessage.h"
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace plinkary::server {
+
+/// What a peer may take of the listener, so that slow, idle or many connections cost the others nothing.
+struct ConnectionLimits {
+    /// For the TLS handshake, and then for the whole head of each request from its first byte.
+    std::chrono::milliseconds head = std::chrono::seconds(10);
+    /// For the whole body, once the head is in.
+    std::chrono::milliseconds body = std::chrono::seconds(60);
+    /// Silence allowed in the middle of a request, or while a response waits to be taken.
+    std::chrono::milliseconds idle = std::chrono::seconds(2);
+    /// How long a kept connection waits for its next request.
+    std::chrono::milliseconds keepAlive = std::chrono::seconds(1);
+    /// Connections open at once from one address; more are closed as they arrive.
+    std::size_t perAddress = 128;
+};
 
 struct ListenOptions {
     std::string host = "127.0.0.1";
@@ -20,23 +31,26 @@ struct ListenOptions {
     /// PEM files. Without them the listener speaks plain HTTP, and only on loopback.
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
+    ConnectionLimits limits;
 };
 
-/// Offers a handler over HTTP(S), on threads of its own, for as long as it exists.
+/// Offers a handler over HTTP(S) for as long as it exists. Connections wait on one thread of their own, so a
+/// connection that is slow to send holds up nobody; handlers run on threads that are started as requests need them.
 class HttpListener {
 public:
     /// Throws `std::runtime_error` when it cannot listen.
     HttpListener(const ListenOptions& options, HttpHandler handler);
-    /// Waits for the requests under way.
+    /// Answers the requests under way, and closes every connection.
     ~HttpListener();
 
     /// Such as "http://127.0.0.1:8642".
     const std::string& Address() const { return _address; }
 
 private:
-    std::unique_ptr<httplib::Server> _server;
+    class Impl;
+
+    std::unique_ptr<Impl> _impl;
     std::string _address;
-    std::future<void> _listening;
 };
 
 } // namespace plinkary::server

@@ -22,7 +22,7 @@ void Router::Add(std::string method, std::string prefix, Handler handler) {
 
 HttpResponse Router::Handle(const HttpRequest& request) const {
     if (request.body.size() > maxRequestBytes) {
-        return RespondError(413, BackendReason::TooLarge, "The request is too large");
+        return RespondTooLarge();
     }
     try {
         const std::string path = PercentDecode(request.Path());
@@ -48,6 +48,10 @@ HttpResponse Respond(int status, std::string contentType, std::string body) {
     HttpResponse response{.status = status, .body = std::move(body)};
     response.headers.Set("Content-Type", std::move(contentType));
     return response;
+}
+
+HttpResponse RespondTooLarge() {
+    return RespondError(413, BackendReason::TooLarge, "The request is too large");
 }
 
 HttpResponse RespondNotFound() {

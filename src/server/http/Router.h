@@ -34,5 +34,6 @@ private:
 
 HttpResponse Respond(int status, std::string contentType, std::string body);
 HttpResponse RespondNotFound();
+HttpResponse RespondTooLarge();
 
 } // namespace plinkary::server

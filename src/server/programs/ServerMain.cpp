@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace plinkary::server {
@@ -38,8 +39,19 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// Each connection takes a descriptor, and the usual soft limit of 1,024 would turn players away long before the
+/// listener's own limits do.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 void Serve(ServerOptions options, const ListenOptions& listenOptions) {
     const sigset_t stopSignals = BlockStopSignals();
+    RaiseDescriptorLimit();
     // The database stays private even in a folder that is not.
     umask(S_IRWXG | S_IRWXO);
     options.app = BackendApp::FromSettings();

@@ -19,13 +19,14 @@ Item {
 
         Clip {
             name: "show"
-            FadeIn { target: sheet; duration: 0.18 }
-            Track { target: logo; property: "scale"; from: 0.85; to: 1; duration: 0.18 }
-            Cue { name: "FinishShow" }
+            // The change waits for the cover, and the player for the change: it covers at once, and the logo
+            // settles while the next scene loads.
+            Track { target: logo; property: "scale"; from: 0.92; to: 1; duration: 0.2 }
+            Cue { name: "FinishShow"; at: 0 }
         }
         Clip {
             name: "hide"
-            FadeOut { target: sheet; at: 0.12 }
+            FadeOut { target: sheet }
             Cue { name: "FinishHide" }
         }
     }

@@ -19,6 +19,7 @@ void SwipeGesture::Awake() {
     });
     _area->onDrag.Connect(this, &SwipeGesture::OnDrag);
     _area->onDragEnd.Connect(this, &SwipeGesture::OnDrag);
+    _area->onDragCancel.Connect(this, [this] { _dragging = false; });
 }
 
 void SwipeGesture::OnDrag(Vector2 position) {

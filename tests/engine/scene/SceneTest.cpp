@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
+#include "support/TestLog.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -106,6 +107,64 @@ TEST_F(SceneTest, ADestroyedCopyLeavesTheSceneAtOnceAndIsDeletedLaterInnerCopies
     // The engine's end deletes what is still waiting.
     Templates::Get().Instantiate("NodeSample", Node::Create("another")).Destroy();
     Frame();
+}
+
+TEST_F(SceneTest, ALaterCopyComesInTheFramesSpareTimeAndCanBeHurried) {
+    Node& holder = Node::Create("holder");
+    const Owner owner;
+    std::vector<Handle<Sample>> made;
+    const Callback<Sample&> ready(&owner, [&](Sample& sample) { made.emplace_back(&sample); });
+
+    const LaterCopy later = InstantiateLater<Sample>(holder, ready, "LaterSample");
+    EXPECT_TRUE(later.IsPending());
+    EXPECT_TRUE(Templates::Get().IsIncubating());
+    for (int frame = 0; later.IsPending() && frame < 1000; ++frame) {
+        EXPECT_THAT(holder.Children(), ElementsAre()) << "half made, on frame " << frame;
+        Frame();
+    }
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(made[0]->GetNode().Parent(), &holder);
+    EXPECT_EQ(made[0]->GetNode().Size().x, holder.Size().x);
+    EXPECT_TRUE(made[0]->title);
+
+    LaterCopy hurried = InstantiateLater<Sample>(holder, ready, "LaterSample");
+    hurried.Complete();
+    EXPECT_FALSE(hurried.IsPending());
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_THAT(holder.Children(), ElementsAre(&made[0]->GetNode(), &made[1]->GetNode()));
+}
+
+TEST_F(SceneTest, ALaterCopyWhoseParentOrOwnerGoesFirstIsDroppedUnmade) {
+    Node& holder = Node::Create("holder");
+    int made = 0;
+    {
+        const Owner gone;
+        InstantiateLater<Sample>(holder, Callback<Sample&>(&gone, [&] { ++made; }), "LaterSample");
+    }
+    const Owner owner;
+    Node& doomed = Node::Create("doomed");
+    const LaterCopy orphan =
+        InstantiateLater<Sample>(doomed, Callback<Sample&>(&owner, [&] { ++made; }), "LaterSample");
+    doomed.Destroy();
+    LaterCopy cancelled = InstantiateLater<Sample>(holder, Callback<Sample&>(&owner, [&] { ++made; }), "LaterSample");
+    cancelled.Cancel();
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(orphan.IsPending());
+    EXPECT_FALSE(Templates::Get().IsIncubating());
+    EXPECT_EQ(made, 0);
+    EXPECT_THAT(holder.Children(), ElementsAre());
+
+    // One whose component fails on it is logged and left out.
+    InstantiateLater<Demanding>(holder, Callback<Demanding&>(&owner, [&] { ++made; }), "LaterSample").Complete();
+    EXPECT_TRUE(TestLog::TakeException("no child named \"absent\""));
+    Frame();
+    EXPECT_EQ(made, 0);
+    EXPECT_THAT(holder.Children(), ElementsAre());
+
+    // The engine's end drops what is still on its way.
+    InstantiateLater<Sample>(holder, Callback<Sample&>(&owner, [&] { ++made; }), "LaterSample");
 }
 
 TEST_F(SceneTest, RestartLeavesOldObjectsTheirServicesUntilTheyAreGone) {

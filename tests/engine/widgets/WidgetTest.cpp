@@ -308,6 +308,12 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
     RecyclingList& list = *Show<SampleList>("SampleList").list;
     const Callback<Label&, int> fill{&owner,
                                      [](Label& cell, int index) { cell.SetText(fmt::format("Player {}", index)); }};
+    // A cell still on its way when the rows change joins the spare ones, unseen.
+    list.SetRows(10'000, fill, "SampleRow");
+    list.SetRows(1, fill, "SampleRow");
+    Wait(1s);
+    EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0"));
+
     list.SetRows(10'000, fill, "SampleRow");
     EXPECT_EQ(TextOf("row"), "Player 0");
     Shot("list");
