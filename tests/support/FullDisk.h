@@ -9,19 +9,22 @@
 
 namespace plinkary {
 
+/// What the game keeps for a held grant, which a full disk still takes.
+inline constexpr char heldGrantsFile[] = ".held-grants";
+/// The journal of files written together, made at start and then only overwritten, which a full disk still takes.
+inline constexpr char journalFile[] = ".journal";
+
 /// While it lives, the disk has no room: every write fails as a full disk fails it, and reads still work. Files whose
-/// names hold `spared` are still written, as a full disk still takes the overwriting of bytes that a file already has.
-/// What was written before has reached the disk first, so that only later writes meet the full disk.
+/// names hold `spared` are still written, as a full disk still takes the overwriting of bytes that a file already has;
+/// so is the journal. What was written before has reached the disk first, so that only later writes meet the full disk.
 inline Files::ScopedFault FullDisk(std::string spared = {}) {
     FailedWrites::Get().WaitForSyncs();
     return Files::ScopedFault(
         [spared = std::move(spared)](Files::Operation step, const std::filesystem::path& file) {
-            return step != Files::Operation::Read && (spared.empty() || !Contains(file.filename().string(), spared));
+            const std::string name = file.filename().string();
+            return step != Files::Operation::Read && name != journalFile && (spared.empty() || !Contains(name, spared));
         },
         ENOSPC);
 }
-
-/// What the game keeps for a held grant, which a full disk still takes.
-inline constexpr char heldGrantsFile[] = ".held-grants";
 
 } // namespace plinkary

@@ -64,7 +64,7 @@ bool RewardBundleOutputHandler::Process(const ExchangeQueueData& request) {
             draw.Roll(*tier);
         }
     }
-    if (request.autoSave && !_inventory->Save()) {
+    if (request.autoSave && !SaveGrant(*_inventory, request)) {
         throw GrantNotSaved();
     }
     request.onCompleted({request.exchangeInfo, draw.Received()});

@@ -31,7 +31,16 @@ void ExchangeManager::ResumeHeld() {
             _kept.emplace(grant.id, std::move(grant));
         } else if (!_inventory->IsGranted(grant.id) && grant.exchange) {
             Log::Info("Paying a grant held since the last run");
-            resumed.push_back({.exchangeInfo = grant.exchange, .source = {grant.source}, .heldId = grant.id});
+            for (const RecordMark& mark : grant.marks) {
+                mark.Apply();
+            }
+            resumed.push_back(
+                {.exchangeInfo = grant.exchange,
+                 .onCompleted = {this,
+                                 [this](const ExchangeOutputData& output) { _paidSinceLastRun.push_back(output); }},
+                 .source = {grant.source},
+                 .heldId = grant.id,
+                 .marks = grant.marks});
             _kept.emplace(grant.id, std::move(grant));
         }
     }
@@ -52,9 +61,14 @@ void ExchangeManager::AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> h
 
 void ExchangeManager::Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
                               ExchangeFailed onFailed, InventoryUpdateSource source, bool autoSave,
-                              WhenUnsaved whenUnsaved) {
-    _queueData.push_back({std::move(exchangeInfo), std::move(onComplete), std::move(onFailed), std::move(source),
-                          autoSave, whenUnsaved});
+                              WhenUnsaved whenUnsaved, std::vector<RecordMark> marks) {
+    _queueData.push_back({.exchangeInfo = std::move(exchangeInfo),
+                          .onCompleted = std::move(onComplete),
+                          .onFailed = std::move(onFailed),
+                          .source = std::move(source),
+                          .autoSave = autoSave,
+                          .whenUnsaved = whenUnsaved,
+                          .marks = std::move(marks)});
     if (_queueData.size() == 1) {
         StartNext();
     }
@@ -90,6 +104,7 @@ void ExchangeManager::OnInputComplete(const ExchangeInputResult& result) {
         ProcessOutput(request);
     } else {
         Settle(request, false);
+        Unmark(request);
         request.onFailed(result.errorCode, result.message);
     }
     StartNext();
@@ -109,6 +124,7 @@ void ExchangeManager::ProcessOutputNow(const ExchangeQueueData& request) {
     try {
         if (std::ranges::none_of(_processOutputQueue, [&](const auto& handler) { return handler->Process(request); })) {
             Settle(request, false);
+            Unmark(request);
             request.onFailed(generalError, "No output handler!!");
         } else {
             Settle(request, true);
@@ -119,11 +135,13 @@ void ExchangeManager::ProcessOutputNow(const ExchangeQueueData& request) {
             Log::Warning("An exchange waits until the disk takes its grant");
             Hold(request);
         } else {
+            Unmark(request);
             request.onFailed(generalError, failure.what());
         }
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         Settle(request, false);
+        Unmark(request);
         request.onFailed(generalError, failure.what());
     }
 }
@@ -136,7 +154,8 @@ void ExchangeManager::Hold(ExchangeQueueData request) {
         _kept.emplace(request.heldId, HeldGrant{.id = request.heldId,
                                                 .profile = _profile,
                                                 .source = request.source.Source,
-                                                .exchange = request.exchangeInfo});
+                                                .exchange = request.exchangeInfo,
+                                                .marks = request.marks});
         WriteHeld();
     }
     _held.push_back(std::move(request));
@@ -175,6 +194,26 @@ void ExchangeManager::TakeBack(const ExchangeQueueData& request) {
             _inventory->Save();
         }
     }
+}
+
+void ExchangeManager::Unmark(const ExchangeQueueData& request) {
+    if (request.marks.empty()) {
+        return;
+    }
+    const FailedWrites::Together together;
+    for (const RecordMark& mark : request.marks) {
+        mark.Undo();
+        mark.Save();
+    }
+}
+
+bool SaveGrant(IInventory& inventory, const ExchangeQueueData& request) {
+    FailedWrites::Together together;
+    for (const RecordMark& mark : request.marks) {
+        mark.Save();
+    }
+    inventory.Save();
+    return together.Commit();
 }
 
 void ExchangeManager::RunHeld() {

@@ -20,15 +20,16 @@ public:
     explicit ExchangeManager(std::shared_ptr<IInventory> inventory = nullptr,
                              std::shared_ptr<HeldGrantsFile> heldFile = nullptr, std::string profile = {});
 
-    /// Runs again what the last run held for this profile and did not pay, silently: whoever asked for it is gone.
-    /// Call it once the handlers are in.
+    /// Runs again what the last run held for this profile and did not pay; what it pays waits for the menu
+    /// (`TakePaidSinceLastRun`), since whoever asked is gone. Call it once the handlers are in.
     void ResumeHeld();
 
     void AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) override;
     void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) override;
     void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete, ExchangeFailed onFailed,
-                 InventoryUpdateSource source = {}, bool autoSave = true,
-                 WhenUnsaved whenUnsaved = WhenUnsaved::Hold) override;
+                 InventoryUpdateSource source = {}, bool autoSave = true, WhenUnsaved whenUnsaved = WhenUnsaved::Hold,
+                 std::vector<RecordMark> marks = {}) override;
+    std::vector<ExchangeOutputData> TakePaidSinceLastRun() override { return std::exchange(_paidSinceLastRun, {}); }
 
 private:
     void StartNext();
@@ -36,6 +37,8 @@ private:
     void ProcessOutput(const ExchangeQueueData& request);
     void ProcessOutputNow(const ExchangeQueueData& request);
     void TakeBack(const ExchangeQueueData& request);
+    /// The exchange failed: its marks go back, and so does what the disk holds of them.
+    static void Unmark(const ExchangeQueueData& request);
     /// The disk takes writes again.
     void RunHeld();
     void Hold(ExchangeQueueData request);
@@ -55,6 +58,7 @@ private:
     std::string _profile;
     /// What the file holds: the held exchanges of this run and those of other profiles, by id.
     std::map<std::string, HeldGrant> _kept;
+    std::vector<ExchangeOutputData> _paidSinceLastRun;
     bool _awaitingInput = false;
     bool _inOutput = false;
 };

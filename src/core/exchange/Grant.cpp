@@ -8,17 +8,20 @@ void Grant::Touch(std::shared_ptr<IProfileData> record, std::function<void()> re
     _touched.push_back({std::move(record), std::move(restore)});
 }
 
-// Every save is tried even after a refusal, and what went back is saved again, so that the newest bytes waiting for
-// each file are the ones without the grant, whichever of them the disk took.
+// The files land together, so that a kill never leaves the goods without their mark nor the reverse. What went back is
+// saved together again, so that the newest bytes waiting for each file are the ones without the grant.
 bool Grant::Save() {
-    bool saved = true;
-    for (const Touched& touched : _touched) {
-        saved = touched.record->Save() && saved;
+    {
+        FailedWrites::Together together;
+        for (const Touched& touched : _touched) {
+            touched.record->Save();
+        }
+        _inventory.Save();
+        if (together.Commit()) {
+            return true;
+        }
     }
-    saved = _inventory.Save() && saved;
-    if (saved) {
-        return true;
-    }
+    const FailedWrites::Together together;
     for (const Touched& touched : _touched) {
         touched.restore();
         touched.record->Save();

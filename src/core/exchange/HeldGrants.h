@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/exchange/ExchangeInfo.h"
+#include "core/exchange/RecordMark.h"
+#include "engine/storage/InPlaceFile.h"
 #include "foundation/json/Record.h"
 
 #include <cstdint>
@@ -15,18 +17,18 @@ class ICryptoPlugin;
 
 /// An exchange held until the disk takes its grant, as it is kept across restarts.
 struct HeldGrant {
-    PV_RECORD(HeldGrant, (), id, profile, source, exchange)
+    PV_RECORD(HeldGrant, (), id, profile, source, exchange, marks)
 
     /// Entered in the inventory's purchase ledger by the save that pays it, so that it is paid once.
     std::string id;
     std::string profile;
     std::string source;
     std::shared_ptr<ExchangeInfo> exchange;
+    /// Made again when a later start pays it, since what the disk refused of them died with the process.
+    std::vector<RecordMark> marks;
 };
 
-/// The exchanges held for want of room, kept where a full disk still takes them: a file of fixed size, made at start
-/// while there is room and later only overwritten in place, which needs no new room on the disk. Its two halves are
-/// written in turn, each with its digest, so that a write cut short leaves the other one whole.
+/// The exchanges held for want of room, kept where a full disk still takes them (`InPlaceFile`), in the saves' cipher.
 class HeldGrantsFile {
 public:
     static constexpr std::size_t halfSize = 32 * 1024;
@@ -40,12 +42,11 @@ public:
     /// Replaces what is held. False when it could not be written: no file reserved, or more than a half holds.
     bool Write(const std::vector<HeldGrant>& grants);
 
-    const std::filesystem::path& Path() const { return _file; }
+    const std::filesystem::path& Path() const { return _file.Path(); }
 
 private:
-    std::filesystem::path _file;
+    InPlaceFile _file;
     std::shared_ptr<const ICryptoPlugin> _cipher;
-    std::uint64_t _sequence = 0;
 };
 
 } // namespace plinkary

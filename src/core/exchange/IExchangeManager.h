@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exchange/ExchangeInfo.h"
+#include "core/exchange/RecordMark.h"
 #include "core/inventory/IInventory.h"
 
 namespace plinkary {
@@ -45,7 +46,13 @@ struct ExchangeQueueData {
     WhenUnsaved whenUnsaved = WhenUnsaved::Hold;
     /// Set once the exchange is held: its entry among the held grants and in the inventory's ledger.
     std::string heldId;
+    /// The caller's marks of the claim, made already: saved with the goods, held with them, and undone on failure.
+    std::vector<RecordMark> marks;
 };
+
+/// Saves the inventory with the request's marks, so that they reach the disk together. False when the disk refused
+/// any of them.
+bool SaveGrant(IInventory& inventory, const ExchangeQueueData& request);
 
 /// Takes the cost of the exchanges of one kind.
 class IExchangeInputHandler {
@@ -71,10 +78,14 @@ public:
     virtual ~IExchangeManager() = default;
     virtual void AddInputHandler(std::shared_ptr<IExchangeInputHandler> handler) = 0;
     virtual void AddOutputHandler(std::shared_ptr<IExchangeOutputHandler> handler) = 0;
-    /// May complete inside this call. A null exchange fails.
+    /// May complete inside this call. A null exchange fails. `marks` are the caller's records that say the claim is
+    /// made (`RecordMark::Make`): they land with the goods, and a failure undoes them.
     virtual void Process(std::shared_ptr<ExchangeInfo> exchangeInfo, ExchangeComplete onComplete,
                          ExchangeFailed onFailed, InventoryUpdateSource source = {}, bool autoSave = true,
-                         WhenUnsaved whenUnsaved = WhenUnsaved::Hold) = 0;
+                         WhenUnsaved whenUnsaved = WhenUnsaved::Hold, std::vector<RecordMark> marks = {}) = 0;
+    /// What the exchanges held by an earlier run have paid since, for the menu to show, since whoever asked is gone.
+    /// Each is handed out once.
+    virtual std::vector<ExchangeOutputData> TakePaidSinceLastRun() = 0;
 };
 
 } // namespace plinkary

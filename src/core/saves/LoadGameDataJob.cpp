@@ -3,11 +3,18 @@
 #include "core/saves/GameData.h"
 #include "core/saves/SimpleCrypto.h"
 #include "core/state/Locator.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Settings.h"
 #include "foundation/files/Copies.h"
 
 namespace plinkary {
+namespace {
+
+/// Hidden, beside the profiles: it is made at start and then only overwritten.
+constexpr std::string_view journalFileName = ".journal";
+
+} // namespace
 
 void LoadGameDataJob::Execute() {
     SaveLayout::Current() = _layout;
@@ -16,6 +23,8 @@ void LoadGameDataJob::Execute() {
         earlier->FlushSaves();
     }
     Files::RemoveStalePartials(Folders::PersistentData());
+    // Before anything is read, so that files written together are read together.
+    FailedWrites::Get().OpenJournal(Folders::PersistentData() / journalFileName, Folders::PersistentData());
     const auto gameData = std::make_shared<GameData>(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
     gameData->SetMinimumFramePerSave(1);
     Locator<GameData>::Set(gameData);

@@ -21,6 +21,9 @@ public:
         return std::static_pointer_cast<T>(GetOrCreate(typeid(T)));
     }
 
+    /// The same, for the record of one slot.
+    std::shared_ptr<void> GetData(std::size_t index);
+
     /// Null clears the record. An unlisted type is ignored.
     template <class T>
     void SetData(std::shared_ptr<T> record) {

@@ -5,10 +5,73 @@
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
 namespace plinkary {
+namespace {
+
+template <class T>
+void PutNumber(std::string& out, T value) {
+    for (std::size_t byte = 0; byte < sizeof(T); ++byte) {
+        out.push_back(static_cast<char>((value >> (8 * byte)) & 0xFF));
+    }
+}
+
+/// Throws when the bytes end too soon.
+template <class T>
+T TakeNumber(std::string_view& in) {
+    if (in.size() < sizeof(T)) {
+        throw std::runtime_error("The journal ends too soon");
+    }
+    T value = 0;
+    for (std::size_t byte = 0; byte < sizeof(T); ++byte) {
+        value |= static_cast<T>(static_cast<unsigned char>(in[byte])) << (8 * byte);
+    }
+    in.remove_prefix(sizeof(T));
+    return value;
+}
+
+std::string_view TakeText(std::string_view& in) {
+    const auto length = TakeNumber<std::uint32_t>(in);
+    if (in.size() < length) {
+        throw std::runtime_error("The journal ends too soon");
+    }
+    const std::string_view text = in.substr(0, length);
+    in.remove_prefix(length);
+    return text;
+}
+
+/// A name that stays inside the folder it is taken from.
+bool StaysInside(const std::filesystem::path& relative) {
+    return !relative.empty() && relative.is_relative() &&
+           std::ranges::none_of(relative, [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+} // namespace
+
+FailedWrites::Together::Together() : _outermost(!Get()._collected) {
+    if (_outermost) {
+        Get()._collected.emplace();
+    }
+}
+
+FailedWrites::Together::~Together() {
+    if (_outermost && Get()._collected) {
+        Commit();
+    }
+}
+
+bool FailedWrites::Together::Commit() {
+    FailedWrites& writes = Get();
+    if (!_outermost || !writes._collected) {
+        return true;
+    }
+    auto collected = std::move(*writes._collected);
+    writes._collected.reset();
+    return writes.WriteTogether(std::move(collected));
+}
 
 FailedWrites& FailedWrites::Get() {
     return ProcessWide<FailedWrites>();
@@ -36,13 +99,136 @@ FailedWrites::~FailedWrites() {
 
 bool FailedWrites::Replace(const std::filesystem::path& file, std::string bytes, bool withCopy) {
     Entry kept{.bytes = std::move(bytes), .withCopy = withCopy};
+    if (_collected) {
+        _collected->emplace_back(file, std::move(kept));
+        return true;
+    }
+    // The journal must never finish a file with bytes older than its newest.
+    if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
+        journaled->second = kept;
+        if (!WriteJournal(_journaled)) {
+            _journaled.erase(file);
+            WriteJournal(_journaled);
+        }
+    }
     if (TryWrite(file, kept)) {
         _kept.erase(file);
         Written();
+        CloseJournalIfLanded();
         return true;
     }
     _kept.insert_or_assign(file, std::move(kept));
     return false;
+}
+
+void FailedWrites::OpenJournal(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    if (folder != _journalFolder) {
+        _journaled.clear();
+    }
+    _journalFolder = folder;
+    _journal = std::make_unique<InPlaceFile>(file, "PVJN", journalHalfSize);
+    std::map<std::filesystem::path, Entry> unfinished;
+    if (const std::optional<std::string> payload = _journal->Read()) {
+        try {
+            std::string_view in = *payload;
+            for (auto count = TakeNumber<std::uint32_t>(in); count > 0; --count) {
+                const std::filesystem::path relative(std::string(TakeText(in)));
+                const bool withCopy = TakeNumber<std::uint8_t>(in) != 0;
+                Entry entry{.bytes = std::string(TakeText(in)), .withCopy = withCopy};
+                if (!StaysInside(relative)) {
+                    throw std::runtime_error("The journal names a file outside its folder");
+                }
+                unfinished.insert_or_assign(folder / relative, std::move(entry));
+            }
+            _journaled = std::move(unfinished);
+        } catch (const std::exception& failure) {
+            Log::Error("The journal of the last run cannot be read: {}", failure.what());
+        }
+    }
+    _journal->Reserve();
+    if (_journaled.empty()) {
+        return;
+    }
+    Log::Info("Finishing {} writes that a stop cut short", _journaled.size());
+    bool wroteAny = false;
+    for (auto& [path, entry] : _journaled) {
+        Entry kept = entry;
+        if (TryWrite(path, kept)) {
+            _kept.erase(path);
+            wroteAny = true;
+        } else {
+            _kept.insert_or_assign(path, std::move(kept));
+        }
+    }
+    if (wroteAny) {
+        Written();
+    }
+    CloseJournalIfLanded();
+}
+
+bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes) {
+    std::map<std::filesystem::path, Entry> journaled = _journaled;
+    for (const auto& [file, entry] : writes) {
+        journaled.insert_or_assign(file, entry);
+    }
+    if (writes.size() < 2 || !WriteJournal(journaled)) {
+        if (writes.size() > 1) {
+            Log::Warning("The journal cannot hold {} files written together; they are written one by one",
+                         writes.size());
+        }
+        bool written = true;
+        for (auto& [file, entry] : writes) {
+            written = Replace(file, std::move(entry.bytes), entry.withCopy) && written;
+        }
+        return written;
+    }
+    _journaled = std::move(journaled);
+    bool written = true;
+    bool wroteAny = false;
+    for (auto& [file, entry] : writes) {
+        if (TryWrite(file, entry)) {
+            _kept.erase(file);
+            wroteAny = true;
+        } else {
+            _kept.insert_or_assign(file, std::move(entry));
+            written = false;
+        }
+    }
+    if (wroteAny) {
+        Written();
+    }
+    CloseJournalIfLanded();
+    return written;
+}
+
+bool FailedWrites::WriteJournal(const std::map<std::filesystem::path, Entry>& journaled) {
+    if (!_journal) {
+        return false;
+    }
+    std::string payload;
+    PutNumber(payload, static_cast<std::uint32_t>(journaled.size()));
+    for (const auto& [file, entry] : journaled) {
+        const std::string relative = file.lexically_relative(_journalFolder).generic_string();
+        if (!StaysInside(relative)) {
+            return false;
+        }
+        PutNumber(payload, static_cast<std::uint32_t>(relative.size()));
+        payload += relative;
+        PutNumber(payload, static_cast<std::uint8_t>(entry.withCopy ? 1 : 0));
+        PutNumber(payload, static_cast<std::uint32_t>(entry.bytes.size()));
+        payload += entry.bytes;
+    }
+    // A kill is what the journal is for: a power cut may take the files' own renames as well.
+    return _journal->Write(payload, false);
+}
+
+void FailedWrites::CloseJournalIfLanded() {
+    if (_journaled.empty() ||
+        std::ranges::any_of(_journaled, [this](const auto& entry) { return _kept.contains(entry.first); })) {
+        return;
+    }
+    _journaled.clear();
+    WriteJournal(_journaled);
 }
 
 bool FailedWrites::Append(const std::filesystem::path& file, std::string_view bytes) {
@@ -63,6 +249,11 @@ bool FailedWrites::Append(const std::filesystem::path& file, std::string_view by
 void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
     _latestWrite[file] = ++_writes;
     _kept.erase(file);
+    // Whoever writes it now writes newer bytes, or none.
+    if (_journaled.erase(file) > 0) {
+        WriteJournal(_journaled);
+        CloseJournalIfLanded();
+    }
     if (written) {
         Written();
     }
@@ -89,12 +280,20 @@ void FailedWrites::Retry() {
     }
     if (wroteAny) {
         Written();
+        CloseJournalIfLanded();
     }
 }
 
 void FailedWrites::WaitForSyncs() {
     _syncs.Wait();
     TakeRefusedSyncs();
+}
+
+void FailedWrites::LoseKept() {
+    WaitForSyncs();
+    _kept.clear();
+    _journaled.clear();
+    _troubled = _full = _told = false;
 }
 
 bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {

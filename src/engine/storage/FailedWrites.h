@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/storage/DiskSyncs.h"
+#include "engine/storage/InPlaceFile.h"
 #include "foundation/Owner.h"
 #include "foundation/Signal.h"
 #include "foundation/time/Seconds.h"
@@ -8,10 +9,12 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace plinkary {
 
@@ -25,12 +28,38 @@ class FailedWrites final : public Owner {
 public:
     static constexpr Seconds retryInterval{2};
 
+    /// How much a journal holds: the bytes of the files of one grant, with room to spare.
+    static constexpr std::size_t journalHalfSize = 192 * 1024;
+
+    /// The whole-file writes made while it lives reach the disk on `Commit`, and together across a kill: they are
+    /// written first into the journal, and an unfinished journal is finished at the next start (`OpenJournal`). When
+    /// the journal cannot hold them, they are written in the order in which they came. One inside another joins it.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+        /// True when every file holds its bytes now; the rest is kept, as `Replace` keeps it, and still lands with
+        /// the others across a kill. One that joins another says true, and the other tells.
+        bool Commit();
+
+    private:
+        bool _outermost;
+    };
+
     static FailedWrites& Get();
     FailedWrites();
     /// Tries once more; what still does not go through is lost with the process.
     ~FailedWrites() override;
     FailedWrites(const FailedWrites&) = delete;
     FailedWrites& operator=(const FailedWrites&) = delete;
+
+    /// The journal of writes that land together, in `folder`, which names what it holds relative to it. Reserves
+    /// its room while there is some, and first finishes what an earlier run left in it; call it before anything in the
+    /// folder is read.
+    void OpenJournal(const std::filesystem::path& file, const std::filesystem::path& folder);
 
     /// Replaces the file whole, with a checked copy beside it where asked. True when the file holds the bytes now;
     /// otherwise they are kept.
@@ -53,6 +82,8 @@ public:
     void Retry();
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
+    /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
+    void LoseKept();
 
     Signal<> onFull;
     /// Everything kept has reached the disk.
@@ -71,6 +102,12 @@ private:
     void TakeRefusedSyncs();
     void Failed(const std::filesystem::path& file, const std::exception& error);
     void Written();
+    /// Writes what is collected, through the journal where it holds it.
+    bool WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes);
+    /// Writes the journal with what waits in it; false when it cannot hold that.
+    bool WriteJournal(const std::map<std::filesystem::path, Entry>& journaled);
+    /// Empties the journal once every file that it names holds its bytes.
+    void CloseJournalIfLanded();
 
     std::map<std::filesystem::path, Entry> _kept;
     /// Something has been kept since everything was last on the disk.
@@ -81,6 +118,12 @@ private:
     /// The latest write of each file, to tell whether a refused sync is still the file's newest.
     std::map<std::filesystem::path, std::uint64_t> _latestWrite;
     std::uint64_t _writes = 0;
+    /// Whole-file writes collected by a `Together`, in order.
+    std::optional<std::vector<std::pair<std::filesystem::path, Entry>>> _collected;
+    std::unique_ptr<InPlaceFile> _journal;
+    std::filesystem::path _journalFolder;
+    /// What the journal holds: the newest bytes of files written together, until each of them is on the disk.
+    std::map<std::filesystem::path, Entry> _journaled;
     DiskSyncs _syncs;
 };
 

@@ -185,7 +185,7 @@ void Append(const fs::path& path, std::string_view bytes) {
     }
 }
 
-void OverwriteInPlace(const fs::path& path, std::uintmax_t offset, std::string_view bytes) {
+void OverwriteInPlace(const fs::path& path, std::uintmax_t offset, std::string_view bytes, bool durable) {
     CheckFault(Operation::Open, path);
     const Descriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC), path);
     struct stat status{};
@@ -199,7 +199,9 @@ void OverwriteInPlace(const fs::path& path, std::uintmax_t offset, std::string_v
         Fail("Cannot write", path);
     }
     WriteAll(file.Number(), bytes, path);
-    SyncData(file.Number(), path);
+    if (durable) {
+        SyncData(file.Number(), path);
+    }
 }
 
 void Copy(const fs::path& from, const fs::path& to) {

@@ -40,9 +40,11 @@ private:
 UnsyncedFile WriteAtomicallyUnsynced(const std::filesystem::path& path, std::string_view bytes);
 /// Adds to the end of the file, creating it. On failure the file keeps its old length.
 void Append(const std::filesystem::path& path, std::string_view bytes);
-/// Writes over bytes that the file already has, durably, without changing its length: it needs no new room on the
-/// disk. Fails for a missing file, or one too short. A write cut short may leave the range part old, part new.
-void OverwriteInPlace(const std::filesystem::path& path, std::uintmax_t offset, std::string_view bytes);
+/// Writes over bytes that the file already has, without changing its length: it needs no new room on the disk. Fails
+/// for a missing file, or one too short. A write cut short may leave the range part old, part new. Unless `durable`,
+/// the bytes survive a kill of the process but not a power cut.
+void OverwriteInPlace(const std::filesystem::path& path, std::uintmax_t offset, std::string_view bytes,
+                      bool durable = true);
 void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Replaces a file at `to`. Both paths must be on one volume.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);

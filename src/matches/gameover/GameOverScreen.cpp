@@ -8,6 +8,7 @@
 #include "core/events/GameEventManager.h"
 #include "core/exchange/ExchangeTables.h"
 #include "core/exchange/IExchangeManager.h"
+#include "core/saves/GameData.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/window/Input.h"
 #include "foundation/json/Json.h"
@@ -203,12 +204,20 @@ Routine GameOverScreen::PayRewards() {
     const auto due = DueGameOverRewards(_result, *_matchManager->GetUserMatch(_matchData->id));
     // Exchanges report in the order in which they were asked for; a failed one shows nothing.
     const auto reports = std::make_shared<std::vector<std::vector<RewardUiData>>>();
+    // Each reward lands with the flag that says they were paid, so that a restart that pays one held for the disk
+    // does not find them due again.
+    std::vector<RecordMark> shown;
+    if (!due.empty()) {
+        const auto userMatch = _matchManager->GetUserMatch(_matchData->id);
+        shown.push_back(RecordMark::Make(GameData::Instance().GetProfileData<UserMatch>(),
+                                         [&](UserMatch&) { userMatch->endGameShown = true; }));
+    }
     for (const GameOverReward& reward : due) {
         _exchangeManager->Process(
             _database->Get<ExchangeBundleConfig>()->GetBunlde(reward.bundleId),
             {this,
              [=, this](const ExchangeOutputData& output) { reports->push_back(ExchangeRewardEntries(output, *_loc)); }},
-            {this, [reports] { reports->emplace_back(); }}, {reward.source});
+            {this, [reports] { reports->emplace_back(); }}, {reward.source}, true, WhenUnsaved::Hold, shown);
     }
     // A full disk holds the exchanges until it has room, and pays them then without us: the screen moves on.
     co_await WaitUntil([&] { return reports->size() == due.size() || FailedWrites::Get().IsFull(); });

@@ -59,7 +59,7 @@ Routine RankProgressScreen::AwardAndAnimate() {
     const UserExperience before = MyProfile()->userExperience;
     Grant grant(*_inventory);
     grant.Touch(userProfile, [profile = userProfile->profile, before] { profile->userExperience = before; });
-    const float awarded = UserExperienceHandler::Process(*_database->Get<Ranks>(), *userProfile);
+    const float awarded = UserExperienceHandler::Process(*_database->Get<Ranks>(), *userProfile, *_inventory);
     const UserExperience after = MyProfile()->userExperience;
     const std::vector<RankUpReward> rewards = GrantRankRewards(before.currentRank, after.currentRank);
     if (!grant.Save()) {
@@ -72,6 +72,7 @@ Routine RankProgressScreen::AwardAndAnimate() {
         co_return;
     }
     _awaitingDisk.Release();
+    UserExperienceHandler::Landed();
     if (after.currentRank > before.currentRank) {
         _gameEvent->Track(GameEvent::Game::Level_Up);
     }

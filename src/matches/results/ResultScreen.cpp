@@ -87,11 +87,12 @@ void ResultScreen::ProcessFirstRoundReward() {
             _uiManager->Show<RewardDialog>(entries.front())->SetAnalyticName("RewardDialog");
         }
     };
-    _exchangeManager->Process(
-        _database->Get<ExchangeBundleConfig>()->GetBunlde("first_round_played_bundle"), {this, showReward},
-        [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"first_round_played"});
-    record->statistic->hasPlayFirstMatch = true;
-    record->Save();
+    const auto played =
+        RecordMark::Make(record, [](UserStatistic& statistic) { statistic.statistic->hasPlayFirstMatch = true; });
+    _exchangeManager->Process(_database->Get<ExchangeBundleConfig>()->GetBunlde("first_round_played_bundle"),
+                              {this, showReward},
+                              [](int, const std::string& message) { Log::Error("Exchange error : {}", message); },
+                              {"first_round_played"}, true, WhenUnsaved::Hold, {played});
 }
 
 void ResultScreen::InitUI() {

@@ -147,22 +147,16 @@ void BonusWinButton::OnButtonBonus() {
     if (state == BonusButtonState::Complete && settings) {
         const TimeSpan coolDown = settings->GetTimeSpan();
         // Collected as soon as it is paid or held for the disk, so that a held bonus cannot be collected again; the
-        // record is saved after the exchange, which pays at once when nothing waits, so a kill never loses the coins.
-        const auto record = _gameData->GetProfileData<BonusWinData>();
-        const auto before = std::pair{record->winCount, record->lastReceiveTime};
-        record->winCount = 0;
-        record->lastReceiveTime = TimeSystem::Now().Ticks();
+        // mark travels with the exchange, which lands it with the coins, and a failure undoes it.
+        const auto collected = RecordMark::Make(_gameData->GetProfileData<BonusWinData>(), [](BonusWinData& bonus) {
+            bonus.winCount = 0;
+            bonus.lastReceiveTime = TimeSystem::Now().Ticks();
+        });
         _exchangeManager->Process(
             _database->Get<ExchangeBundleConfig>()->GetBunlde(settings->bundleId),
             {this, [this, coolDown](const ExchangeOutputData& output) { OnCollected(output, coolDown); }},
-            {this,
-             [record, before](int, const std::string& message) {
-                 Log::Error("Exchange error : {}", message);
-                 std::tie(record->winCount, record->lastReceiveTime) = before;
-                 record->Save();
-             }},
-            {"bonus_reward"});
-        record->Save();
+            [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"bonus_reward"}, true,
+            WhenUnsaved::Hold, {collected});
     } else if (state == BonusButtonState::Collecting && DebugMode::DebugEnable() &&
                _gameData->GetProfileData<BonusWinData>()->winCount < _winCountConfig) {
         const auto record = _gameData->GetProfileData<BonusWinData>();

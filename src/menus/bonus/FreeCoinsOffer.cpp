@@ -106,13 +106,14 @@ void FreeCoinsOffer::RewardAdsCallBack(bool success, const std::string& /*item*/
         return;
     }
     const TimeSpan coolDown = settings->GetTimeSpan();
+    // The ad's timer starts with the coins, and starts with them too when a restart pays coins held for the disk.
+    const auto timer = RecordMark::Make(_gameData->GetProfileData<UserBonus>(),
+                                        [](UserBonus& bonus) { bonus.freeCoins.lastCollect = TimeSystem::Now(); });
     _exchangeManager->Process(
         _gameDatabase->Get<ExchangeBundleConfig>()->GetBunlde(settings->bundleId),
         {this, [this, coolDown](const ExchangeOutputData& output) { ProcessShowRewardDialog(output, coolDown); }},
-        [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"daily_reward"});
-    const auto bonus = _gameData->GetProfileData<UserBonus>();
-    bonus->freeCoins.lastCollect = TimeSystem::Now();
-    bonus->Save();
+        [](int, const std::string& message) { Log::Error("Exchange error : {}", message); }, {"daily_reward"}, true,
+        WhenUnsaved::Hold, {timer});
 }
 
 void FreeCoinsOffer::ProcessShowRewardDialog(const ExchangeOutputData& output, TimeSpan coolDown) {

@@ -1,11 +1,14 @@
 #include "menus/main/MenuPopupPass.h"
 
 #include "backend/versions/ForceUpdateSystem.h"
+#include "content/localization/LocalizationSystem.h"
 #include "content/startup/DownloadContent.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/exchange/IExchangeManager.h"
 #include "core/startup/Bootstrap.h"
 #include "core/state/MemCached.h"
+#include "matches/results/ExchangeRewardEntries.h"
 #include "progression/dailybonus/DailyLoginBonusSystem.h"
 #include "progression/offers/OneTimeOfferSystem.h"
 #include "progression/tournament/TournamentPopupSystem.h"
@@ -13,6 +16,7 @@
 #include "ui/dialogs/UIManagerExtension.h"
 #include "ui/layers/UICanvas.h"
 #include "ui/manager/UIManager.h"
+#include "ui/rewards/RewardDialog.h"
 
 namespace plinkary {
 
@@ -48,6 +52,12 @@ Routine MenuPopupPass::Schedule() {
 Routine MenuPopupPass::ShowDuePopups() {
     if (_forceUpdate->CheckNeedUpdate()) {
         co_await _forceUpdate->ShowForceUpdate();
+    }
+    // Rewards that an earlier run held for want of room, and that this one has paid.
+    for (const ExchangeOutputData& paid : _exchangeManager->TakePaidSinceLastRun()) {
+        if (const auto entries = ExchangeRewardEntries(paid, *_localization); !entries.empty()) {
+            co_await _uiManager->Show<RewardDialog>(entries)->SetAnalyticName("RewardDialog")->WaitComplete();
+        }
     }
     if (_dailyLoginBonus && _dailyLoginBonus->ShouldShowDailyLoginBonus()) {
         co_await _dailyLoginBonus->ShowDailyLoginBonus();

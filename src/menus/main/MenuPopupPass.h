@@ -8,6 +8,8 @@ namespace plinkary {
 class DailyLoginBonusSystem;
 class ForceUpdateSystem;
 class GameEventManager;
+class IExchangeManager;
+class LocalizationSystem;
 class OneTimeOfferSystem;
 class TournamentPopupSystem;
 class UpdatePopupSystem;
@@ -32,6 +34,8 @@ private:
     Inject<UpdatePopupSystem> _updatePopup{this};
     Inject<OneTimeOfferSystem> _oneTimeOffer{this};
     Inject<GameEventManager> _gameEvent{this};
+    Inject<IExchangeManager> _exchangeManager{this};
+    Inject<LocalizationSystem> _localization{this};
 };
 
 } // namespace plinkary

@@ -92,7 +92,11 @@ void SettingCellView::OnTap() {
             _paying = false;
             Log::Error("Exchange error : " + message);
         };
-        _exchangeManager->Process(_reward, {this, &SettingCellView::OnPaid}, {this, onFailed}, {_cellId}, true);
+        // Received from now on, with the reward: a restart that pays a reward held for the disk marks it too.
+        const auto received =
+            RecordMark::Make(GetUserSetting(), [this](UserSetting& setting) { setting.AddReceived(_cellId); });
+        _exchangeManager->Process(_reward, {this, &SettingCellView::OnPaid}, {this, onFailed}, {_cellId}, true,
+                                  WhenUnsaved::Hold, {received});
     }
 }
 
@@ -102,9 +106,6 @@ void SettingCellView::OnPaid(const ExchangeOutputData& output) {
         _rewardView->SetActive(false);
     }
     ShowRewardDialog(output);
-    const auto setting = GetUserSetting();
-    setting->AddReceived(_cellId);
-    setting->Save();
 }
 
 // A bundle that gave nothing has nothing to present, but counts as paid all the same.

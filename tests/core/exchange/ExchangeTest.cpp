@@ -4,6 +4,7 @@
 #include "core/exchange/RewardOverlay.h"
 #include "core/inventory/InventoryFixture.h"
 #include "core/localization/ITextSource.h"
+#include "core/player/UserSetting.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
@@ -225,6 +226,60 @@ TEST_F(ExchangeTest, AGrantPaidAfterBeingHeldIsNotPaidAgainWhenTheFileIsDamaged)
     Files::WriteAtomically(file, bytes);
     Restart();
     EXPECT_EQ(Held("star"), 2);
+}
+
+// The caller's mark travels with a held exchange: killed while the disk is still full, the game pays the claim once at
+// the next start with room, marked.
+TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextStart) {
+    const auto setting = [] { return Saves().GetProfileData<UserSetting>(); };
+    const auto process = [this, setting] {
+        const auto received = RecordMark::Make(setting(), [](UserSetting& record) { record.AddReceived("rate"); });
+        Manager().Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}),
+                          {this, [this](const ExchangeOutputData&) { outcomes.push_back("paid"); }},
+                          {this, [this](int, const std::string& message) { outcomes.push_back(message); }}, {}, true,
+                          WhenUnsaved::Hold, {received});
+    };
+    const auto killed = [] {
+        for (const char* record : {"UserInventory.dat", "UserSetting.dat"}) {
+            const auto file = Folders::PersistentData() / "Profiles" / "default" / record;
+            FailedWrites::Get().Forget(file);
+            FailedWrites::Get().Forget(Files::CopyOf(file));
+        }
+    };
+    Items().Add("currency", 10);
+    Items().Save();
+    setting()->soundEnabled = false;
+    setting()->Save();
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        process();
+        EXPECT_THAT(outcomes, ElementsAre());
+        // Counted as received while it waits, so that it is not claimed again.
+        EXPECT_TRUE(setting()->IsReceived("rate"));
+        killed();
+        Restart();
+        EXPECT_EQ(Held("star"), 0);
+        EXPECT_TRUE(setting()->IsReceived("rate"));
+        killed();
+    }
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    EXPECT_EQ(Held("currency"), 6);
+    EXPECT_TRUE(setting()->IsReceived("rate"));
+    // The mark made again touches nothing else of the record.
+    EXPECT_FALSE(setting()->soundEnabled);
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    EXPECT_TRUE(setting()->IsReceived("rate"));
+
+    // An exchange that fails takes its mark back, on the disk too.
+    Items().Remove("currency", 6);
+    setting()->receivedRewards.clear();
+    process();
+    EXPECT_THAT(outcomes, ElementsAre("Not enought item"));
+    EXPECT_FALSE(setting()->IsReceived("rate"));
+    Restart();
+    EXPECT_FALSE(setting()->IsReceived("rate"));
 }
 
 TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {

@@ -3,6 +3,8 @@
 #include "core/player/UserBonus.h"
 #include "engine/storage/FailedWrites.h"
 #include "foundation/text/Strings.h"
+#include "support/FullDisk.h"
+#include "support/KilledGame.h"
 
 #include <cerrno>
 
@@ -49,6 +51,49 @@ TEST_F(GrantTest, TheGoodsAndTheirMarkLandTogetherOrNeitherIsKept) {
     Restart();
     EXPECT_EQ(Held("star"), 1);
     EXPECT_TRUE(Marked());
+}
+
+// The game is killed at each step of the grant's writes in turn, or the disk fills at that step and the game is killed
+// while it is still full: the next start finds the star with its mark, or neither, and a claim still due pays once.
+TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
+    enum class Stop { Killed, Filled };
+    for (const Stop stop : {Stop::Killed, Stop::Filled}) {
+        bool finished = false;
+        for (int step = 1; !finished; ++step) {
+            SCOPED_TRACE(fmt::format("{} at step {}", stop == Stop::Killed ? "killed" : "filled", step));
+            const bool ranToTheEnd = RunAndKill([&] {
+                int steps = 0;
+                const Files::ScopedFault fault(
+                    [&](Files::Operation operation, const std::filesystem::path& file) {
+                        if (operation == Files::Operation::Read || file.filename() == journalFile) {
+                            return false;
+                        }
+                        if (++steps == step && stop == Stop::Killed) {
+                            raise(SIGKILL);
+                        }
+                        return stop == Stop::Filled && steps >= step;
+                    },
+                    ENOSPC);
+                [[maybe_unused]] const bool paid = Pay();
+                if (stop == Stop::Filled) {
+                    raise(SIGKILL);
+                }
+            });
+            finished = stop == Stop::Killed ? ranToTheEnd : step > 40;
+            Restart();
+            ASSERT_EQ(Held("star"), Marked() ? 1 : 0);
+            if (!Marked()) {
+                ASSERT_TRUE(Pay());
+                Restart();
+                ASSERT_EQ(Held("star"), 1);
+            }
+            Grant undo(Items());
+            undo.Touch(Mark());
+            Items().Remove("star", 1);
+            Mark()->freeCoins.lastCollect = DateTime();
+            ASSERT_TRUE(undo.Save());
+        }
+    }
 }
 
 } // namespace

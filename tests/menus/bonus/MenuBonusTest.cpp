@@ -229,6 +229,37 @@ TEST_F(MenuBonusTest, OnAFullDiskFreeCoinsShowOnlyOnceSavedAndThePlayerIsToldOnc
     EXPECT_EQ(Coins(), before + 40);
 }
 
+// Killed while the disk is still full, the game pays the held coins at the next start with room, shows them on the
+// menu, and the ad's timer runs from when it was watched.
+TEST_F(MenuBonusTest, FreeCoinsHeldWhenTheGameIsKilledAreShownAndTimedAtTheNextStart) {
+    WaitForAds();
+    Wait(1.5s);
+    const int before = Coins();
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        Tap("freeCoins");
+        Tap("Watch");
+        Tap("Collect");
+        ExpectFullPhoneNotice();
+        EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+        FailedWrites::Get().LoseKept();
+    }
+    Relaunch();
+    ExpectMenu();
+    Wait(3s);
+    ExpectUi("Game.RewardDialog");
+    Tap("claim");
+    Wait(2s);
+    EXPECT_EQ(Coins(), before + 40);
+    EXPECT_NE(Saved<UserBonus>().freeCoins.lastCollect, DateTime());
+    EXPECT_FALSE(CanTap("freeCoins"));
+    Relaunch();
+    ExpectMenu();
+    Wait(3s);
+    EXPECT_FALSE(SeesUi("Game.RewardDialog"));
+    EXPECT_EQ(Coins(), before + 40);
+}
+
 TEST_F(MenuBonusTest, ABonusHeldForTheDiskIsCollectedOnceAndPaidOnceRoomReturns) {
     for (int win = 0; win < 3; ++win) {
         Round(20, 10);
