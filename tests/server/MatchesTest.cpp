@@ -122,6 +122,19 @@ TEST_F(MatchesTest, ATurnThatNamesNoNextPlayerEndsNoMatchThatTheSummarySaysGoesO
     ann.Do("match.submitTurn", With(Turn(waiting, running), {{"nextPlayer", bob.id}}));
 }
 
+TEST_F(MatchesTest, ATurnNamesThePlayerTheSummaryWaitsFor) {
+    const Json match = ann.Challenge(bob, {{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}});
+    const Json running{{"ownerId", ann.id},
+                       {"rounds", {Round({{&ann, true}, {&bob, true}}), Round({{&ann, false}, {&bob, true}})}}};
+    const Json before = Dump();
+    // Naming himself would keep the move and lock Ann out until the match counted as abandoned by her.
+    EXPECT_EQ(Reason(bob.Try("match.submitTurn", With(Turn(match, running), {{"nextPlayer", bob.id}}))),
+              BackendReason::NotYourTurn);
+    EXPECT_EQ(Dump(), before);
+    const Json next = bob.Do("match.submitTurn", With(Turn(match, running), {{"nextPlayer", ann.id}}));
+    EXPECT_EQ(next["status"]["currentPlayer"], ann.id) << next;
+}
+
 TEST_F(MatchesTest, ARoundOpensOnlyOnceTheOneBeforeItIsOver) {
     const Json firstRound = Round({{&ann, true}, {&bob, false}});
     const Json bothPlayed = Round({{&ann, true}, {&bob, true}});

@@ -252,6 +252,18 @@ void CheckFirstTurn(const Call& call, Json summary) {
     CheckNewRounds(ReadMatchSummary(summary), 0);
 }
 
+/// The devices name the player their summary waits for. Naming oneself otherwise would keep the move and lock the other
+/// player out until the match counts as abandoned by them.
+void CheckNextPlayer(const Call& call, const std::string& nextPlayer, const Json& summary) {
+    if (nextPlayer != call.caller) {
+        return;
+    }
+    const MatchSummaryReading reading = ReadMatchSummary(summary);
+    if (reading.readable && !reading.over && reading.toMove != call.caller) {
+        throw NotYours("A turn names the player whom the match waits for");
+    }
+}
+
 void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
     const std::string nextPlayer = call.arguments.Text("nextPlayer");
     if (!nextPlayer.empty() && !call.database.Exists("SELECT 1 FROM match_players WHERE match_id = ? AND player_id = ?",
@@ -299,6 +311,7 @@ Json SubmitTurn(Call& call) {
     // Checked for its size as the game sent it.
     call.arguments.Document("summary", maxSummaryBytes);
     const Json summary = CheckedSummary(call, match, call.arguments.Object("summary"));
+    CheckNextPlayer(call, call.arguments.Text("nextPlayer"), summary);
     StoreTurn(call, TextOf(match["id"]), DumpJson(summary));
     return Describe(call, TextOf(match["id"]));
 }
