@@ -131,6 +131,14 @@ TEST_F(MatchesTest, ATurnNamesThePlayerTheSummaryWaitsFor) {
     EXPECT_EQ(Reason(bob.Try("match.submitTurn", With(Turn(match, running), {{"nextPlayer", bob.id}}))),
               BackendReason::NotYourTurn);
     EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(Reason(ann.Try("match.create",
+                             {{"opponents", {{{"id", bob.id}}}},
+                              {"nextPlayer", ann.id},
+                              {"summary", {{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}}},
+                              {"matchState", Json::object()},
+                              {"statistics", Json::object()}})),
+              BackendReason::NotYourTurn);
+    EXPECT_EQ(Dump(), before);
     const Json next = bob.Do("match.submitTurn", With(Turn(match, running), {{"nextPlayer", ann.id}}));
     EXPECT_EQ(next["status"]["currentPlayer"], ann.id) << next;
 }

@@ -296,6 +296,7 @@ Json Create(Call& call) {
     }
     const std::string summary = call.arguments.Document("summary", maxSummaryBytes);
     CheckFirstTurn(call, call.arguments.Object("summary"));
+    CheckNextPlayer(call, call.arguments.Text("nextPlayer"), call.arguments.Object("summary"));
     StoreTurn(call, matchId, summary);
     return Describe(call, matchId);
 }
