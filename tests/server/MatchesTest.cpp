@@ -131,13 +131,18 @@ TEST_F(MatchesTest, ATurnNamesThePlayerTheSummaryWaitsFor) {
     EXPECT_EQ(Reason(bob.Try("match.submitTurn", With(Turn(match, running), {{"nextPlayer", bob.id}}))),
               BackendReason::NotYourTurn);
     EXPECT_EQ(Dump(), before);
-    EXPECT_EQ(Reason(ann.Try("match.create",
-                             {{"opponents", {{{"id", bob.id}}}},
-                              {"nextPlayer", ann.id},
-                              {"summary", {{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}}},
-                              {"matchState", Json::object()},
-                              {"statistics", Json::object()}})),
-              BackendReason::NotYourTurn);
+    // Nor may a summary that waits for nobody, without an owner or unreadable, leave the creator the move.
+    for (const Json& summary :
+         {Json{{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}},
+          Json{{"rounds", {Round({{&ann, true}, {&bob, false}})}}}, Json{{"ownerId", ann.id}, {"rounds", "none"}}}) {
+        EXPECT_EQ(Reason(ann.Try("match.create", {{"opponents", {{{"id", bob.id}}}},
+                                                  {"nextPlayer", ann.id},
+                                                  {"summary", summary},
+                                                  {"matchState", Json::object()},
+                                                  {"statistics", Json::object()}})),
+                  BackendReason::NotYourTurn)
+            << summary;
+    }
     EXPECT_EQ(Dump(), before);
     const Json next = bob.Do("match.submitTurn", With(Turn(match, running), {{"nextPlayer", ann.id}}));
     EXPECT_EQ(next["status"]["currentPlayer"], ann.id) << next;

@@ -253,13 +253,13 @@ void CheckFirstTurn(const Call& call, Json summary) {
 }
 
 /// The devices name the player their summary waits for. Naming oneself otherwise would keep the move and lock the other
-/// player out until the match counts as abandoned by them. A summary that waits for nobody locks nobody out.
+/// player out until the match counts as abandoned by them.
 void CheckNextPlayer(const Call& call, const std::string& nextPlayer, const Json& summary) {
     if (nextPlayer != call.caller) {
         return;
     }
     const MatchSummaryReading reading = ReadMatchSummary(summary);
-    if (reading.readable && !reading.over && !reading.toMove.empty() && reading.toMove != call.caller) {
+    if (!reading.readable || (!reading.over && reading.toMove != call.caller)) {
         throw NotYours("A turn names the player whom the match waits for");
     }
 }
