@@ -19,7 +19,16 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <sstream>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace plinkary {
 
@@ -45,6 +54,62 @@ QImage Blank(const QSize& size) {
     QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+#ifdef __linux__
+/// Whether the font file holds colour bitmaps, from its table directory.
+bool HoldsColourBitmaps(const std::string& file) {
+    std::ifstream font(file, std::ios::binary);
+    std::array<unsigned char, 12> header{};
+    if (!font.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        std::memcmp(header.data(), "\0\1\0\0", 4) != 0) {
+        return false;
+    }
+    const int tables = header[4] << 8 | header[5];
+    std::string directory(static_cast<std::size_t>(tables) * 16, '\0');
+    if (!font.read(directory.data(), std::ssize(directory))) {
+        return false;
+    }
+    for (int table = 0; table < tables; ++table) {
+        if (std::string_view(directory).substr(table * 16, 4) == "CBDT") {
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
+/// The font library maps the colour font's file, and each page that a glyph's lookup or bitmap touched would stay in
+/// the process's memory: over a few dozen matches' new categories, megabytes of a font of 11 MB. They are clean pages
+/// of a file mapped read-only, so they are dropped after each drawing and read again from the file if a glyph needs
+/// them.
+void DropColourFontPages() {
+#ifdef __linux__
+    static std::mutex mutex;
+    static std::set<std::string> colourFonts;
+    static std::set<std::string> otherFiles;
+    const std::scoped_lock lock(mutex);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, file;
+        fields >> range >> permissions >> offset >> device >> inode >> file;
+        if (file.empty() || file.front() != '/' || permissions.find('w') != std::string::npos ||
+            otherFiles.contains(file)) {
+            continue;
+        }
+        if (!colourFonts.contains(file)) {
+            (HoldsColourBitmaps(file) ? colourFonts : otherFiles).insert(file);
+            if (!colourFonts.contains(file)) {
+                continue;
+            }
+        }
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    }
+#endif
 }
 
 /// Places each colour glyph's own bitmap where drawn text would have it. A painter would also keep every emoji it ever
@@ -315,6 +380,7 @@ QImage PictureStore::Draw(const std::string& id, const QSize& box, bool cover) c
         image = *registered;
     } else if (IsEmoji(id)) {
         image = DrawEmoji(QString::fromStdString(id));
+        DropColourFontPages();
     } else if (const QString file = FileOf(id); file.endsWith(".svg")) {
         return DrawSvg(QSvgRenderer(file), box, mode);
     } else if (!file.isEmpty()) {
