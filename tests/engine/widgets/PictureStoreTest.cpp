@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <future>
+#include <malloc.h>
 #include <optional>
 #include <sstream>
 
@@ -84,6 +85,26 @@ TEST(PictureStoreTest, DrawnEmojiLeaveNoPageOfTheColourFontInMemory) {
         EXPECT_TRUE(HasInk(store->Load(emoji, {96, 96}, false))) << emoji;
         EXPECT_EQ(ColourFontResidentKilobytes(), 0) << emoji;
     }
+}
+
+// A large picture goes back to the system once nothing shows it, and comes again from its kept file; small ones stay
+// in memory, as they are drawn again and again.
+TEST(PictureStoreTest, ALargePictureIsNotKeptInMemoryOnceNothingShowsIt) {
+    const Engine engine;
+    const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
+    const QSize large(1200, 1200);
+    const std::size_t before = mallinfo2().hblkhd;
+    {
+        const QImage shown = store->Load("scenes/sunburst", large, false);
+        ASSERT_TRUE(HasInk(shown));
+        EXPECT_GE(mallinfo2().hblkhd, before + shown.sizeInBytes());
+    }
+    EXPECT_LT(mallinfo2().hblkhd, before + (1 << 20));
+    const QImage again = store->Load("scenes/sunburst", large, false);
+    EXPECT_EQ(again, store->Load("scenes/sunburst", large, false));
+
+    const QImage small = store->Load("icons/back", {120, 120}, false);
+    EXPECT_EQ(small.constBits(), store->Load("icons/back", {120, 120}, false).constBits());
 }
 
 } // namespace
