@@ -23,12 +23,13 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace plinkary {
@@ -92,28 +93,43 @@ bool HoldsColourBitmaps(const std::string& file) {
 void DropColourFontPages() {
 #ifdef __linux__
     static std::mutex mutex;
-    static std::set<std::string> colourFonts;
-    static std::set<std::string> otherFiles;
+    static std::set<std::string, std::less<>> colourFonts;
+    static std::set<std::string, std::less<>> otherFiles;
     const std::scoped_lock lock(mutex);
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        std::istringstream fields(line);
-        std::string range, permissions, offset, device, inode, file;
-        fields >> range >> permissions >> offset >> device >> inode >> file;
-        if (file.empty() || file.front() != '/' || permissions.find('w') != std::string::npos ||
-            otherFiles.contains(file)) {
+    std::ifstream file("/proc/self/maps");
+    const std::string maps{std::istreambuf_iterator<char>(file), {}};
+    // Each line: start-end permissions offset device inode path.
+    for (std::size_t at = 0; at < maps.size();) {
+        const std::size_t next = std::min(maps.find('\n', at), maps.size());
+        const std::string_view line(maps.data() + at, next - at);
+        at = next + 1;
+        const std::size_t space = line.find(' ');
+        const std::size_t slash = line.find('/');
+        if (space == std::string_view::npos || slash == std::string_view::npos ||
+            line.substr(space + 1, 4).find('w') != std::string_view::npos) {
             continue;
         }
-        if (!colourFonts.contains(file)) {
-            (HoldsColourBitmaps(file) ? colourFonts : otherFiles).insert(file);
-            if (!colourFonts.contains(file)) {
+        const std::string_view path = line.substr(slash);
+        if (otherFiles.contains(path)) {
+            continue;
+        }
+        if (!colourFonts.contains(path)) {
+            const bool colour = HoldsColourBitmaps(std::string(path));
+            (colour ? colourFonts : otherFiles).emplace(path);
+            if (!colour) {
                 continue;
             }
         }
-        const std::size_t dash = range.find('-');
-        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        const std::size_t dash = line.find('-');
+        const std::uintptr_t start = std::stoull(std::string(line.substr(0, dash)), nullptr, 16);
+        const std::uintptr_t end = std::stoull(std::string(line.substr(dash + 1, space - dash - 1)), nullptr, 16);
+        // Dropping pages of anything else would lose its contents, so the range is checked to be the font's still.
+        std::array<char, 4096> target{};
+        const std::string range = fmt::format("/proc/self/map_files/{}", line.substr(0, space));
+        const ssize_t length = readlink(range.c_str(), target.data(), target.size());
+        if (length > 0 && std::string_view(target.data(), static_cast<std::size_t>(length)) == path) {
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        }
     }
 #endif
 }
@@ -147,6 +163,8 @@ QImage DrawEmoji(const QString& emoji) {
             }
         }
     }
+    // While this thread's copy of the font is still held by the layout.
+    DropColourFontPages();
     return image;
 }
 
@@ -407,7 +425,6 @@ QImage PictureStore::Draw(const std::string& id, const QSize& box, bool cover) c
         image = *registered;
     } else if (IsEmoji(id)) {
         image = DrawEmoji(QString::fromStdString(id));
-        DropColourFontPages();
     } else if (const QString file = FileOf(id); file.endsWith(".svg")) {
         return DrawSvg(QSvgRenderer(file), box, mode);
     } else if (!file.isEmpty()) {
