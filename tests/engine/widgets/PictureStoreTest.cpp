@@ -99,14 +99,16 @@ TEST(PictureStoreTest, ALargePictureIsNotKeptInMemoryOnceNothingShowsIt) {
     const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
     const QSize large(1200, 1200);
     const std::size_t before = mallinfo2().hblkhd;
+    std::size_t drawn = 0;
     {
         const QImage shown = store->Load("scenes/sunburst", large, false);
         ASSERT_TRUE(HasInk(shown));
         EXPECT_GE(mallinfo2().hblkhd, before + shown.sizeInBytes());
+        drawn = qHashBits(shown.constBits(), shown.sizeInBytes());
     }
     EXPECT_LT(mallinfo2().hblkhd, before + (1 << 20));
     const QImage again = store->Load("scenes/sunburst", large, false);
-    EXPECT_EQ(again, store->Load("scenes/sunburst", large, false));
+    EXPECT_EQ(qHashBits(again.constBits(), again.sizeInBytes()), drawn);
 
     const QImage small = store->Load("icons/back", {120, 120}, false);
     EXPECT_EQ(small.constBits(), store->Load("icons/back", {120, 120}, false).constBits());
