@@ -86,18 +86,20 @@ bool HoldsColourBitmaps(const std::string& file) {
 }
 #endif
 
-/// The font library maps the colour font's file, and each page that a glyph's lookup or bitmap touched would stay in
-/// the process's memory: over a few dozen matches' new categories, megabytes of a font of 11 MB. They are clean pages
-/// of a file mapped read-only, so they are dropped after each drawing and read again from the file if a glyph needs
-/// them.
-void DropColourFontPages() {
 #ifdef __linux__
-    static std::mutex mutex;
+/// A mapping of a colour font: "start-end" as the kernel writes it, and the file.
+struct FontMapping {
+    std::string range;
+    std::string file;
+};
+
+/// The read-only mappings of colour fonts. Each file is looked into once.
+std::vector<FontMapping> FindColourFontMappings() {
     static std::set<std::string, std::less<>> colourFonts;
     static std::set<std::string, std::less<>> otherFiles;
-    const std::scoped_lock lock(mutex);
     std::ifstream file("/proc/self/maps");
     const std::string maps{std::istreambuf_iterator<char>(file), {}};
+    std::vector<FontMapping> found;
     // Each line: start-end permissions offset device inode path.
     for (std::size_t at = 0; at < maps.size();) {
         const std::size_t next = std::min(maps.find('\n', at), maps.size());
@@ -120,15 +122,47 @@ void DropColourFontPages() {
                 continue;
             }
         }
-        const std::size_t dash = line.find('-');
-        const std::uintptr_t start = std::stoull(std::string(line.substr(0, dash)), nullptr, 16);
-        const std::uintptr_t end = std::stoull(std::string(line.substr(dash + 1, space - dash - 1)), nullptr, 16);
-        // Dropping pages of anything else would lose its contents, so the range is checked to be the font's still.
-        std::array<char, 4096> target{};
-        const std::string range = fmt::format("/proc/self/map_files/{}", line.substr(0, space));
-        const ssize_t length = readlink(range.c_str(), target.data(), target.size());
-        if (length > 0 && std::string_view(target.data(), static_cast<std::size_t>(length)) == path) {
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        found.push_back({std::string(line.substr(0, space)), std::string(path)});
+    }
+    return found;
+}
+
+/// False when the range no longer maps that file: dropping pages of anything else would lose its contents.
+bool DropPages(const FontMapping& mapping) {
+    std::array<char, 4096> target{};
+    const std::string link = "/proc/self/map_files/" + mapping.range;
+    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0 || std::string_view(target.data(), static_cast<std::size_t>(length)) != mapping.file) {
+        return false;
+    }
+    const std::size_t dash = mapping.range.find('-');
+    const std::uintptr_t start = std::stoull(mapping.range.substr(0, dash), nullptr, 16);
+    const std::uintptr_t end = std::stoull(mapping.range.substr(dash + 1), nullptr, 16);
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    return true;
+}
+#endif
+
+/// The font library maps the colour font's file, and each page that a glyph's lookup or bitmap touched would stay in
+/// the process's memory: over a few dozen matches' new categories, megabytes of a font of 11 MB. They are clean pages
+/// of a file mapped read-only, so they are dropped after each drawing and read again from the file if a glyph needs
+/// them. Each thread has a mapping of its own, made at its first use of the font, so the mappings are looked for again
+/// at each thread's first drawing and whenever one has gone.
+void DropColourFontPages() {
+#ifdef __linux__
+    static std::mutex mutex;
+    static std::vector<FontMapping> mappings;
+    thread_local bool looked = false;
+    const std::scoped_lock lock(mutex);
+    bool allThere = looked;
+    for (const FontMapping& mapping : mappings) {
+        allThere = DropPages(mapping) && allThere;
+    }
+    if (!allThere) {
+        mappings = FindColourFontMappings();
+        looked = true;
+        for (const FontMapping& mapping : mappings) {
+            DropPages(mapping);
         }
     }
 #endif
