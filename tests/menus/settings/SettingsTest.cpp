@@ -173,6 +173,7 @@ TEST_F(SettingsTest, TryingTheOtherAppPaysOnceAndEveryTapOpensItsPage) {
     ExpectUi("Game.FollowUsScreen");
     Wait(1s);
     Shot("follow-us");
+    EXPECT_TRUE(Sees("100")) << "the reward that the first tap pays";
     const int before = Coins();
     Tap("tryoutHFoldCell");
     ExpectUi("Game.RewardDialog");
