@@ -20,6 +20,13 @@ RowLayout {
         icon: side.isBonus ? "bolt" : ""
         color: side.tagColor
     }
+    Pill {
+        objectName: "consecutiveScore"
+        visible: false
+        size: Theme.captionSize
+        picture: "items/flame"
+        color: Theme.coralSoft
+    }
     Label {
         objectName: "answerText"
         Layout.fillWidth: true

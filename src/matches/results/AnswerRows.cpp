@@ -3,6 +3,7 @@
 #include "TranslationKeys/MatchScreens.h"
 #include "TranslationKeys/result.h"
 #include "content/localization/LocalizationSystem.h"
+#include "foundation/math/Saturating.h"
 #include "round/config/InGameConfig.h"
 #include "round/match/RoundData.h"
 
@@ -22,6 +23,14 @@ std::vector<AnswerPairViewData> BuildAnswerViewForPlayer(const RoundPlayerData& 
                 AnswerPairViewData& entry = entries[static_cast<std::size_t>(bonus.answerIndex)];
                 entry.score += bonus.score;
                 entry.isBonus = true;
+            }
+        }
+    }
+    if (const auto arcade = FindExactType<ArcadeComboBonusScores>(turn.bonusScores)) {
+        for (const BonusScoreData& bonus : arcade->answerBonusScores) {
+            if (bonus.answerIndex >= 0 && bonus.answerIndex < std::ssize(entries)) {
+                int& shown = entries[static_cast<std::size_t>(bonus.answerIndex)].consecutiveScore;
+                shown = SaturatingAdd(shown, bonus.score);
             }
         }
     }
