@@ -7,7 +7,7 @@
 
 namespace plinkary {
 
-/// One player's half of a row: an answer, the tag with its points and the arcade combo's share when it paid one.
+/// One player's half of a row: an answer and the tag with its points.
 class AnswerPairItemView final : public Component {
 public:
     void Setup(const std::optional<AnswerPairViewData>& data);
@@ -15,7 +15,6 @@ public:
 private:
     Child<Label> _answer{this, "answerText"};
     Child<Label> _score{this, "answerScore"};
-    Child<Label> _consecutiveScore{this, "consecutiveScore"};
 };
 
 /// One row of a round's answers: the local player's on the left, the opponent's on the right.

@@ -19,8 +19,8 @@ struct AnswerPairViewData {
     Color color;
     /// The score includes a quick-draw bonus.
     bool isBonus = false;
-    /// The arcade combo's share of this answer, shown beside its score; 0 for none.
-    int consecutiveScore = 0;
+    /// The score includes an arcade-combo share.
+    bool consecutive = false;
 };
 
 /// The local player's entry beside the opponent's. The shorter list leaves its side empty.

@@ -134,8 +134,8 @@ TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
     Shot("result-answers");
     EXPECT_THAT(TextsOf("answerText"),
                 ElementsAre("Lion", "Western lowland gorilla", "Teapot", "Combo Bonus", "****", "12% found"));
-    EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+3", "+3", " 0", "+4", " 0", "+6"));
-    EXPECT_THAT(TextsOf("consecutiveScore"), ElementsAre("+1")) << "The arcade combo's share stands on its answer";
+    EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+4", "+3", " 0", "+4", " 0", "+6"))
+        << "The bonuses paid on an answer stand in its points";
     ExpectNothingCut();
 }
 
