@@ -20,17 +20,7 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cstring>
 #include <fstream>
-#include <iterator>
-#include <mutex>
-#include <set>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace plinkary {
 
@@ -63,111 +53,6 @@ QImage Blank(const QSize& size) {
     return image;
 }
 
-#ifdef __linux__
-/// Whether the font file holds colour bitmaps, from its table directory.
-bool HoldsColourBitmaps(const std::string& file) {
-    std::ifstream font(file, std::ios::binary);
-    std::array<unsigned char, 12> header{};
-    if (!font.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        std::memcmp(header.data(), "\0\1\0\0", 4) != 0) {
-        return false;
-    }
-    const int tables = header[4] << 8 | header[5];
-    std::string directory(static_cast<std::size_t>(tables) * 16, '\0');
-    if (!font.read(directory.data(), std::ssize(directory))) {
-        return false;
-    }
-    for (int table = 0; table < tables; ++table) {
-        if (std::string_view(directory).substr(table * 16, 4) == "CBDT") {
-            return true;
-        }
-    }
-    return false;
-}
-#endif
-
-#ifdef __linux__
-/// A mapping of a colour font: "start-end" as the kernel writes it, and the file.
-struct FontMapping {
-    std::string range;
-    std::string file;
-};
-
-/// The read-only mappings of colour fonts. Each file is looked into once.
-std::vector<FontMapping> FindColourFontMappings() {
-    static std::set<std::string, std::less<>> colourFonts;
-    static std::set<std::string, std::less<>> otherFiles;
-    std::ifstream file("/proc/self/maps");
-    const std::string maps{std::istreambuf_iterator<char>(file), {}};
-    std::vector<FontMapping> found;
-    // Each line: start-end permissions offset device inode path.
-    for (std::size_t at = 0; at < maps.size();) {
-        const std::size_t next = std::min(maps.find('\n', at), maps.size());
-        const std::string_view line(maps.data() + at, next - at);
-        at = next + 1;
-        const std::size_t space = line.find(' ');
-        const std::size_t slash = line.find('/');
-        if (space == std::string_view::npos || slash == std::string_view::npos ||
-            line.substr(space + 1, 4).find('w') != std::string_view::npos) {
-            continue;
-        }
-        const std::string_view path = line.substr(slash);
-        if (otherFiles.contains(path)) {
-            continue;
-        }
-        if (!colourFonts.contains(path)) {
-            const bool colour = HoldsColourBitmaps(std::string(path));
-            (colour ? colourFonts : otherFiles).emplace(path);
-            if (!colour) {
-                continue;
-            }
-        }
-        found.push_back({std::string(line.substr(0, space)), std::string(path)});
-    }
-    return found;
-}
-
-/// False when the range no longer maps that file: dropping pages of anything else would lose its contents.
-bool DropPages(const FontMapping& mapping) {
-    std::array<char, 4096> target{};
-    const std::string link = "/proc/self/map_files/" + mapping.range;
-    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
-    if (length <= 0 || std::string_view(target.data(), static_cast<std::size_t>(length)) != mapping.file) {
-        return false;
-    }
-    const std::size_t dash = mapping.range.find('-');
-    const std::uintptr_t start = std::stoull(mapping.range.substr(0, dash), nullptr, 16);
-    const std::uintptr_t end = std::stoull(mapping.range.substr(dash + 1), nullptr, 16);
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
-    return true;
-}
-#endif
-
-/// The font library maps the colour font's file, and each page that a glyph's lookup or bitmap touched would stay in
-/// the process's memory: over a few dozen matches' new categories, megabytes of a font of 11 MB. They are clean pages
-/// of a file mapped read-only, so they are dropped after each drawing and read again from the file if a glyph needs
-/// them. Each thread has a mapping of its own, made at its first use of the font, so the mappings are looked for again
-/// at each thread's first drawing and whenever one has gone.
-void DropColourFontPages() {
-#ifdef __linux__
-    static std::mutex mutex;
-    static std::vector<FontMapping> mappings;
-    thread_local bool looked = false;
-    const std::scoped_lock lock(mutex);
-    bool allThere = looked;
-    for (const FontMapping& mapping : mappings) {
-        allThere = DropPages(mapping) && allThere;
-    }
-    if (!allThere) {
-        mappings = FindColourFontMappings();
-        looked = true;
-        for (const FontMapping& mapping : mappings) {
-            DropPages(mapping);
-        }
-    }
-#endif
-}
-
 /// Places each colour glyph's own bitmap where drawn text would have it. A painter would also keep every emoji it ever
 /// drew in the colour font's glyph cache, which nothing empties while the program runs.
 QImage DrawEmoji(const QString& emoji) {
@@ -197,8 +82,6 @@ QImage DrawEmoji(const QString& emoji) {
             }
         }
     }
-    // While this thread's copy of the font is still held by the layout.
-    DropColourFontPages();
     return image;
 }
 

@@ -11,11 +11,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <malloc.h>
 #include <optional>
-#include <sstream>
 
 namespace plinkary {
 namespace {
@@ -59,37 +57,6 @@ TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
     const QImage late = RequestOnAnotherThread(provider, {.id = "icons/back", .size = {120, 120}});
     EXPECT_EQ(late.size(), QSize(120, 120));
     EXPECT_FALSE(HasInk(late));
-}
-
-/// Of the colour font's mappings, in KiB.
-int ColourFontResidentKilobytes() {
-    std::ifstream smaps("/proc/self/smaps");
-    bool inFont = false;
-    int kilobytes = 0;
-    for (std::string line; std::getline(smaps, line);) {
-        std::istringstream fields(line);
-        std::string first;
-        fields >> first;
-        if (first == "Rss:") {
-            int rss = 0;
-            fields >> rss;
-            kilobytes += inFont ? rss : 0;
-        } else if (!first.ends_with(':')) {
-            inFont = line.find("ColorEmoji") != std::string::npos;
-        }
-    }
-    return kilobytes;
-}
-
-// The font library maps the colour font, and each emoji drawn from it touches more of its pages; none stays in the
-// process's memory, and emoji still draw once they are gone.
-TEST(PictureStoreTest, DrawnEmojiLeaveNoPageOfTheColourFontInMemory) {
-    const Engine engine;
-    const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
-    for (const std::string emoji : {"🍕", "🐘", "👑", "🇫🇷", "👩‍🚀"}) {
-        EXPECT_TRUE(HasInk(store->Load(emoji, {96, 96}, false))) << emoji;
-        EXPECT_EQ(ColourFontResidentKilobytes(), 0) << emoji;
-    }
 }
 
 // A large picture goes back to the system once nothing shows it, and comes again from its kept file; small ones stay
