@@ -10,7 +10,7 @@ ScreenFrame {
     property string word
     property int roundCount: 0
 
-    showBack: false
+    hasBack: false
     color: outcome === "lose" ? Theme.ink : Theme.brand
     spacing: 0
     footer: RowLayout {
