@@ -8,6 +8,7 @@
 #include "core/saves/GameData.h"
 #include "engine/Engine.h"
 #include "engine/window/OffscreenWindow.h"
+#include "foundation/files/Files.h"
 #include "foundation/files/TemporaryFolder.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -15,6 +16,10 @@
 #include "round/categories/CategoryDB.h"
 #include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace plinkary::bench {
 namespace {
@@ -264,6 +269,25 @@ void StartAtTheMenu(BenchGame& game) {
     }
 }
 
+/// The files that writes put in place by rename, on the main thread and on the others.
+class Replacements {
+public:
+    Replacements()
+        : _counting([this](Files::Operation operation, const std::filesystem::path&) {
+              if (operation == Files::Operation::Rename) {
+                  ++(std::this_thread::get_id() == _mainThread ? main : other);
+              }
+              return false;
+          }) {}
+
+    std::atomic<int> main = 0;
+    std::atomic<int> other = 0;
+
+private:
+    std::thread::id _mainThread = std::this_thread::get_id();
+    Files::ScopedFault _counting;
+};
+
 void OneMatch(const std::filesystem::path& folder) {
     BenchGame game(folder, true);
     StartAtTheMenu(game);
@@ -271,14 +295,20 @@ void OneMatch(const std::filesystem::path& folder) {
     // From here the peak is the match's own.
     std::ofstream("/proc/self/clear_refs") << "5";
     frames.recording = true;
+    std::optional<Replacements> replacements(std::in_place);
     MatchPlayer(game, &frames).PlayMatch(true);
+    game.Get<GameData>().FlushSaves();
+    const int mainReplacements = replacements->main;
+    const int otherReplacements = replacements->other;
+    replacements.reset();
     frames.recording = false;
     const double peak = StatusMegabytes("VmHWM");
     std::ranges::sort(frames.milliseconds);
     const auto& times = frames.milliseconds;
-    fmt::print("{:.3f} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {:.1f}\n", times[times.size() * 99 / 100], times.back(),
+    fmt::print("{:.3f} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {:.1f} {} {}\n", times[times.size() * 99 / 100], times.back(),
                times[times.size() / 2], times.size(), frames.sceneMilliseconds.size(),
-               std::ranges::max(frames.sceneMilliseconds), std::ranges::max(frames.readyMilliseconds), peak);
+               std::ranges::max(frames.sceneMilliseconds), std::ranges::max(frames.readyMilliseconds), peak,
+               mainReplacements, otherReplacements);
 }
 
 void ManyMatches(const std::filesystem::path& folder) {
@@ -305,13 +335,15 @@ struct MatchFigures {
     double sceneMax = 0;
     double ready = 0;
     double peak = 0;
+    int mainReplacements = 0;
+    int otherReplacements = 0;
 };
 
 MatchFigures RunMatch(const std::vector<std::string>& arguments) {
     MatchFigures figures;
-    if (std::sscanf(RunChild(arguments).c_str(), "%lf %lf %lf %d %d %lf %lf %lf", &figures.p99, &figures.max,
+    if (std::sscanf(RunChild(arguments).c_str(), "%lf %lf %lf %d %d %lf %lf %lf %d %d", &figures.p99, &figures.max,
                     &figures.median, &figures.frames, &figures.sceneFrames, &figures.sceneMax, &figures.ready,
-                    &figures.peak) != 8) {
+                    &figures.peak, &figures.mainReplacements, &figures.otherReplacements) != 10) {
         throw std::runtime_error("the match printed no figures");
     }
     return figures;
@@ -352,6 +384,8 @@ void Run(bool withGrowth) {
                match.frames, match.sceneFrames, match.sceneMax);
     fmt::print("round_ready_ms {:.1f} ms\n", match.ready);
     fmt::print("memory_mb {:.1f} MB\n", match.peak);
+    fmt::print("file_replacements_main_thread {} files\nfile_replacements_other_threads {} files\n",
+               match.mainReplacements, match.otherReplacements);
 
     const MatchFigures first = RunMatch({"--first-launch", fresh.string()});
     fmt::print("frame_first_launch_p99_ms {:.2f} ms\nframe_first_launch_max_ms {:.2f} ms\n", first.p99, first.max);

@@ -98,6 +98,29 @@ TEST_F(SectionsTest, ALockedPageSaysWhichRankOpensIt) {
     EXPECT_EQ(Section().CurrentIndex(), 0);
 }
 
+TEST_F(SectionsTest, TheBackKeyClosesTheLockPanelAsItsButtonDoes) {
+    Tap("cup");
+    ExpectText("Reach rank 5 to unlock");
+    PressBack();
+    ExpectNoText("Reach rank 5 to unlock");
+    EXPECT_FALSE(SeesUi("Game.StandardConfirmDialog")) << "Not the question whether to quit";
+    PressBack();
+    ExpectUi("Game.StandardConfirmDialog");
+    Tap("reject");
+    ExpectNoUi("Game.StandardConfirmDialog");
+
+    Me().userExperience.currentRank = 5;
+    ReopenMenu();
+    Tap("cup");
+    PressBack();
+    EXPECT_EQ(Section().CurrentIndex(), 0) << "Before its button shows, the notice stays";
+    Wait(3.6s);
+    ExpectText("Tournaments are open!");
+    PressBack();
+    ExpectNoText("Tournaments are open!");
+    EXPECT_EQ(Tabs(), "-NA-") << "The page it opened is in view";
+}
+
 TEST_F(SectionsTest, APageWithNoRankInTheTableStaysShut) {
     std::erase_if(PVGameDatabase::Instance()->Get<Ranks>()->rankPageUnlock,
                   [](const RankPageUnlock& entry) { return entry.PageName == "TimeTrial"; });

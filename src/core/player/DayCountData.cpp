@@ -1,5 +1,6 @@
 #include "core/player/DayCountData.h"
 
+#include "core/saves/GameData.h"
 #include "core/time/TimeSystem.h"
 
 #include <algorithm>
@@ -14,8 +15,11 @@ void DayCountData::UpdatePlayTime() {
     if (now.Date() > last.Date()) {
         dayPlayed += 1;
         daySinceLastLaunch = (now - last).Days();
+        Save();
+    } else {
+        // The menu asks every second: within a day only the time moves, which the store's thread can write.
+        GameData::Instance().SaveProfileDataInBackground(*this);
     }
-    Save();
 }
 
 } // namespace plinkary

@@ -12,7 +12,8 @@ class DayCountData final : public IProfileData {
 public:
     PV_RECORD(DayCountData, (IProfileData), dayPlayed, lastTimePlay, daySinceLastLaunch)
 
-    /// Counts today if it is a later date than the last update, and saves.
+    /// Counts today if it is a later date than the last update, and saves: at once for a new day, otherwise on the
+    /// store's thread.
     void UpdatePlayTime();
 
     /// 0 on the first day, plus 1 for each later calendar day of play.

@@ -64,6 +64,11 @@ public:
     /// `snapshot` is a copy of the record that nothing changes any more. Each file is still replaced whole, and a later
     /// save of the record, in either way, wins.
     void SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot);
+    /// The same, from a copy of a record whose members are all values.
+    template <std::derived_from<IProfileData> T>
+    void SaveProfileDataInBackground(const T& record) {
+        SaveProfileDataInBackground(std::make_shared<const T>(record));
+    }
     /// Waits until the saves in the background, and the syncs of all saves, have been tried.
     void FlushSaves();
     /// Writes every record that exists. False when the disk refused one.

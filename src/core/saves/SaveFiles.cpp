@@ -2,6 +2,7 @@
 
 #include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
+#include "foundation/crypto/Digest.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
@@ -52,6 +53,7 @@ SaveFiles::~SaveFiles() {
 
 std::shared_ptr<void> SaveFiles::Read(const fs::path& path, const RecordSlot& slot) {
     Flush();
+    _inPlace.erase(path);
     _damaged.erase(path);
     _lost.erase(path);
     ForgetUnknownMembers(path);
@@ -156,7 +158,19 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
     CollectBackground();
     std::string bytes = Encode(path, slot, record);
     Supersede(path);
-    return FailedWrites::Get().Replace(path, std::move(bytes), true);
+    // Most saves change something, but a screen that saves as it opens often does not: the file and its copy already
+    // hold these bytes, as the write that put them there said.
+    std::string digest = Sha256(bytes);
+    if (const auto last = _inPlace.find(path);
+        last != _inPlace.end() && last->second == digest && !FailedWrites::Get().Kept(path)) {
+        return true;
+    }
+    _inPlace.erase(path);
+    if (!FailedWrites::Get().Replace(path, std::move(bytes), true)) {
+        return false;
+    }
+    _inPlace.emplace(path, std::move(digest));
+    return true;
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
@@ -166,6 +180,7 @@ void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, 
         waiting.unknownMembers = unknown->second;
     }
     PrepareToReplace(path);
+    _inPlace.erase(path);
     // The newer record stands in for what was kept.
     FailedWrites::Get().Forget(path);
     const std::lock_guard lock(_mutex);
@@ -275,6 +290,7 @@ void SaveFiles::PrepareToReplace(const fs::path& path) {
 
 void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
+    _inPlace.erase(path);
     FailedWrites::Get().Forget(path);
     Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));

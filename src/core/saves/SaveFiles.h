@@ -31,6 +31,7 @@ public:
     bool IsLost(const std::filesystem::path& path) const { return _lost.contains(path); }
     void ForgetLoss(const std::filesystem::path& path);
     /// `record` points at the slot's own type. True when the file is on the disk now; otherwise the bytes are kept.
+    /// Bytes that this store last put in place, and that nothing has replaced since, are not written again.
     bool Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
     /// neither. `snapshot` points at the slot's own type, and nothing may change it any more. A later write of the
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<ICryptoPlugin> _cryptoPlugin;
     std::set<std::filesystem::path> _damaged;
     std::set<std::filesystem::path> _lost;
+    /// The digest of what the last write of each file put in place, until anything else may have changed the file.
+    std::map<std::filesystem::path, std::string> _inPlace;
     /// As JSON objects.
     std::map<std::filesystem::path, std::string> _unknownMembers;
 

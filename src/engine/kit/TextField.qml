@@ -72,9 +72,14 @@ Rectangle {
             holdingKeys = false
     }
     Keys.onPressed: event => {
-        event.accepted = holdingKeys && !multiline && (event.key === Qt.Key_Backspace || event.text >= " ")
+        const submitting = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        event.accepted = holdingKeys && !multiline && (submitting || event.key === Qt.Key_Backspace || event.text >= " ")
         if (!event.accepted)
             return
+        if (submitting) {
+            submitted()
+            return
+        }
         const typed = event.key === Qt.Key_Backspace ? text.slice(0, -1) : text + event.text
         accept(characterLimit > 0 ? typed.slice(0, characterLimit) : typed)
     }

@@ -25,7 +25,7 @@ public:
     void SetFocus(bool focused);
     bool IsFocused() const;
     /// A field that is not interactable yet takes the focus and keeps what is typed, until it is interactable and
-    /// focused. Nothing is submitted meanwhile.
+    /// focused. The return key still raises `onSubmit` meanwhile, so that what was typed ahead keeps its entries.
     void HoldKeys();
 
 protected:

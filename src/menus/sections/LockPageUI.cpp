@@ -61,6 +61,16 @@ void LockPageUI::Open(Page& page, std::string_view clip) {
     _animator->Play(clip);
 }
 
+bool LockPageUI::OnBack() {
+    if (!GetNode().IsActiveSelf()) {
+        return false;
+    }
+    if (_buttonClose->GetNode().IsActiveSelf()) {
+        OnCloseClicked();
+    }
+    return true;
+}
+
 void LockPageUI::OnCloseClicked() {
     SetActive(false);
     const Handle<Page> page = std::exchange(_currentPage, {});

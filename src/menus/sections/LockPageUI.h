@@ -27,6 +27,10 @@ public:
     /// When the answer is no, the panel says why. A page without a detail is never locked.
     bool CheckCanGoToPage(Page& page);
 
+    /// The back key, while the panel shows: it does what the close button does, once the button is there.
+    /// False when the panel is not showing, so that the key goes on to the page.
+    bool OnBack();
+
     /// The notice of that page has been closed.
     Callback<const Page&> ActionGoToPage;
 

@@ -89,6 +89,9 @@ int SectionBUI::FirstPageIndex() const {
 }
 
 void SectionBUI::OnBack() {
+    if (_lockpage && _lockpage->OnBack()) {
+        return;
+    }
     if (!_pages.empty()) {
         PageAt(_currentIndex).OnBack();
     }

@@ -80,8 +80,10 @@ void ChallengeEventSystem::SubmitAnswer(const AnswerViewModel& answer, Seconds t
             added = true;
         }
     }
+    // At every answer, so from a copy on the store's thread, as the round's backup is: a game killed mid-round keeps
+    // the points of the answers that its backup keeps.
     if (added) {
-        user->Save();
+        _gameData->SaveProfileDataInBackground(*user);
     }
 }
 

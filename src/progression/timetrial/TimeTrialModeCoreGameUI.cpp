@@ -131,8 +131,10 @@ Routine TimeTrialModeCoreGameUI::DelayNewRound() {
     if (!hookStartsClock) {
         StartCountDownTimer();
     }
+    std::vector<std::string> typedAhead = Field().TakeHeldAnswers();
     ShowKeyBoard();
     _debugExtraAnswer->SetActive(DebugMode::DebugEnable());
+    co_await SubmitTypedAhead(std::move(typedAhead));
 }
 
 Routine TimeTrialModeCoreGameUI::TransitionExit(Param param) {

@@ -128,6 +128,8 @@ protected:
     virtual void OnShowAnimationComplete();
     /// Waits until the player can begin, then opens the keyboard and starts the clock.
     virtual Routine DelayNewRound();
+    /// The answers ended with the return key while the round's intro played, once the clock runs.
+    Routine SubmitTypedAhead(std::vector<std::string> answers);
     virtual Routine CountDownRoutine();
     virtual void UpdateTimer(Seconds deltaTime);
     /// Call it after changing `_clock`.

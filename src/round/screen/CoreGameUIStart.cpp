@@ -143,10 +143,25 @@ Routine CoreGameUI::DelayNewRound() {
     }
 
     const bool hookStartsClock = AskHooks(&CoreGameUIHandler::PostStartGame);
+    std::vector<std::string> typedAhead = _answerField->TakeHeldAnswers();
     ShowKeyBoard();
     if (!hookStartsClock) {
         StartCountDownTimer();
     }
+    co_await SubmitTypedAhead(std::move(typedAhead));
+}
+
+Routine CoreGameUI::SubmitTypedAhead(std::vector<std::string> answers) {
+    if (answers.empty()) {
+        co_return;
+    }
+    // Once the clock runs, so that they score as the quickest answers rather than as answers given before it.
+    co_await WaitUntil([this] { return _timeElapsed > Seconds::zero(); });
+    const std::string typing = _answerField->GetText();
+    for (const std::string& answer : answers) {
+        OnSubmit(answer);
+    }
+    _answerField->SetText(typing);
 }
 
 std::optional<PowerUpType> CoreGameUI::FindUnlockedPowerup() const {

@@ -14,6 +14,7 @@
 #include "support/TestLog.h"
 #include "support/game/SavedGameTest.h"
 
+#include <atomic>
 #include <csignal>
 
 #include <sys/wait.h>
@@ -321,6 +322,54 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     Reload();
     EXPECT_EQ(Version(), 102);
     EXPECT_FALSE(FailedWrites::Get().HasKept());
+}
+
+TEST_F(GameDataTest, ASaveOfWhatTheFileHoldsNeedsNoDiskAndAnythingElseIsWrittenOrTold) {
+    SaveVersion(1);
+    FailedWrites::Get().WaitForSyncs();
+    std::atomic<int> asked = 0;
+    {
+        const Files::ScopedFault refusing([&](Operation, const fs::path&) { return ++asked > 0; });
+        EXPECT_TRUE(Record<UserBrainCloud>().Save());
+        EXPECT_EQ(asked, 0) << "the file and its copy hold these bytes already";
+        Version() = 2;
+        EXPECT_FALSE(Record<UserBrainCloud>().Save());
+        // The refused bytes wait to be written, so the file's own are written again too, and refused.
+        Version() = 1;
+        EXPECT_FALSE(Record<UserBrainCloud>().Save());
+    }
+    FailedWrites::Get().Retry();
+    FailedWrites::Get().WaitForSyncs();
+    EXPECT_FALSE(FailedWrites::Get().HasKept());
+
+    // A save in the background leaves other bytes in the file than the last save put there.
+    SaveVersion(1);
+    Version() = 3;
+    Saves().SaveProfileDataInBackground(Record<UserBrainCloud>());
+    Saves().FlushSaves();
+    SaveVersion(1);
+    Reload();
+    EXPECT_EQ(Version(), 1);
+
+    // A refused sync waits to be written again: a save of the same bytes writes them now.
+    FailedWrites::Get().WaitForSyncs();
+    {
+        const Files::ScopedFault syncing([&](Operation operation, const fs::path&) {
+            asked += operation == Operation::Open;
+            return operation == Operation::Sync;
+        });
+        SaveVersion(4);
+        FailedWrites::Get().WaitForSyncs();
+        ASSERT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
+        asked = 0;
+        EXPECT_TRUE(Record<UserBrainCloud>().Save());
+        EXPECT_GT(asked, 0);
+        FailedWrites::Get().WaitForSyncs();
+    }
+    FailedWrites::Get().Retry();
+    FailedWrites::Get().WaitForSyncs();
+    EXPECT_FALSE(FailedWrites::Get().HasKept());
+    EXPECT_THAT(TextIn(Files::CopyOf(FileOf("UserBrainCloud"))), testing::HasSubstr(R"("dataVersion":4,)"));
 }
 
 TEST_F(GameDataTest, GlobalSavesOfOneFrameShareAWrite) {

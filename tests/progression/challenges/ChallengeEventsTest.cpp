@@ -220,6 +220,26 @@ TEST_F(ChallengeEventsTest, AnObjectiveTheDiskRefusesStaysDueAndIsPaidOnceWhenTh
     EXPECT_TRUE(User().Get(running.id).ClaimedObjective2) << "the marks reached the disk with the coins";
 }
 
+TEST_F(ChallengeEventsTest, ThePointsOfEveryAnswerAndTheClaimThatFollowsReachTheDisk) {
+    const std::vector cycles{Cycle("good", {Template(ChallengeEventType::GoodAnswer)})};
+    Use(cycles);
+    const ChallengeEventConfig running = Events().GetAvailableEventConfigs().at(0);
+    for (int answer = 0; answer < 12; ++answer) {
+        Events().SubmitAnswer(Answer(fmt::format("answer {}", answer)), Seconds(10));
+    }
+    Reboot();
+    EXPECT_EQ(User().Get(running.id).Progress, 12);
+    Use(cycles);
+
+    // Points still on their way to the disk do not overtake the claim, nor the claim them.
+    Events().SubmitAnswer(Answer("one more"), Seconds(10));
+    EXPECT_EQ(Events().ClaimAvailableReward().size(), 1U);
+    Events().SubmitAnswer(Answer("and another"), Seconds(10));
+    Reboot();
+    EXPECT_EQ(User().Get(running.id).Progress, 14);
+    EXPECT_TRUE(User().Get(running.id).ClaimedObjective1);
+}
+
 TEST_F(ChallengeEventsTest, AnUnknownRewardTierPaysNothingAndStaysUnclaimed) {
     auto event = Template(ChallengeEventType::GoodAnswer);
     event.Objective1Reward = "no_such_tier";

@@ -109,5 +109,19 @@ TEST_F(TimeTrialScreenTest, AWordThatFinishedTheSameCategoryEarlierIsToldAndFini
     WaitFor("the category after", [&] { return chain.currentIdx == 2; });
 }
 
+TEST_F(TimeTrialScreenTest, AnAnswerEndedWhileTheIntroPlaysCountsOnceTheClockRuns) {
+    MemCached::Set(MatchData::CacheKey, match);
+    controller->RunGame();
+    WaitFor("the category", [this] { return Sees("Wild animals of Africa"); });
+    ASSERT_FALSE(GetDriver().CanType()) << "The field is not open yet";
+    GetDriver().Type("lion");
+    GetDriver().Press(DriverKey::Enter);
+    GetDriver().Type("zeb");
+
+    WaitFor("the next category", [this] { return Game().TimeTrialModel_.currentIdx == 1; });
+    EXPECT_EQ(Game().TimeTrialModel_.categories.at(0).finish, FinishCategory::Correct);
+    EXPECT_EQ(TextOf("answerInput"), "zeb") << "What was typed after it stays in the field";
+}
+
 } // namespace
 } // namespace plinkary

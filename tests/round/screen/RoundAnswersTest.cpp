@@ -54,19 +54,29 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
 }
 
 TEST_F(RoundAnswersTest, KeysTypedWhileTheIntroPlaysAreKeptUntilTheClockRuns) {
+    AddMode<QuickDrawBonusMode>();
     ShowRound();
     WaitFor("the category", [this] { return Sees("Wild animals of Africa"); });
     ASSERT_FALSE(GetDriver().CanType()) << "The field is not open yet";
     GetDriver().Type("lionn");
     GetDriver().Press(DriverKey::Backspace);
     GetDriver().Press(DriverKey::Enter);
-    EXPECT_EQ(TextOf("answerInput"), "lion");
+    GetDriver().Press(DriverKey::Enter);
+    GetDriver().Type("zebra");
+    GetDriver().Press(DriverKey::Enter);
+    GetDriver().Type("gira");
+    EXPECT_EQ(TextOf("answerInput"), "gira") << "Each return key ends an answer, rather than running into the next";
     EXPECT_THAT(controller->AnswerViewModels(), IsEmpty()) << "Nothing is submitted before the clock runs";
 
     WaitForField();
-    EXPECT_EQ(TextOf("answerInput"), "lion");
+    WaitFor("the answers typed ahead", [this] { return controller->AnswerViewModels().size() == 2; });
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion", "Zebra"));
+    Wait(1s);
+    EXPECT_THAT(TextsOf("quickDrawScore"), ElementsAre("+5", "+3")) << "They count as the quickest of the round";
+    EXPECT_EQ(TextOf("answerInput"), "gira");
+    GetDriver().Type("ffe");
     GetDriver().Press(DriverKey::Enter);
-    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion"));
+    EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion", "Zebra", "Giraffe"));
 }
 
 TEST_F(RoundAnswersTest, OddInputIsJudgedAndShownAsPlainText) {

@@ -46,6 +46,9 @@ void AnswerField::FlashConfirm() {
 void AnswerField::Submit() {
     if (_open) {
         onSubmit.Emit(_inputField->GetText());
+    } else if (_holdingKeys && _inputField->GetText() != _firstLetter) {
+        _heldAnswers.push_back(_inputField->GetText());
+        Clear();
     }
 }
 
