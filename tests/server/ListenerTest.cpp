@@ -161,6 +161,23 @@ TEST_F(ListenerTest, SignUpsFromOneAddressAreLimitedAsSignInsAre) {
     EXPECT_EQ(guest.LogIn("one more")["newUser"], true);
 }
 
+TEST_F(ListenerTest, AChunkLineOrTrailerThatNeverEndsIsRefusedBeforeItFillsTheMemory) {
+    Listen({});
+    const std::string head = "POST /dispatcherv2/time.read HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    constexpr std::size_t endless = 64 * 1024 * 1024;
+    for (const std::string& opening : {head + "2;", head + "2\r\n{}\r\n0\r\nX-Trailer: "}) {
+        const Peer peer(listener->Address());
+        ASSERT_TRUE(peer.Send(opening));
+        const std::string filler(64 * 1024, 'a');
+        std::size_t sent = 0;
+        while (sent < endless && peer.Send(filler)) {
+            sent += filler.size();
+        }
+        EXPECT_LT(sent, endless) << opening;
+    }
+    EXPECT_EQ(From("127.0.0.1").Try("time.read")["status"], 200);
+}
+
 TEST_F(ListenerTest, TheUsualFormsOfHttpAreUnderstood) {
     Listen({});
     const std::string content = "GET /content/missing HTTP/1.1\r\nHost: x\r\n\r\n";

@@ -122,6 +122,57 @@ TEST_F(MatchesTest, ATurnThatNamesNoNextPlayerEndsNoMatchThatTheSummarySaysGoesO
     ann.Do("match.submitTurn", With(Turn(waiting, running), {{"nextPlayer", bob.id}}));
 }
 
+TEST_F(MatchesTest, ATurnNamesThePlayerTheSummaryWaitsFor) {
+    const Json match = ann.Challenge(bob, {{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}});
+    const Json running{{"ownerId", ann.id},
+                       {"rounds", {Round({{&ann, true}, {&bob, true}}), Round({{&ann, false}, {&bob, true}})}}};
+    const Json before = Dump();
+    // Naming himself would keep the move and lock Ann out until the match counted as abandoned by her.
+    EXPECT_EQ(Reason(bob.Try("match.submitTurn", With(Turn(match, running), {{"nextPlayer", bob.id}}))),
+              BackendReason::NotYourTurn);
+    EXPECT_EQ(Dump(), before);
+    // Nor may a summary that waits for nobody, without an owner or unreadable, leave the creator the move.
+    for (const Json& summary :
+         {Json{{"ownerId", ann.id}, {"rounds", {Round({{&ann, true}, {&bob, false}})}}},
+          Json{{"rounds", {Round({{&ann, true}, {&bob, false}})}}}, Json{{"ownerId", ann.id}, {"rounds", "none"}}}) {
+        EXPECT_EQ(Reason(ann.Try("match.create", {{"opponents", {{{"id", bob.id}}}},
+                                                  {"nextPlayer", ann.id},
+                                                  {"summary", summary},
+                                                  {"matchState", Json::object()},
+                                                  {"statistics", Json::object()}})),
+                  BackendReason::NotYourTurn)
+            << summary;
+    }
+    EXPECT_EQ(Dump(), before);
+    const Json next = bob.Do("match.submitTurn", With(Turn(match, running), {{"nextPlayer", ann.id}}));
+    EXPECT_EQ(next["status"]["currentPlayer"], ann.id) << next;
+}
+
+TEST_F(MatchesTest, ARoundOpensOnlyOnceTheOneBeforeItIsOver) {
+    const Json firstRound = Round({{&ann, true}, {&bob, false}});
+    const Json bothPlayed = Round({{&ann, true}, {&bob, true}});
+    const Json opened = Round({{&ann, false}, {&bob, true}});
+    const auto summary = [this](const std::vector<Json>& rounds) {
+        return Json{{"ownerId", ann.id}, {"totalRound", 2}, {"rounds", rounds}};
+    };
+    const Json match = ann.Challenge(bob, summary({firstRound}));
+    const Json before = Dump();
+    // The devices play the last round only, so rounds left open behind it would wait for ever.
+    for (const Json& skipping : {summary({firstRound, opened}), summary({bothPlayed, opened, opened})}) {
+        EXPECT_EQ(Reason(bob.Try("match.submitTurn", Turn(match, skipping))), BackendReason::NotYourTurn) << skipping;
+    }
+    EXPECT_EQ(Reason(ann.Try("match.create", {{"opponents", {{{"id", bob.id}}}},
+                                              {"nextPlayer", bob.id},
+                                              {"summary", summary({firstRound, firstRound})},
+                                              {"matchState", Json::object()},
+                                              {"statistics", Json::object()}})),
+              BackendReason::NotYourTurn);
+    EXPECT_EQ(Dump(), before);
+
+    const Json next = bob.Do("match.submitTurn", Turn(match, summary({bothPlayed, opened})));
+    ann.Do("match.submitTurn", Turn(next, summary({bothPlayed, bothPlayed})));
+}
+
 TEST_F(MatchesTest, MatchmakingFindsOtherWillingPlayersWithAllTheAttributes) {
     const Json wanted{{"player_rank", "Rank_1"}, {"player_lang_code", "French"}};
     const Caller unwilling = Guest("Una");

@@ -219,7 +219,12 @@ bool FailedWrites::WriteJournal(const std::map<std::filesystem::path, Entry>& jo
         payload += entry.bytes;
     }
     // A kill is what the journal is for: a power cut may take the files' own renames as well.
-    return _journal->Write(payload, false);
+    if (!_journal->Write(payload, false)) {
+        return false;
+    }
+    // The other half still holds files that have landed, and saves since may have replaced them: were the empty half
+    // damaged, that one would be finished over them.
+    return !journaled.empty() || _journal->Write(payload, false);
 }
 
 void FailedWrites::CloseJournalIfLanded() {

@@ -66,6 +66,14 @@ bool InPlaceFile::Reserve() {
     if (std::filesystem::file_size(_file, error) == 2 * _halfSize && !error) {
         return true;
     }
+    // Nothing would ever replace a folder here, and the file could not be made on any start to come.
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(_file, error))) {
+        const std::filesystem::path aside = std::filesystem::path(_file).concat(".damaged");
+        std::filesystem::remove_all(aside, error);
+        std::filesystem::rename(_file, aside, error);
+        Log::Error("A folder stood where {} belongs; it is kept as {}", _file.filename().string(),
+                   aside.filename().string());
+    }
     try {
         Files::WriteAtomically(_file, std::string(2 * _halfSize, '\0'));
         _sequence = 0;

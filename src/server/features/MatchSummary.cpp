@@ -89,6 +89,7 @@ MatchSummaryReading ReadMatchSummary(const Json& summary) {
                                     .tournament = match.IsTournamentMatch,
                                     .ownerId = match.ownerId};
         for (const auto& round : match.rounds) {
+            reading.roundsOver.push_back(round->IsOver());
             auto& players = reading.turns.emplace_back();
             for (const auto& turn : round->players) {
                 players.push_back(turn->userId);

@@ -18,8 +18,9 @@ struct MatchSummaryReading {
     int totalRound = 0;
     bool tournament = false;
     std::string ownerId;
-    /// For each round, the players who have a turn in it.
+    /// For each round, the players who have a turn in it, and whether all of them have played it.
     std::vector<std::vector<std::string>> turns;
+    std::vector<bool> roundsOver;
 };
 
 /// A summary that the game could not read counts as a match that goes on with nobody to move.

@@ -173,6 +173,19 @@ void CheckSummarySpelling(const Json& summary) {
     }
 }
 
+/// A round opens only once the one before it is over, and no later round past the match's length, as on the devices.
+/// The devices play only the last round, so a turn that opened more would leave rounds that nobody is ever asked to
+/// play, and the match to be settled as abandoned by whoever the last one waits for.
+void CheckNewRounds(const MatchSummaryReading& summary, std::size_t known) {
+    const std::size_t most = summary.tournament ? 1 : static_cast<std::size_t>(std::max(summary.totalRound, 0));
+    for (std::size_t index = std::max<std::size_t>(known, 1); summary.readable && index < summary.turns.size();
+         ++index) {
+        if (index >= most || !summary.roundsOver[index - 1]) {
+            throw NotYours("A round opens only once the one before it is over");
+        }
+    }
+}
+
 /// Play ends a match once its rounds are over, so a later turn may not change how many there are, nor leave out of a
 /// round a player who has turns in the match, which would make the round over without them. A match that begins
 /// malformed is the devices' to read past.
@@ -182,6 +195,7 @@ void CheckShape(const Json& stored, const Json& submitted) {
     if (!before.readable) {
         return;
     }
+    CheckNewRounds(after, before.turns.size());
     if (after.totalRound != before.totalRound || after.tournament != before.tournament ||
         after.ownerId != before.ownerId) {
         throw NotYours("A turn may not change how the match ends");
@@ -235,6 +249,19 @@ void CheckFirstTurn(const Call& call, Json summary) {
     CheckSummarySpelling(summary);
     CheckQuitters(call, Json::object(), summary);
     KeepOthersTurns(call, Json::object(), summary);
+    CheckNewRounds(ReadMatchSummary(summary), 0);
+}
+
+/// The devices name the player their summary waits for. Naming oneself otherwise would keep the move and lock the other
+/// player out until the match counts as abandoned by them.
+void CheckNextPlayer(const Call& call, const std::string& nextPlayer, const Json& summary) {
+    if (nextPlayer != call.caller) {
+        return;
+    }
+    const MatchSummaryReading reading = ReadMatchSummary(summary);
+    if (!reading.readable || (!reading.over && reading.toMove != call.caller)) {
+        throw NotYours("A turn names the player whom the match waits for");
+    }
 }
 
 void StoreTurn(const Call& call, std::string_view matchId, const std::string& summary) {
@@ -269,6 +296,7 @@ Json Create(Call& call) {
     }
     const std::string summary = call.arguments.Document("summary", maxSummaryBytes);
     CheckFirstTurn(call, call.arguments.Object("summary"));
+    CheckNextPlayer(call, call.arguments.Text("nextPlayer"), call.arguments.Object("summary"));
     StoreTurn(call, matchId, summary);
     return Describe(call, matchId);
 }
@@ -284,6 +312,7 @@ Json SubmitTurn(Call& call) {
     // Checked for its size as the game sent it.
     call.arguments.Document("summary", maxSummaryBytes);
     const Json summary = CheckedSummary(call, match, call.arguments.Object("summary"));
+    CheckNextPlayer(call, call.arguments.Text("nextPlayer"), summary);
     StoreTurn(call, TextOf(match["id"]), DumpJson(summary));
     return Describe(call, TextOf(match["id"]));
 }

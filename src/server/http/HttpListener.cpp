@@ -370,6 +370,11 @@ private:
                 if (used > 0 || done()) {
                     continue;
                 }
+                // The parser bounds the head but not a line of a chunked body or its trailer, which it keeps
+                // whole until it ends.
+                if (buffer.size() >= maxHeadBytes) {
+                    co_return http::error::header_limit;
+                }
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
             if (left <= 0ms) {

@@ -24,7 +24,10 @@ protected:
     }
 
     MatchPtr MatchAgainst(std::shared_ptr<Profile> opponent) {
-        return MatchData::CreateGameAndInitializeRound("any", {std::make_shared<Profile>(Me()), std::move(opponent)});
+        const MatchPtr match =
+            MatchData::CreateGameAndInitializeRound("any", {std::make_shared<Profile>(Me()), std::move(opponent)});
+        match->ownerId = Me().id;
+        return match;
     }
 
     /// Makes the match on the server, with the player keeping the turn so that the server takes their writes.

@@ -96,5 +96,26 @@ TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
     }
 }
 
+// A grant, then a save of the goods without one: a byte damaged in either half of the journal brings back nothing
+// older.
+TEST_F(GrantTest, ADamagedJournalAtRestFinishesNothingOverNewerSaves) {
+    ASSERT_TRUE(Pay());
+    Items().Add("star", 1);
+    ASSERT_TRUE(Items().Save());
+    FailedWrites::Get().WaitForSyncs();
+    const std::filesystem::path journal = Folders::PersistentData() / journalFile;
+    const std::string bytes = Files::Read(journal);
+    for (const std::size_t half : {0, 1}) {
+        SCOPED_TRACE(fmt::format("half {}", half));
+        std::string damaged = bytes;
+        // Inside the digest of the half.
+        damaged.at(half * FailedWrites::journalHalfSize + 20) ^= 0x40;
+        Files::WriteAtomically(journal, damaged);
+        Restart();
+        EXPECT_EQ(Held("star"), 2);
+        EXPECT_TRUE(Marked());
+    }
+}
+
 } // namespace
 } // namespace plinkary

@@ -281,9 +281,12 @@ TEST_F(MatchSyncTest, APeersBadMatchesSpoilNothing) {
             turn->bonusScores.clear();
         }
     }
-    const auto creation = std::make_shared<CreateMatchWithInitTurn>(foreign, Me().id);
+    const std::string toMove = foreign->GetCurrentTurnPlayer();
+    const auto creation = std::make_shared<CreateMatchWithInitTurn>(foreign, toMove);
     creation->OnSuccess.Connect(&listener, [&](const BC_MatchData& match) { header = match; });
     ASSERT_TRUE(Send({creation}));
+    ASSERT_EQ(toMove, Player("Ada").id);
+    PickUpPhone("Ada");
     foreign->players.pop_back();
     const auto rewrite = std::make_shared<SubmitTurn>(foreign, "", header.matchId, header.ownerId);
     rewrite->version = header.version;

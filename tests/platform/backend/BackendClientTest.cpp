@@ -161,10 +161,12 @@ TEST_F(BackendClientTest, TheServerUnderstandsEveryOtherCall) {
     Do(&Client::DeregisterAllPushTokens);
 
     // Ann keeps the turn, so that she may submit the next one too.
+    const std::string owned = R"({"ownerId":")" + ann + R"(","totalRound":1})";
     const Json created = Do(&Client::CreateMatchWithInitialTurn, R"([{"platform":"BC","id":")" + bob + "\"}]",
-                            MatchTurn{.nextPlayer = ann});
+                            MatchTurn{.nextPlayer = ann, .jsonSummary = owned});
     const MatchAddress match{ann, created["matchId"]};
-    Do(&Client::SubmitTurn, match, created["version"].get<std::uint64_t>(), MatchTurn{.jsonSummary = R"({"n":2})"});
+    Do(&Client::SubmitTurn, match, created["version"].get<std::uint64_t>(),
+       MatchTurn{.jsonSummary = R"({"ownerId":")" + ann + R"(","totalRound":1,"n":2,"resign":")" + ann + R"("})"});
     EXPECT_EQ(Do(&Client::FindMatches)["results"][0]["summary"]["n"], 2);
     Do(&Client::CompleteMatch, match);
     Do(&Client::DeleteMatch, match);

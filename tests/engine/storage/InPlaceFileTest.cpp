@@ -1,0 +1,28 @@
+#include "engine/storage/InPlaceFile.h"
+#include "engine/Engine.h"
+#include "engine/storage/Folders.h"
+#include "foundation/files/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace plinkary {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder where the file belongs would keep it from being made on every start to come.
+TEST(InPlaceFileTest, AFolderInItsPlaceIsSetAsideAndTheFileMade) {
+    const Engine engine;
+    const fs::path path = Folders::PersistentData() / ".in-place";
+    fs::remove_all(path);
+    fs::create_directories(path / "inside");
+    InPlaceFile file(path, "TEST", 1024);
+    EXPECT_EQ(file.Read(), std::nullopt);
+    ASSERT_TRUE(file.Reserve());
+    ASSERT_TRUE(file.Write("held"));
+    EXPECT_EQ(InPlaceFile(path, "TEST", 1024).Read(), "held");
+    EXPECT_TRUE(fs::is_directory(fs::path(path).concat(".damaged") / "inside"));
+}
+
+} // namespace
+} // namespace plinkary
