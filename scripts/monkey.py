@@ -98,7 +98,16 @@ FINISHED_KEPT = 15
 def compare(before, after, what):
     """What `after` lost or doubled of `before`. Turns may only grow, as opponents play on."""
     faults = []
-    for key in ("items", "purchases", "gifts", "rank", "story"):
+    keys = ["items", "purchases", "gifts", "rank", "story"]
+    # A purchase that the store was paid for before the kill is delivered by the next start: once, and it only adds.
+    kept, delivered = after["purchases"][: len(before["purchases"])], after["purchases"][len(before["purchases"]) :]
+    if kept == before["purchases"] and delivered:
+        keys = keys[2:]
+        if len(set(delivered)) != len(delivered) or not set(delivered) <= set(before.get("heldPurchases", [])):
+            faults.append(f"{what}: purchases was {before['purchases']}, is {after['purchases']}")
+        if taken := {item: count for item, count in before["items"].items() if after["items"].get(item, 0) < count}:
+            faults.append(f"{what}: delivering {delivered} took {taken}, items are {after['items']}")
+    for key in keys:
         if before[key] != after[key]:
             faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
     for match, rounds in before["turns"].items():

@@ -11,11 +11,15 @@
 #include "foundation/Settings.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/purchasing/StandInPurchasingService.h"
 #include "progression/dailybonus/DailyLoginBonusUserData.h"
 #include "progression/story/UserStoryModeModel.h"
 #include "round/match/MatchData.h"
 #include "round/match/RoundData.h"
 #include "round/match/UserMatch.h"
+
+#include <algorithm>
 
 namespace plinkary {
 
@@ -51,6 +55,19 @@ Json FinishedMatches(const UserMatch& record) {
     return finished;
 }
 
+/// Purchases that the store was paid for and the game has not granted: the next start delivers them.
+Json HeldPurchases(const UserInventory& inventory) {
+    Json held = Json::array();
+    const auto store = std::dynamic_pointer_cast<StandInPurchasingService>(DeviceServices::Get().purchasing);
+    for (const auto& purchase : store ? store->Account().unconfirmed : decltype(store->Account().unconfirmed)()) {
+        if (std::ranges::find(inventory.grantedTransactions, purchase.transactionId) ==
+            inventory.grantedTransactions.end()) {
+            held.push_back(purchase.transactionId);
+        }
+    }
+    return held;
+}
+
 } // namespace
 
 Json Ledger(const GameData& data) {
@@ -60,6 +77,7 @@ Json Ledger(const GameData& data) {
     return {
         {"items", ToJsonValue(inventory->inventoryQuantities)},
         {"purchases", ToJsonValue(inventory->grantedTransactions)},
+        {"heldPurchases", HeldPurchases(*inventory)},
         {"gifts", ToJsonValue(inventory->claimedGifts)},
         {"rank", {experience.currentRank, experience.totalXp}},
         {"story", {story->CurrentLevelIndex(), story->CollectedMilestoneLevelMarks}},

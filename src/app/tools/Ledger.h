@@ -7,7 +7,8 @@ namespace plinkary {
 class GameData;
 
 /// What a crash must neither lose nor repeat: items, purchases, gifts, rank, story, daily bonus and finished turns;
-/// also which matches are over, since the game drops the oldest of those.
+/// also which matches are over, since the game drops the oldest of those, and the store's paid purchases not yet
+/// granted.
 Json Ledger(const GameData& data);
 /// The same, read from the profile's files; null when there are none yet.
 Json SavedLedger();
