@@ -178,6 +178,7 @@ TEST_F(RoundAnswersTest, TheArcadeCombosMeterShowsAndEachShareItPaysStandsOnItsA
 // A combo's total stands on the row after its last answer. A break that makes no row of its own, a repeat or a
 // black-listed word, must not let the next answer take that row over and wipe the total from the list.
 struct ComboEnd {
+    const char* name;
     const char* breaker;
     const char* total;
 };
@@ -198,9 +199,9 @@ TEST_P(EveryPointPaidStandsOnTheList, WhicheverWayTheComboEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RoundAnswersTest, EveryPointPaidStandsOnTheList,
-                         testing::Values(ComboEnd{"lion", "+9"}, ComboEnd{"shit", "+9"}, ComboEnd{"teapot", "+9"},
-                                         ComboEnd{"okapi", "+15"}),
-                         [](const testing::TestParamInfo<ComboEnd>& info) { return std::string(info.param.breaker); });
+                         testing::Values(ComboEnd{"Repeat", "lion", "+9"}, ComboEnd{"BlackListed", "shit", "+9"},
+                                         ComboEnd{"Wrong", "teapot", "+9"}, ComboEnd{"Unbroken", "okapi", "+15"}),
+                         [](const testing::TestParamInfo<ComboEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {
     SetHeld(ItemId::ExtraAnswer, 0);
