@@ -9,6 +9,8 @@ namespace plinkary {
 
 void ComboBonusModeUIHandler::RegisterHandler(ComboBonusModeHandler& handler) {
     handler.OnCombo.Connect(this, &ComboBonusModeUIHandler::OnCombo);
+    // A repeat breaks the combo without a row of its own, and the next answer would take the total's row over.
+    handler.OnComboBroken.Connect(this, [this](const ComboScoreBonus&) { _coreGameUI->Answers().KeepLastCombo(); });
 }
 
 void ComboBonusModeUIHandler::OnCombo(const ComboScoreBonus& bonus) {
@@ -16,6 +18,13 @@ void ComboBonusModeUIHandler::OnCombo(const ComboScoreBonus& bonus) {
         _coreGameUI->Answers().CreateNewContentAsBonus(bonus.GetTotalScore());
         _coreGameUI->Answers().ScrollToBottom();
     }
+}
+
+void ArcadeComboBonusModeUIHandler::RegisterHandler(ArcadeComboBonusModeHandler& handler) {
+    handler.OnInitialized.Connect(this, &ArcadeComboBonusModeUIHandler::OnInitialized);
+    handler.OnValueChanged.Connect(this, &ArcadeComboBonusModeUIHandler::OnValueChanged);
+    handler.OnComboBreak.Connect(this, &ArcadeComboBonusModeUIHandler::OnComboBreak);
+    handler.OnBonusScore.Connect(this, &ArcadeComboBonusModeUIHandler::OnBonusScore);
 }
 
 void ArcadeComboBonusModeUIHandler::OnInitialized(float /*fill*/, float combo, const Callback<>& callback) {
