@@ -44,12 +44,16 @@ private:
 
 /// Reads the whole database from its bundle, merges the manifest's tables into it and binds it.
 /// Nothing after it can do without the database, so start-up stops here when there is none.
+///
+/// The reading takes a worker, since it would hold the frame for long; the merge and the binding are made back on
+/// the main thread, and the job finishes with them.
 class LoadDatabaseFromAssetBundleJob final : public Job {
 public:
     explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema) : _schema(schema) {}
 
 private:
     void Execute() override;
+    bool FinishAfterExecution() const override { return false; }
 
     Inject<AssetManager> _assetManager{this};
     const DatabaseSchema& _schema;
