@@ -140,7 +140,9 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<InitializeNightloomJob>());
     group->Add(Make<LoadManifestFromLocal>());
     AddContentJobs(*group);
-    group->Add(Make<LoadDatabaseFromAssetBundleJob>(GameDatabaseSchema()));
+    group->Add(Make<LoadDatabaseFromAssetBundleJob>(
+        GameDatabaseSchema(),
+        std::vector<LoadDatabaseFromAssetBundleJob::Preparer>{&PreProcessCategoryDBJob::ReadyBuiltIn}));
     group->Add(Make<InitializeLocalizationJob>());
     group->Add(Make<DownloadContentSetupConfigJob>());
     group->Add(Make<InitializeFacebookSDKJob>());

@@ -55,9 +55,12 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
     };
     const auto reading = std::make_shared<Reading>();
     ThreadPool::Run(
-        [reading, bytes = std::move(assets.front()->bytes), &schema = _schema] {
+        [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _preparers] {
             try {
                 reading->database = PVGameDatabase::ReadBuiltIn(schema, bytes);
+                for (const Preparer prepare : preparers) {
+                    prepare(*reading->database);
+                }
             } catch (...) {
                 // Thrown again on the main thread, where start-up stops as it would for any flaw found there.
                 reading->error = std::current_exception();

@@ -3,6 +3,7 @@
 #include "core/jobs/CoroutineJob.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace plinkary {
 
@@ -49,7 +50,12 @@ private:
 /// the main thread, and the job finishes with them.
 class LoadDatabaseFromAssetBundleJob final : public Job {
 public:
-    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema) : _schema(schema) {}
+    /// Work of later steps on the built-in tables alone, done ahead on that worker before anything else sees them.
+    /// It must leave what those steps would, so that they find it done.
+    using Preparer = void (*)(PVGameDatabase&);
+
+    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema, std::vector<Preparer> preparers = {})
+        : _schema(schema), _preparers(std::move(preparers)) {}
 
 private:
     void Execute() override;
@@ -57,6 +63,7 @@ private:
 
     Inject<AssetManager> _assetManager{this};
     const DatabaseSchema& _schema;
+    std::vector<Preparer> _preparers;
 };
 
 } // namespace plinkary
