@@ -104,6 +104,18 @@ TEST_F(SettingsTest, AnOffensiveNameIsRefusedAndASuggestionIsOnlyThanked) {
     ExpectText("Thank you for your suggestion!");
 }
 
+TEST_F(SettingsTest, ANewNameShowsInTheMenusHeadAtOnce) {
+    OpenSettings();
+    Tap("changeNameCell");
+    Tap("input");
+    GetDriver().Press(DriverKey::Backspace);
+    Enter("y");
+    Wait(1s);
+    EXPECT_EQ(Me().name, "Ady");
+    Leave();
+    EXPECT_EQ(TextOf("myName"), "Ady");
+}
+
 TEST_F(SettingsTest, ALanguageTriedAndPutBackChangesNothing) {
     const int published = Faults().Count("account.updateAttributes");
     OpenSettings();
