@@ -141,8 +141,7 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<LoadManifestFromLocal>());
     AddContentJobs(*group);
     group->Add(Make<LoadDatabaseFromAssetBundleJob>(
-        GameDatabaseSchema(),
-        std::vector<LoadDatabaseFromAssetBundleJob::Preparer>{&PreProcessCategoryDBJob::ReadyBuiltIn}));
+        GameDatabaseSchema(), LoadDatabaseFromAssetBundleJob::OnWorker{{&PreProcessCategoryDBJob::ReadyBuiltIn}}));
     group->Add(Make<InitializeLocalizationJob>());
     group->Add(Make<DownloadContentSetupConfigJob>());
     group->Add(Make<InitializeFacebookSDKJob>());

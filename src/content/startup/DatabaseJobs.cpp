@@ -49,13 +49,17 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
     if (assets.empty()) {
         throw std::runtime_error("Start-up stops: no database in the bundle " + config->assetBundleName);
     }
+    if (!_onWorker) {
+        Bind(PVGameDatabase::ReadBuiltIn(_schema, assets.front()->bytes), *manifestDatabase);
+        return;
+    }
     struct Reading {
         std::shared_ptr<PVGameDatabase> database;
         std::exception_ptr error;
     };
     const auto reading = std::make_shared<Reading>();
     ThreadPool::Run(
-        [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _preparers] {
+        [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _onWorker->preparers] {
             try {
                 reading->database = PVGameDatabase::ReadBuiltIn(schema, bytes);
                 for (const Preparer prepare : preparers) {
@@ -70,10 +74,15 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
              if (reading->error) {
                  std::rethrow_exception(reading->error);
              }
-             reading->database->FetchFromManifest(manifestDatabase.get());
-             Container::Global().Bind<PVGameDatabase>(reading->database);
+             Bind(reading->database, *manifestDatabase);
              Finish();
          }});
+}
+
+void LoadDatabaseFromAssetBundleJob::Bind(const std::shared_ptr<PVGameDatabase>& database,
+                                          const PVGameDatabase& manifestDatabase) {
+    database->FetchFromManifest(&manifestDatabase);
+    Container::Global().Bind<PVGameDatabase>(database);
 }
 
 } // namespace plinkary

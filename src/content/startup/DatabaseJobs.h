@@ -3,6 +3,7 @@
 #include "core/jobs/CoroutineJob.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace plinkary {
@@ -45,25 +46,28 @@ private:
 
 /// Reads the whole database from its bundle, merges the manifest's tables into it and binds it.
 /// Nothing after it can do without the database, so start-up stops here when there is none.
-///
-/// The reading takes a worker, since it would hold the frame for long; the merge and the binding are made back on
-/// the main thread, and the job finishes with them.
 class LoadDatabaseFromAssetBundleJob final : public Job {
 public:
-    /// Work of later steps on the built-in tables alone, done ahead on that worker before anything else sees them.
-    /// It must leave what those steps would, so that they find it done.
+    /// Work of later steps on the built-in tables alone, done ahead on the reading worker before anything else sees
+    /// them. It must leave what those steps would, so that they find it done.
     using Preparer = void (*)(PVGameDatabase&);
+    /// The game's start reads on a worker, since the reading would hold a frame for long; the merge and the binding
+    /// are made back on the main thread, and the job finishes with them. The tools read within the step.
+    struct OnWorker {
+        std::vector<Preparer> preparers;
+    };
 
-    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema, std::vector<Preparer> preparers = {})
-        : _schema(schema), _preparers(std::move(preparers)) {}
+    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema, std::optional<OnWorker> onWorker = {})
+        : _schema(schema), _onWorker(std::move(onWorker)) {}
 
 private:
     void Execute() override;
-    bool FinishAfterExecution() const override { return false; }
+    bool FinishAfterExecution() const override { return !_onWorker; }
+    void Bind(const std::shared_ptr<PVGameDatabase>& database, const PVGameDatabase& manifestDatabase);
 
     Inject<AssetManager> _assetManager{this};
     const DatabaseSchema& _schema;
-    std::vector<Preparer> _preparers;
+    std::optional<OnWorker> _onWorker;
 };
 
 } // namespace plinkary
