@@ -76,12 +76,13 @@ Item {
         font.hintingPreference: Font.PreferNoHinting
     }
 
-    // Most labels fit, so the shrunken copy is made only for one that does not.
+    // Most labels fit, so the shrunken copy is made only for one that does not, and only while it is shown: a hidden
+    // one may be laid out at no real width, where fitting takes many layouts for nothing.
     Loader {
         id: fitted
 
         anchors.fill: parent
-        active: label.settled && label.overflows
+        active: label.settled && label.overflows && label.visible
         sourceComponent: Text {
             text: natural.text
             textFormat: natural.textFormat
