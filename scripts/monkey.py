@@ -7,6 +7,7 @@ import argparse
 import json
 import os
 import random
+import select
 import shutil
 import signal
 import subprocess
@@ -42,6 +43,10 @@ class Game:
         if not answer:
             raise Failure(f'the game ended during "{line}", with code {self.process.wait()}')
         return json.loads(answer)
+
+    def answered(self):
+        """Whether an answer waits to be read, or the game has ended."""
+        return self.process.poll() is not None or bool(select.select([self.process.stdout], [], [], 0)[0])
 
     def ask(self, line, must=True):
         self.send(line)
@@ -170,8 +175,9 @@ def kill(args):
                 else:
                     game.send("monkey 100000")
                     time.sleep(rng.uniform(0.05, args.longest))
-                    if game.process.poll() is not None:
-                        game.receive("monkey")
+                    # So many steps outlast any kill: an answer before it is the monkey's failure.
+                    if game.answered() and not (answer := game.receive("monkey"))["ok"]:
+                        raise Failure(f'"monkey 100000": {answer["error"]}')
                     expected = None
                 game.kill()
             except Failure as failure:
