@@ -100,21 +100,41 @@ def play(args):
 FINISHED_KEPT = 15
 
 
+TICKS_PER_DAY = 864_000_000_000
+
+
+def daily_bonus_faults(before, after, what):
+    """A day's bonus paid before must stay paid: a check may only move forward, and only a later day clears the flags."""
+    was, now = before["dailyBonus"], after["dailyBonus"]
+    moved_back = now["lastDayCheck"] < was["lastDayCheck"] or now["currentMileStoneIndex"] < was["currentMileStoneIndex"]
+    same_day = now["lastDayCheck"] // TICKS_PER_DAY == was["lastDayCheck"] // TICKS_PER_DAY
+    flags = ("hasReceivedDailyRewardToday", "hasReceivedMileStoneRewardToday")
+    unpaid = same_day and (any(was[flag] and not now[flag] for flag in flags) or
+                           now["continuousLoginDayCounter"] != was["continuousLoginDayCounter"])
+    return [f"{what}: dailyBonus was {was}, is {now}"] if moved_back or unpaid else []
+
+
 def compare(before, after, what):
     """What `after` lost or doubled of `before`. Turns may only grow, as opponents play on."""
     faults = []
-    keys = ["items", "purchases", "gifts", "rank", "story"]
-    # A purchase that the store was paid for before the kill is delivered by the next start: once, and it only adds.
-    kept, delivered = after["purchases"][: len(before["purchases"])], after["purchases"][len(before["purchases"]) :]
-    if kept == before["purchases"] and delivered:
-        keys = keys[2:]
-        if len(set(delivered)) != len(delivered) or not set(delivered) <= set(before.get("heldPurchases", [])):
-            faults.append(f"{what}: purchases was {before['purchases']}, is {after['purchases']}")
-        if taken := {item: count for item, count in before["items"].items() if after["items"].get(item, 0) < count}:
-            faults.append(f"{what}: delivering {delivered} took {taken}, items are {after['items']}")
+    keys = ["rank", "story"]
+    # A start delivers a purchase that the store was paid for before the kill, and gives the starting gifts that the
+    # player has not claimed yet, as a kill before a new player's first save leaves them: each once, and they only add.
+    added = []
+    for key, allowed in (("purchases", before.get("heldPurchases", [])), ("gifts", None)):
+        kept, new = after[key][: len(before[key])], after[key][len(before[key]) :]
+        if (kept != before[key] or len(set(new)) != len(new) or set(new) & set(kept) or
+                (allowed is not None and not set(new) <= set(allowed))):
+            faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
+        added += new
+    if not added:
+        keys.insert(0, "items")
+    elif taken := {item: count for item, count in before["items"].items() if after["items"].get(item, 0) < count}:
+        faults.append(f"{what}: adding {added} took {taken}, items are {after['items']}")
     for key in keys:
         if before[key] != after[key]:
             faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
+    faults += daily_bonus_faults(before, after, what)
     for match, rounds in before["turns"].items():
         now = after["turns"].get(match)
         if now is None:
