@@ -1,6 +1,7 @@
 #include "engine/scene/NodeStore.h"
 
 #include "engine/scene/Child.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/scene/Templates.h"
 
 #include <QCoreApplication>
@@ -289,6 +290,12 @@ void NodeStore::Clear() {
     while (!_buried.empty()) {
         DeleteBuried();
     }
+}
+
+Node& LoadChild(Node& loader, const char* name) {
+    // A Loader that is not asynchronous makes its item within the write.
+    loader.Item().setProperty("active", true);
+    return loader.Require(name);
 }
 
 } // namespace plinkary

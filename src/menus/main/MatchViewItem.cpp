@@ -27,13 +27,9 @@ int RoundsWon(const MatchData& match, const std::shared_ptr<Profile>& player) {
 
 void MatchViewItem::Awake() {
     _press->onTap.Connect(this, &MatchViewItem::OnTapMatchView);
-    _buttonCollect->onClick.Connect(this, &MatchViewItem::OnTapMatchView);
-    _buttonAccept->onClick.Connect(this, [this] { _actions.AcceptChallenge(_matchData->id); });
-    _buttonDecline->onClick.Connect(this, [this] { _actions.DeclineChallenge(_matchData->id); });
 
     _press->onHold.Connect(&*_swipeUi, &SwipeUI::Show);
     _buttonShowDeleteMenu->onClick.Connect(&*_swipeUi, &SwipeUI::Show);
-    _buttonDelete->onClick.Connect(this, &MatchViewItem::OnTapDelete);
     _swipeUi->OnStateChanged.Connect(this, &MatchViewItem::OnSwipeStateChanged);
 }
 
@@ -80,7 +76,11 @@ void MatchViewItem::ShowButtons() {
     GetNode().Set("challenge", isChallenge);
     GetNode().Set("declined", isDeclined);
     _challengeText->SetText(isDeclined ? "Declined" : "Challenges You!");
-    _buttonCollect->SetActive(isOver && isUnseen && _matchData->GetResult() != Result::Resign);
+    SetCollectable(isOver && isUnseen && _matchData->GetResult() != Result::Resign);
+    if (isChallenge) {
+        _buttonAccept.Make();
+        _buttonDecline.Make();
+    }
     _swipeUi->SetEnable(!isOver && !isChallenge);
 }
 
@@ -108,7 +108,14 @@ void MatchViewItem::OnTapMatchView() {
     if (MatchPtr stored = _matchManager->FindMatch(_matchData->id)) {
         Init(std::move(stored));
     }
-    _buttonCollect->SetActive(false);
+    SetCollectable(false);
+}
+
+void MatchViewItem::SetCollectable(bool collectable) {
+    GetNode().Set("collectable", collectable);
+    if (collectable) {
+        _buttonCollect.Make();
+    }
 }
 
 void MatchViewItem::OnTapDelete() {
@@ -123,7 +130,9 @@ void MatchViewItem::OnTapDelete() {
 }
 
 void MatchViewItem::OnSwipeStateChanged(bool isShow) {
-    _buttonDelete->SetInteractable(isShow);
+    if (isShow || _buttonDelete) {
+        _buttonDelete.Make().SetInteractable(isShow);
+    }
 }
 
 } // namespace plinkary

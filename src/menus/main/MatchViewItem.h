@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ChildOnUse.h"
 #include "menus/main/MatchActions.h"
 #include "menus/main/PressAndHold.h"
 #include "menus/main/SwipeUI.h"
@@ -21,6 +22,7 @@ private:
     void ShowOpponent();
     void ShowTurn();
     void ShowButtons();
+    void SetCollectable(bool collectable);
     std::string LeadText() const;
     std::string OpponentName() const;
 
@@ -38,11 +40,20 @@ private:
     Child<Label> _round{this, "matchRound"};
     Child<Label> _lead{this, "matchLead"};
     Child<Label> _challengeText{this, "matchChallenge"};
-    Child<Button> _buttonAccept{this, "acceptChallenge"};
-    Child<Button> _buttonDecline{this, "declineChallenge"};
-    Child<Button> _buttonCollect{this, "collect"};
+    ChildOnUse<Button> _buttonAccept{
+        this, "acceptLoader", "acceptChallenge",
+        [this](Button& button) { button.onClick.Connect(this, [this] { _actions.AcceptChallenge(_matchData->id); }); }};
+    ChildOnUse<Button> _buttonDecline{this, "declineLoader", "declineChallenge", [this](Button& button) {
+                                          button.onClick.Connect(this,
+                                                                 [this] { _actions.DeclineChallenge(_matchData->id); });
+                                      }};
+    ChildOnUse<Button> _buttonCollect{this, "collectLoader", "collect", [this](Button& button) {
+                                          button.onClick.Connect(this, &MatchViewItem::OnTapMatchView);
+                                      }};
     Child<Button> _buttonShowDeleteMenu{this, "showDelete"};
-    Child<Button> _buttonDelete{this, "deleteMatch"};
+    ChildOnUse<Button> _buttonDelete{this, "deleteLoader", "deleteMatch", [this](Button& button) {
+                                         button.onClick.Connect(this, &MatchViewItem::OnTapDelete);
+                                     }};
     Child<SwipeUI> _swipeUi{this, "deletePanel"};
 
     MatchPtr _matchData;

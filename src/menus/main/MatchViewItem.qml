@@ -10,6 +10,7 @@ Item {
     // The opponent's challenge waits for an answer, or they have declined the player's.
     property bool challenge: false
     property bool declined: false
+    property bool collectable: false
     property color mainColor: Theme.sky
     property color subColor: Theme.card
 
@@ -40,7 +41,13 @@ Item {
                     Layout.rightMargin: 28
                     size: 148
 
-                    ProgressRing { objectName: "holdIndicator"; anchors.centerIn: parent; visible: value > 0; size: 176; thickness: 14; fillColor: Theme.danger }
+                    // The parts that most rows never show are made on first use (`ChildOnUse`).
+                    Loader {
+                        objectName: "holdRing"
+                        anchors.centerIn: parent
+                        active: false
+                        sourceComponent: ProgressRing { objectName: "holdIndicator"; visible: value > 0; size: 176; thickness: 14; fillColor: Theme.danger }
+                    }
                 }
                 ColumnLayout {
                     Layout.rightMargin: Theme.smallGap
@@ -51,14 +58,30 @@ Item {
                     RowLayout {
                         spacing: 16
 
-                        Pill { objectName: "matchRound"; visible: !match.challenge && !match.declined && deletePanel.width === 0 && !collect.visible; size: Theme.captionSize; color: Theme.faded(match.mainColor, 0.3) }
+                        Pill { objectName: "matchRound"; visible: !match.challenge && !match.declined && deletePanel.width === 0 && !match.collectable; size: Theme.captionSize; color: Theme.faded(match.mainColor, 0.3) }
                         Label { objectName: "matchLead"; Layout.fillWidth: true; Layout.maximumHeight: 92; visible: !status.visible; style: "caption" }
                         Label { id: status; objectName: "matchChallenge"; Layout.fillWidth: true; visible: match.challenge || match.declined; style: "strong"; size: 36; color: match.declined ? Theme.inkSoft : Theme.brand }
                     }
                 }
-                IconButton { objectName: "declineChallenge"; Layout.rightMargin: Theme.smallGap; visible: match.challenge; icon: "close"; Accessible.name: Theme.text("Menu.match_item_challenge_decline") }
-                IconButton { objectName: "acceptChallenge"; visible: match.challenge; icon: "check"; style: "success"; Accessible.name: Theme.text("Menu.match_item_challenge_accept") }
-                Button { id: collect; objectName: "collect"; key: "Menu.match_item_challenge_collect"; style: "gold"; small: true }
+                Loader {
+                    objectName: "declineLoader"
+                    Layout.rightMargin: Theme.smallGap
+                    visible: match.challenge
+                    active: false
+                    sourceComponent: IconButton { objectName: "declineChallenge"; icon: "close"; Accessible.name: Theme.text("Menu.match_item_challenge_decline") }
+                }
+                Loader {
+                    objectName: "acceptLoader"
+                    visible: match.challenge
+                    active: false
+                    sourceComponent: IconButton { objectName: "acceptChallenge"; icon: "check"; style: "success"; Accessible.name: Theme.text("Menu.match_item_challenge_accept") }
+                }
+                Loader {
+                    objectName: "collectLoader"
+                    visible: match.collectable
+                    active: false
+                    sourceComponent: Button { objectName: "collect"; key: "Menu.match_item_challenge_collect"; style: "gold"; small: true }
+                }
                 IconTile {
                     visible: match.running && !match.challenge && deletePanel.width === 0
                     icon: match.myTurn ? "play" : "clock"
@@ -89,6 +112,11 @@ Item {
         visible: width > 0
         clip: true
 
-        Button { objectName: "deleteMatch"; x: 20; width: 220; height: match.height; key: "Menu.match_item_deleted"; style: "danger"; small: true; radius: Theme.radius }
+        Loader {
+            objectName: "deleteLoader"
+            x: 20
+            active: false
+            sourceComponent: Button { objectName: "deleteMatch"; width: 220; height: match.height; key: "Menu.match_item_deleted"; style: "danger"; small: true; radius: Theme.radius }
+        }
     }
 }

@@ -40,16 +40,23 @@ Routine PressAndHold::StartHoldCounter() {
     _holdElapsedTime = 0s;
     while (_holdElapsedTime < timeTriggerHoldEvent) {
         _holdElapsedTime += Time::UnscaledDeltaTime();
-        _indicator->SetValue(IndicatorFill(_holdElapsedTime));
+        ShowFill(IndicatorFill(_holdElapsedTime));
         co_await NextFrame();
     }
-    _indicator->SetValue(0);
+    ShowFill(0);
     onHold.Emit();
 }
 
 void PressAndHold::CancleHoldEvent() {
     _hold.Stop();
-    _indicator->SetValue(0);
+    ShowFill(0);
+}
+
+void PressAndHold::ShowFill(float fill) {
+    // Most presses are taps, which never show the ring.
+    if (fill > 0 || _indicator) {
+        _indicator.Make().SetValue(fill);
+    }
 }
 
 } // namespace plinkary

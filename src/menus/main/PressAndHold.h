@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Child.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
 
@@ -20,9 +21,10 @@ private:
     void OnPointerClick();
     Routine StartHoldCounter();
     void CancleHoldEvent();
+    void ShowFill(float fill);
 
     Child<Button> _area{this, "."};
-    Child<ProgressBar> _indicator{this, "holdIndicator"};
+    ChildOnUse<ProgressBar> _indicator{this, "holdRing", "holdIndicator"};
 
     RoutineHandle _hold;
     Seconds _holdElapsedTime{};
