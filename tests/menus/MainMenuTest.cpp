@@ -139,6 +139,24 @@ TEST_F(MainMenuTest, AFakeFriendPlaysWhenTheRowIsTappedAndTheRowShowsIt) {
     EXPECT_EQ(TextOf("matchRound"), "Round 2");
 }
 
+// The list is rebuilt once at the end of a frame, however many events asked for it, and also while another screen
+// covers the menu.
+TEST_F(MainMenuTest, TheRowsFollowEveryChangeOfAFrameEvenUnderAnotherScreen) {
+    Given("Grace", {{10, unplayed}});
+    ShowList();
+    Tap("newGame");
+    ExpectUi("Game.OpponentSelectionScreen");
+    Given("Linus", {{unplayed, 10}});
+    Matches().onFetchSuccess.Emit();
+    Given("Ken", {{unplayed, 10}});
+    Matches().onFetchSuccess.Emit();
+    Tap("back");
+    ExpectMenu();
+    EXPECT_THAT(TextsOf("heading"), ElementsAre("Your turn", "Their turn"));
+    ExpectText("Ken");
+    ExpectText("Linus");
+}
+
 TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {
     Given("Grace", {{10, unplayed}});
     ShowList();

@@ -12,6 +12,8 @@
 #include "round/topics/CategoryRandom.h"
 #include "round/tutorial/FTUESystem.h"
 
+#include <algorithm>
+
 namespace plinkary {
 
 RoundPtr RoundCreator::NewRound(MatchData& match) {
@@ -24,7 +26,12 @@ RoundPtr RoundCreator::NewRound(MatchData& match) {
         return nullptr;
     }
     match.UpdatePlayerTopicPool(LocalPlayerId(), _categoriesSystem->GetTopicsFollowed());
-    _gameData->SaveProfileData<UserMatch>();
+    // A copy is none of the stored matches, so saving them here would only encode them all once more, which was the
+    // slowest part of a bot's turn.
+    const auto& stored = _gameData->GetProfileData<UserMatch>()->matches;
+    if (std::ranges::any_of(stored, [&](const MatchPtr& kept) { return kept.get() == &match; })) {
+        _gameData->SaveProfileData<UserMatch>();
+    }
     return round;
 }
 

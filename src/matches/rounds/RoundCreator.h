@@ -15,8 +15,9 @@ class GameData;
 /// Opens the next round of a versus match, choosing its category from this player's tutorial, topics and history.
 class RoundCreator final : public Object {
 public:
-    /// Saves the matches. Null, with nothing changed, when the match has all its rounds, its last one is not over, or
-    /// there is no category to play.
+    /// Saves the matches when `match` is one of them; a copy (a bot's turn, a match being made) is saved by whoever
+    /// stores it. Null, with nothing changed, when the match has all its rounds, its last one is not over, or there is
+    /// no category to play.
     RoundPtr NewRound(MatchData& match);
 
 private:

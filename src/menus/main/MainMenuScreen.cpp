@@ -67,7 +67,9 @@ void MainMenuScreen::Start() {
 }
 
 void MainMenuScreen::OnSetup(const Param&) {
-    UpdateListGame();
+    // At once, so that the clips that fade the rows in find them.
+    _listStale = false;
+    RebuildList();
 }
 
 Routine MainMenuScreen::TransitionEnter() {
@@ -85,7 +87,13 @@ void MainMenuScreen::OnApplicationPause(bool paused) {
     }
 }
 
-void MainMenuScreen::UpdateListGame() {
+void MainMenuScreen::OnEndOfFrame() {
+    if (std::exchange(_listStale, false)) {
+        RebuildList();
+    }
+}
+
+void MainMenuScreen::RebuildList() {
     const UserMatchCollection matches = _matchManager->DisplayMatches();
     GetNode().Set("hasMatch", matches.GetAllMatchCount() > 0);
     _turnOnPush->SetActive(!NativeUtils::IsNotificationEnabled());

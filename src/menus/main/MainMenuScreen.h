@@ -35,10 +35,14 @@ private:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnEndOfFrame() override;
     void ListenToClips();
 
+    /// Asks for the list to be rebuilt at the end of this frame. Several events that touch the matches often come in
+    /// one frame (a fetch, its request's own success, a bot's turns), and each rebuild costs milliseconds.
+    void UpdateListGame() { _listStale = true; }
     /// Rebuilds the list, and shows it or the empty state.
-    void UpdateListGame();
+    void RebuildList();
     void FetchData(bool showLoading);
     void OnFetchFailure(const std::string& error);
     void PlayDefaultContent(std::string_view trigger);
@@ -61,6 +65,7 @@ private:
     MenuPopupPass _popups;
     MenuRewardActions _rewards;
     bool _notificationEnabledBefore = true;
+    bool _listStale = false;
 };
 
 } // namespace plinkary

@@ -1,7 +1,9 @@
 #include "matches/rounds/RoundCreator.h"
 
+#include "foundation/files/Files.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/MatchEvents.h"
+#include "round/match/UserMatch.h"
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUEConfig.h"
 #include "support/game/RoundRulesTest.h"
@@ -84,6 +86,25 @@ TEST_F(RoundCreatorTest, ATopicMatchMovesFromItsTopicToTheFollowedOnesAndElseToA
     EXPECT_THAT(PlayRounds(1), ElementsAre(testing::Ne("ID_b")));
     EXPECT_EQ(match->LastRound()->topicId, "");
     EXPECT_EQ(announced, 0);
+}
+
+// A bot's turn and a match being made open rounds on copies that their callers store and save.
+TEST_F(RoundCreatorTest, OnlyARoundOfAStoredMatchSavesTheMatches) {
+    int replaced = 0;
+    const Files::ScopedFault counting([&](Files::Operation operation, const std::filesystem::path&) {
+        replaced += operation == Files::Operation::Rename;
+        return false;
+    });
+    ASSERT_TRUE(creator.NewRound(*match));
+    EXPECT_EQ(replaced, 0);
+
+    Record<UserMatch>().matches.push_back(match);
+    FinishRound();
+    ASSERT_TRUE(creator.NewRound(*match));
+    EXPECT_GT(replaced, 0);
+    Reload();
+    ASSERT_EQ(Record<UserMatch>().matches.size(), 1u);
+    EXPECT_EQ(Record<UserMatch>().matches.front()->rounds.size(), 2u);
 }
 
 } // namespace
