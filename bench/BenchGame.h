@@ -39,6 +39,7 @@ public:
     using GameTest::Boot;
     using GameTest::ExpectMenu;
     using GameTest::GetDriver;
+    using GameTest::hasTakenDailyBonus;
     using GameTest::Launch;
     using GameTest::Relaunch;
     using GameTest::StartAsGuest;

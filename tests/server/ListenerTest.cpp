@@ -142,6 +142,22 @@ TEST_F(ListenerTest, ConnectionsBeyondTheCapOfAnAddressAreClosedWhileOtherAddres
     EXPECT_EQ(reply["status"], 200);
 }
 
+// One subscriber is given a whole IPv6 /64, so its addresses count together, or the caps would hold nobody back.
+TEST(AddressGroupTest, AnIPv6NetworkCountsAsOneAddress) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::1"},
+        {"", ""},
+    };
+    for (const auto& [address, group] : cases) {
+        EXPECT_EQ(AddressGroup(address), group) << address;
+    }
+}
+
 TEST_F(ListenerTest, SignUpsFromOneAddressAreLimitedAsSignInsAre) {
     Listen({});
     Caller guest = From("127.0.0.1");

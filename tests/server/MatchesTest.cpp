@@ -86,6 +86,28 @@ TEST_F(MatchesTest, ATurnKeepsWhatTheOtherPlayerHasPlayed) {
     EXPECT_EQ(next["summary"]["rounds"][0], round(annsTurn, bobsTurn));
 }
 
+// Once the other player has played a round, its answers are known to the caller, whose own turn there stays as it was.
+TEST_F(MatchesTest, AnOwnTurnStaysAsItWasOnceTheOtherPlayerHasPlayedItsRound) {
+    const auto summary = [&](std::initializer_list<Json> rounds) {
+        return Json{{"ownerId", ann.id}, {"totalRound", 3}, {"rounds", rounds}};
+    };
+    const auto round = [](const Json& first, const Json& second) { return Json{{"players", {first, second}}}; };
+    const Json annsTurn{{"userId", ann.id}, {"played", true}, {"answers", {"apple"}}};
+    const Json annWaits{{"userId", ann.id}, {"played", false}};
+    const Json bobsTurn{{"userId", bob.id}, {"played", true}, {"answers", {"pear"}}};
+    const Json match = ann.Challenge(bob, summary({round(annsTurn, {{"userId", bob.id}, {"played", false}})}));
+    const Json answered =
+        bob.Do("match.submitTurn", With(Turn(match, summary({round(annsTurn, bobsTurn), round(annWaits, bobsTurn)})),
+                                        {{"nextPlayer", ann.id}}));
+
+    Json better = annsTurn;
+    better["answers"] = {"apple", "pear", "plum"};
+    const Json next =
+        ann.Do("match.submitTurn", Turn(answered, summary({round(better, bobsTurn), round(better, bobsTurn)})));
+    EXPECT_EQ(next["summary"]["rounds"][0], round(annsTurn, bobsTurn));
+    EXPECT_EQ(next["summary"]["rounds"][1], round(better, bobsTurn));
+}
+
 TEST_F(MatchesTest, AMatchCompletedWhileItIsPlayedEndsOnlyForTheCallerUntilItIsAbandoned) {
     const Json played = ann.Challenge(bob);
     ann.Do("match.complete", played);

@@ -27,8 +27,10 @@ void ExchangeManager::ResumeHeld() {
     _heldFile->Reserve();
     std::vector<ExchangeQueueData> resumed;
     for (HeldGrant& grant : _heldFile->Read()) {
+        // The key first, as the grant moves into its entry.
+        const std::string id = grant.id;
         if (grant.profile != _profile) {
-            _kept.emplace(grant.id, std::move(grant));
+            _kept.emplace(id, std::move(grant));
         } else if (!_inventory->IsGranted(grant.id) && grant.exchange) {
             Log::Info("Paying a grant held since the last run");
             for (const RecordMark& mark : grant.marks) {
@@ -41,7 +43,7 @@ void ExchangeManager::ResumeHeld() {
                  .source = {grant.source},
                  .heldId = grant.id,
                  .marks = grant.marks});
-            _kept.emplace(grant.id, std::move(grant));
+            _kept.emplace(id, std::move(grant));
         }
     }
     WriteHeld();

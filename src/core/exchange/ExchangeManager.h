@@ -2,9 +2,9 @@
 
 #include "core/exchange/HeldGrants.h"
 #include "core/exchange/IExchangeManager.h"
+#include "foundation/collections/OrderedMap.h"
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,7 +57,8 @@ private:
     std::shared_ptr<HeldGrantsFile> _heldFile;
     std::string _profile;
     /// What the file holds: the held exchanges of this run and those of other profiles, by id.
-    std::map<std::string, HeldGrant> _kept;
+    /// In the order held, which is the order in which a later start pays them.
+    OrderedMap<std::string, HeldGrant> _kept;
     std::vector<ExchangeOutputData> _paidSinceLastRun;
     bool _awaitingInput = false;
     bool _inOutput = false;

@@ -26,9 +26,15 @@ Item {
     Image {
         anchors.fill: parent
         // A large picture is drawn on Qt's loader thread, so that no frame waits for it; small ones come with their frame.
-        asynchronous: width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
+        function isLarge() {
+            return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
+        }
+
+        asynchronous: isLarge()
         opacity: picture.color.a
-        source: picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
+        // Only once `asynchronous` has followed the size: a picture that is given its size late hears of it here first,
+        // and Qt would draw the new source at once, on this thread.
+        source: asynchronous === isLarge() && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
             id: picture.source,
             width: width,
             height: height,

@@ -7,7 +7,9 @@ Item {
 
     property alias title: heading.text
     property alias titleKey: heading.key
-    property bool showBack: true
+    // A screen that never offers the back button leaves it unmade; `showBack` shows or hides one that it has.
+    property bool hasBack: true
+    property bool showBack: hasBack
     property bool showHeader: showBack || heading.displayText !== "" || actionRow.children.length > 0
     property alias color: backdrop.color
     property alias decorated: backdrop.decorated
@@ -46,7 +48,12 @@ Item {
         visible: frame.showHeader
         spacing: Theme.gap
 
-        IconButton { objectName: "back"; visible: frame.showBack; icon: "back" }
+        Loader {
+            active: frame.hasBack
+            visible: frame.showBack
+
+            sourceComponent: IconButton { objectName: "back"; icon: "back" }
+        }
         Label {
             id: heading
 

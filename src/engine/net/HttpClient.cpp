@@ -51,6 +51,10 @@ void HttpClient::Send(HttpRequest request, HttpCallback onDone, HttpOptions opti
         OnNextFrame([handler = mount->second, request = std::move(request), options, onDone] {
             onDone(AnswerInProcess(handler, request, options));
         });
+    } else if (url.host().endsWith(".invalid")) {
+        // The name is reserved never to resolve; a lookup would only leave a thread asking the resolver, which can
+        // outlive the program's end and bring it down at exit.
+        complete({.error = "Host " + url.host().toStdString() + " not found"});
     } else if (!Url::IsFetchable(url.toEncoded().toStdString())) {
         complete({.error = "Only https addresses, and http on this machine, are allowed"});
     } else {

@@ -80,6 +80,8 @@ public:
     bool TakeNotice() { return _full && !std::exchange(_told, true); }
     /// Tries what is kept now rather than at the next retry.
     void Retry();
+    /// Tries what is kept at the end of this frame, for whoever has just made room.
+    void RetrySoon() { _nextRetry = {}; }
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ThreadPool.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
@@ -32,6 +33,8 @@ constexpr std::size_t DrawnPicturesKept = 96;
 constexpr std::int64_t DrawnBytesKept = 8 << 20;
 /// As large as a picture may be asked for.
 constexpr int LargestKeptSide = 4096;
+/// What a drawn picture kept on disk leaves free of it, for the saves.
+constexpr std::uintmax_t KeptRoomLeft = 32 << 20;
 constexpr std::string_view KeptMagic = "plinkary picture 1\n";
 constexpr QSize DownloadedSvgSize(1024, 1024);
 
@@ -132,6 +135,12 @@ void WriteKept(const std::filesystem::path& path, const std::string& key, const 
     }
     try {
         std::filesystem::create_directories(path.parent_path());
+        // The game's own files need the last of the disk more than a picture that can be drawn again.
+        std::error_code error;
+        const std::filesystem::space_info space = std::filesystem::space(path.parent_path(), error);
+        if (error || space.available < static_cast<std::uintmax_t>(image.sizeInBytes()) + KeptRoomLeft) {
+            return;
+        }
         const std::filesystem::path partial = path.string() + ".partial";
         {
             std::ofstream file(partial, std::ios::binary | std::ios::trunc);
@@ -169,7 +178,15 @@ Pictures& Pictures::Get() {
     return ProcessWide<Pictures>();
 }
 
-Pictures::Pictures() : _store(std::make_shared<PictureStore>(Folders::ReadOnlyData(), Folders::PersistentData())) {}
+Pictures::Pictures() : _store(std::make_shared<PictureStore>(Folders::ReadOnlyData(), Folders::PersistentData())) {
+    FailedWrites::Get().onFull.Connect(this, &Pictures::GiveWayToSaves);
+}
+
+void Pictures::GiveWayToSaves() {
+    Log::Warning("The disk is full: the drawn pictures kept on it are dropped");
+    _store->DropKept();
+    FailedWrites::Get().RetrySoon();
+}
 
 bool Pictures::IsPicture(std::string_view bytes) {
     return !Decode(bytes).isNull();
@@ -218,6 +235,12 @@ void PictureStore::Register(const std::string& id, QImage image) {
 bool PictureStore::Unregister(const std::string& id) {
     const std::scoped_lock lock(_registeredMutex);
     return _registered.erase(id) > 0;
+}
+
+void PictureStore::DropKept() const {
+    const std::scoped_lock lock(_drawnMutex);
+    std::error_code error;
+    std::filesystem::remove_all(KeptFile("").parent_path(), error);
 }
 
 std::shared_ptr<const QImage> PictureStore::FindRegistered(const std::string& id) const {

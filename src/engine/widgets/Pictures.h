@@ -32,6 +32,8 @@ public:
     void Register(const std::string& id, QImage image);
     /// False when nothing was registered under the id.
     bool Unregister(const std::string& id);
+    /// Forgets the drawn pictures kept on disk, which only save drawing them again.
+    void DropKept() const;
 
 private:
     struct Registered {
@@ -93,6 +95,9 @@ public:
     Signal<> onChanged;
 
 private:
+    /// The disk is full: what is kept of drawn pictures makes room for the game's own files.
+    void GiveWayToSaves();
+
     std::shared_ptr<PictureStore> _store;
 };
 

@@ -116,12 +116,14 @@ bool CanvasHost::FilterTouch(const QTouchEvent& event) {
     }
     // The controls take touches by themselves; what follows the finger anywhere on the screen (swipes, a tap that
     // skips) hears the first finger here, as it hears the mouse.
+    // A cancel may carry its points as they were, not released; read as the pointer, they would be a fresh press.
     if (event.type() == QEvent::TouchCancel) {
         Input::Get().ReportPointerCancel();
-    }
-    for (const QEventPoint& point : event.points()) {
-        if (point.id() == first) {
-            ReportPointer(point.scenePosition(), point.state() != QEventPoint::State::Released);
+    } else {
+        for (const QEventPoint& point : event.points()) {
+            if (point.id() == first) {
+                ReportPointer(point.scenePosition(), point.state() != QEventPoint::State::Released);
+            }
         }
     }
     if (Input::Get().IsMultiTouchEnabled()) {

@@ -21,6 +21,8 @@
 #include "round/match/UserMatch.h"
 #include "ui/manager/UIManager.h"
 
+#include <algorithm>
+
 namespace plinkary {
 
 class EnjoyDialog;
@@ -30,6 +32,7 @@ namespace {
 
 constexpr float drawAnimatorSpeed = 1.8f;
 constexpr float skipAnimatorSpeed = 10;
+constexpr std::size_t maxRoundLines = 5;
 
 } // namespace
 
@@ -54,8 +57,10 @@ void GameOverScreen::ConnectAnimationEvents() {
     _animator->On("PlayHeadEffectDisappearAnim", this, [this] { TriggerHeadEffects("disappear"); });
     _animator->On("PlayRoundAppearAnim", this, [this] { StartCoroutine(PlayRoundAppearAnim()); });
     _animator->On("PlayRoundDisappearAnim", this, [this] {
-        for (const auto& line : _roundPanels) {
-            line->PlayDisppearAnim(1);
+        for (const Handle<GameOverRoundPanel>& line : _roundPanels.Copies()) {
+            if (line) {
+                line->PlayDisppearAnim(1);
+            }
         }
     });
     _animatorWinEffect->On("PlayParticelEffect", this, [this] { _confetti->Play(); });
@@ -104,21 +109,25 @@ void GameOverScreen::ShowPlayer(PlayerView& view, const std::shared_ptr<Profile>
     }
 }
 
+// The lines come in only after a second, so they are made over the frames before.
 void GameOverScreen::ShowRounds() {
-    for (std::size_t index = 0; index < _roundPanels.size(); ++index) {
-        GameOverRoundPanel& line = *_roundPanels[index];
-        line.SetActive(index < _matchData->rounds.size());
-        if (index >= _matchData->rounds.size()) {
-            continue;
+    _roundPanels.Cancel();
+    for (const Handle<GameOverRoundPanel>& line : _roundPanels.Copies()) {
+        if (line) {
+            line->GetNode().Destroy();
         }
-        const RoundData& round = *_matchData->rounds[index];
+    }
+    const int count = static_cast<int>(std::min(_matchData->rounds.size(), maxRoundLines));
+    GetNode().Set("roundCount", count);
+    _roundPanels.Start(*_roundLines, count, [match = _matchData, this](GameOverRoundPanel& line, int index) {
+        const RoundData& round = *match->rounds.at(static_cast<std::size_t>(index));
         const CategoryPtr category = _database->Get<CategoryDB>()->GetCategoryById(round.categoryId);
         const auto opponent = round.FindOpponent();
         ScoreByPlayer scores = round.GetAnswersScore();
-        line.Setup(static_cast<int>(index), category ? category->PublicName() : "", scores[LocalPlayerId()],
+        line.Setup(index, category ? category->PublicName() : "", scores[LocalPlayerId()],
                    opponent ? scores[opponent->userId] : 0);
         line.PlayInitAnim();
-    }
+    });
 }
 
 void GameOverScreen::OfferRematch(bool offer) {
@@ -180,9 +189,12 @@ void GameOverScreen::TriggerHeadEffects(std::string_view trigger) {
 }
 
 Routine GameOverScreen::PlayRoundAppearAnim() {
-    for (const auto& line : _roundPanels) {
+    _roundPanels.Complete();
+    for (const Handle<GameOverRoundPanel>& line : std::vector(_roundPanels.Copies())) {
         co_await (_animationSkipable ? WaitForSeconds(0.1s) : NextFrame());
-        line->PlayAppearAnim(_animationSkipable ? 1 : 2);
+        if (line) {
+            line->PlayAppearAnim(_animationSkipable ? 1 : 2);
+        }
     }
 }
 

@@ -67,7 +67,8 @@ private:
     Child<PlayerView> _opponentView{this, "opponentPlayer"};
     Child<Node> _playerAura{this, "playerAura"};
     Child<Node> _opponentAura{this, "opponentAura"};
-    ChildList<GameOverRoundPanel> _roundPanels{this, "roundLine"};
+    Child<Node> _roundLines{this, "roundLines"};
+    CopiesInOrder<GameOverRoundPanel> _roundPanels;
     Child<Button> _rematch{this, "rematch"};
     Child<Button> _continue{this, "continue"};
 

@@ -8,8 +8,9 @@ ScreenFrame {
     // win, lose or draw
     property string outcome: "win"
     property string word
+    property int roundCount: 0
 
-    showBack: false
+    hasBack: false
     color: outcome === "lose" ? Theme.ink : Theme.brand
     spacing: 0
     footer: RowLayout {
@@ -91,14 +92,11 @@ ScreenFrame {
         Burst { objectName: "confetti"; anchors.centerIn: parent; count: 60; reach: 640; seconds: 2 }
     }
     ColumnLayout {
+        objectName: "roundLines"
         Layout.fillHeight: false
+        // The lines come over the first frames, in the room kept for them: a GameOverRoundPanel each.
+        Layout.preferredHeight: Math.max(0, screen.roundCount * (128 + spacing) - spacing)
         spacing: 16
-
-        GameOverRoundPanel {}
-        GameOverRoundPanel {}
-        GameOverRoundPanel {}
-        GameOverRoundPanel {}
-        GameOverRoundPanel {}
     }
     Spacer {}
 

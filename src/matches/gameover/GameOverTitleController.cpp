@@ -18,16 +18,15 @@ void TitleLetter::Setup(const std::string& letter, int index) {
     GetNode().Set("index", index);
 }
 
+// The letters show only once the title plays, so they need not hold up the screen's first frame.
 void GameOverTitleController::Setup(std::string_view word) {
+    _letters.Cancel();
     GetNode().DestroyChildren();
-    _letters.clear();
     const std::u32string characters = ToUtf32(ToUpper(word));
     GetNode().Set("letterCount", characters.size());
-    for (const char32_t character : characters) {
-        TitleLetter& letter = Instantiate<TitleLetter>(GetNode());
-        letter.Setup(ToUtf8(character), static_cast<int>(_letters.size()));
-        _letters.emplace_back(&letter);
-    }
+    _letters.Start(GetNode(), static_cast<int>(characters.size()), [characters](TitleLetter& letter, int index) {
+        letter.Setup(ToUtf8(characters[static_cast<std::size_t>(index)]), index);
+    });
 }
 
 Routine GameOverTitleController::PlayAppearAnim() {
@@ -38,8 +37,11 @@ Routine GameOverTitleController::PlayAppearAnim() {
 }
 
 void GameOverTitleController::PlayLetterAppearAnim() {
-    for (std::size_t index = 0; index < _letters.size(); ++index) {
-        _letters[index]->Play(index < _letters.size() / 2 ? "move-from-left" : "move-from-right");
+    const auto& letters = Letters();
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        if (letters[index]) {
+            letters[index]->Play(index < letters.size() / 2 ? "move-from-left" : "move-from-right");
+        }
     }
 }
 
@@ -47,16 +49,25 @@ Routine GameOverTitleController::PlayShortBlinkLetterAnim() {
     return PlayInTurn("short-blink");
 }
 
+const std::vector<Handle<TitleLetter>>& GameOverTitleController::Letters() {
+    _letters.Complete();
+    return _letters.Copies();
+}
+
 void GameOverTitleController::PlayAll(std::string_view trigger) {
-    for (const Handle<TitleLetter>& letter : _letters) {
-        letter->Play(trigger);
+    for (const Handle<TitleLetter>& letter : Letters()) {
+        if (letter) {
+            letter->Play(trigger);
+        }
     }
 }
 
 Routine GameOverTitleController::PlayInTurn(std::string trigger) {
     // By index: a new setup may replace the letters meanwhile.
-    for (std::size_t index = 0; index < _letters.size(); ++index) {
-        _letters[index]->Play(trigger);
+    for (std::size_t index = 0; index < Letters().size(); ++index) {
+        if (const Handle<TitleLetter> letter = Letters()[index]) {
+            letter->Play(trigger);
+        }
         co_await WaitForSeconds(letterInterval);
     }
 }

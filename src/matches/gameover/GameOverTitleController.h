@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/scene/Child.h"
+#include "engine/scene/CopiesInOrder.h"
 #include "engine/widgets/Label.h"
 
 namespace plinkary {
@@ -28,10 +29,12 @@ public:
     void PlayDisappearAnim() { PlayAll("disappear"); }
 
 private:
+    /// All of them, made at once if need be.
+    const std::vector<Handle<TitleLetter>>& Letters();
     void PlayAll(std::string_view trigger);
     Routine PlayInTurn(std::string trigger);
 
-    std::vector<Handle<TitleLetter>> _letters;
+    CopiesInOrder<TitleLetter> _letters;
 };
 
 } // namespace plinkary

@@ -13,7 +13,7 @@ ScreenFrame {
     }
 
     color: Theme.brand
-    showBack: false
+    hasBack: false
     footer: Button { objectName: "next"; style: "gold"; key: "Common.next" }
 
     Spacer {}

@@ -20,6 +20,7 @@ void AnswerPairItemView::Setup(const std::optional<AnswerPairViewData>& data) {
     // The points are written in white.
     GetNode().Set("tagColor", data->color == Color::White() ? Color::Black() : data->color);
     GetNode().Set("isBonus", data->isBonus);
+    GetNode().Set("consecutive", data->consecutive);
 }
 
 void AnswerPair::Init(const AnswerRow& row) {

@@ -9,6 +9,7 @@ RowLayout {
 
     property color tagColor: Theme.ink
     property bool isBonus: false
+    property bool consecutive: false
     property bool struck: false
 
     spacing: Theme.smallGap
@@ -18,6 +19,7 @@ RowLayout {
         Layout.minimumWidth: 92
         size: Theme.captionSize
         icon: side.isBonus ? "bolt" : ""
+        picture: side.consecutive ? "items/flame" : ""
         color: side.tagColor
     }
     Label {

@@ -3,6 +3,7 @@
 #include "TranslationKeys/MatchScreens.h"
 #include "TranslationKeys/result.h"
 #include "content/localization/LocalizationSystem.h"
+#include "foundation/math/Saturating.h"
 #include "round/config/InGameConfig.h"
 #include "round/match/RoundData.h"
 
@@ -16,14 +17,21 @@ std::vector<AnswerPairViewData> BuildAnswerViewForPlayer(const RoundPlayerData& 
     for (const AnswerViewModel& answer : turn.answers) {
         entries.push_back({answer.answer, answer.getScore(), colors.GetColor(answer)});
     }
-    if (const auto quickDraw = FindExactType<QuickDrawBonusScores>(turn.bonusScores)) {
-        for (const BonusScoreData& bonus : quickDraw->answerBonusScores) {
+    // A bonus paid on an answer stands in that answer's points, so the rows add up to the round's score.
+    const auto addToAnswers = [&entries](const BaseBonusScores& bonuses, bool AnswerPairViewData::* mark) {
+        for (const BonusScoreData& bonus : bonuses.answerBonusScores) {
             if (bonus.answerIndex >= 0 && bonus.answerIndex < std::ssize(entries)) {
                 AnswerPairViewData& entry = entries[static_cast<std::size_t>(bonus.answerIndex)];
-                entry.score += bonus.score;
-                entry.isBonus = true;
+                entry.score = SaturatingAdd(entry.score, bonus.score);
+                entry.*mark = true;
             }
         }
+    };
+    if (const auto quickDraw = FindExactType<QuickDrawBonusScores>(turn.bonusScores)) {
+        addToAnswers(*quickDraw, &AnswerPairViewData::isBonus);
+    }
+    if (const auto arcade = FindExactType<ArcadeComboBonusScores>(turn.bonusScores)) {
+        addToAnswers(*arcade, &AnswerPairViewData::consecutive);
     }
     if (const auto combo = FindExactType<ComboScoreBonus>(turn.bonusScores); combo && combo->GetTotalScore() > 0) {
         entries.push_back({loc.GetString(TranslationKeys::MatchScreens::combo_bonus), combo->GetTotalScore(),

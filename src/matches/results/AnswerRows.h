@@ -19,6 +19,8 @@ struct AnswerPairViewData {
     Color color;
     /// The score includes a quick-draw bonus.
     bool isBonus = false;
+    /// The score includes an arcade-combo share.
+    bool consecutive = false;
 };
 
 /// The local player's entry beside the opponent's. The shorter list leaves its side empty.

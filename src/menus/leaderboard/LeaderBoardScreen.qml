@@ -42,12 +42,15 @@ ScreenFrame {
             titleKey: "Leaderboard.alone_title"
             key: screen.aloneKey
         }
-        EmptyState {
+        // Made only for a board that could not be fetched: its texts cost their layout at every opening.
+        Loader {
             anchors.centerIn: parent
-            visible: screen.failed
-            picture: "items/trophy_gold"
-            titleKey: "Leaderboard.unavailable"
-            key: "Leaderboard.try_later"
+            active: screen.failed
+            sourceComponent: EmptyState {
+                picture: "items/trophy_gold"
+                titleKey: "Leaderboard.unavailable"
+                key: "Leaderboard.try_later"
+            }
         }
     }
 }

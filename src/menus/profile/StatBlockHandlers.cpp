@@ -17,8 +17,7 @@ Routine StatBlockHandler::Enter() {
 }
 
 void AmountHandler::Handler(StatBlockView& view) {
-    view.goAmount->SetActive(true);
-    view.textNumber->SetText(DisplayNumber(_number));
+    view.AmountHolder().textNumber->SetText(DisplayNumber(_number));
 }
 
 std::string AmountHandler::DisplayNumber(const Number& value) {
@@ -34,12 +33,12 @@ std::string AmountHandler::DisplayNumber(const Number& value) {
 void RatioHandler::Handler(StatBlockView& view) {
     _view = &view;
     UpdatePercent(view, 0);
-    view.goRatio->SetActive(true);
 }
 
 void RatioHandler::UpdatePercent(StatBlockView& view, float value) {
-    view.textPercent->SetText(PercentText(value));
-    view.imgFill->SetValue(value);
+    StatRatioHolder& holder = view.RatioHolder();
+    holder.textPercent->SetText(PercentText(value));
+    holder.imgFill->SetValue(value);
 }
 
 std::string RatioHandler::PercentText(float value) {
@@ -66,30 +65,30 @@ Routine RatioHandler::Enter() {
 }
 
 void TopicBlockHandler::Handler(StatBlockView& view) {
-    view.goIcon->SetActive(true);
-    view.imgLoader->GetNode().SetActive(false);
+    StatIconHolder& holder = view.IconHolder();
+    holder.imgLoader->GetNode().SetActive(false);
     if (!_categoryDb) {
-        view.imgIcon->SetActive(false);
-        view.textSubText->SetText("Null");
+        holder.imgIcon->SetActive(false);
+        holder.textSubText->SetText("Null");
         return;
     }
-    view.textSubText->SetText(_categoryDb->PublicName());
-    view.imgIcon->SetActive(true);
-    view.imgIcon->SetSource(_topic ? _topic->icon : "");
+    holder.textSubText->SetText(_categoryDb->PublicName());
+    holder.imgIcon->SetActive(true);
+    holder.imgIcon->SetSource(_topic ? _topic->icon : "");
 }
 
 void OpponentBlockHandler::Handler(StatBlockView& view) {
-    view.goIcon->SetActive(true);
-    view.imgIcon->SetActive(false);
+    StatIconHolder& holder = view.IconHolder();
+    holder.imgIcon->SetActive(false);
     view.btnClick->SetInteractable(_userInfo != nullptr);
-    view.imgLoader->GetNode().SetActive(_userInfo != nullptr);
+    holder.imgLoader->GetNode().SetActive(_userInfo != nullptr);
     if (!_userInfo) {
-        view.textSubText->SetText("Null");
+        holder.textSubText->SetText("Null");
         return;
     }
     const Profile& profile = *_userInfo->profile;
-    view.textSubText->SetText(profile.GetDisplayName(Profile::NameMaxLen));
-    view.imgLoader->Load(ToAvatarUrl(profile.avatar, UserInfoManager::defaultAvatarUrl));
+    holder.textSubText->SetText(profile.GetDisplayName(Profile::NameMaxLen));
+    holder.imgLoader->Load(ToAvatarUrl(profile.avatar, UserInfoManager::defaultAvatarUrl));
 }
 
 void OpponentBlockHandler::OnTap() {

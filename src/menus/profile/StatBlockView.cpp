@@ -1,9 +1,31 @@
 #include "menus/profile/StatBlockView.h"
 
+#include "engine/scene/Templates.h"
+
 namespace plinkary {
 
 void StatBlockView::Awake() {
     btnClick->onClick.Connect(this, &StatBlockView::OnTap);
+}
+
+StatIconHolder& StatBlockView::IconHolder() {
+    return Holder(_icon);
+}
+
+StatAmountHolder& StatBlockView::AmountHolder() {
+    return Holder(_amount);
+}
+
+StatRatioHolder& StatBlockView::RatioHolder() {
+    return Holder(_ratio);
+}
+
+template <class T>
+T& StatBlockView::Holder(Handle<T>& made) {
+    if (!made) {
+        made = &Instantiate<T>(*_holder);
+    }
+    return *made;
 }
 
 void StatBlockView::Setup(std::shared_ptr<StatBlockHandler> handler) {

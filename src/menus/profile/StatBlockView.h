@@ -11,7 +11,29 @@
 
 namespace plinkary {
 
-/// One statistic of a profile. It shows nothing of its own: its handler switches on the holder that it fills.
+/// A picture, or an avatar that loads, over a line.
+class StatIconHolder final : public Component {
+public:
+    Child<Image> imgIcon{this, "imgIcon"};
+    Child<ImageLoader> imgLoader{this, "imgLoader"};
+    Child<Label> textSubText{this, "textSubText"};
+};
+
+/// A number.
+class StatAmountHolder final : public Component {
+public:
+    Child<Label> textNumber{this, "textNumber"};
+};
+
+/// A share, with its gauge.
+class StatRatioHolder final : public Component {
+public:
+    Child<Label> textPercent{this, "textPercent"};
+    Child<ProgressBar> imgFill{this, "imgFill"};
+};
+
+/// One statistic of a profile. It shows nothing of its own: its handler asks for the holder that it fills, which is
+/// made then, since a block shows one of the three.
 class StatBlockView final : public Component {
 public:
     void Setup(std::shared_ptr<StatBlockHandler> handler);
@@ -21,20 +43,22 @@ public:
     Routine Enter();
     void OnTap();
 
-    Child<Node> goIcon{this, "goIcon"};
-    Child<Image> imgIcon{this, "imgIcon"};
-    Child<ImageLoader> imgLoader{this, "imgLoader"};
-    Child<Label> textSubText{this, "textSubText"};
+    StatIconHolder& IconHolder();
+    StatAmountHolder& AmountHolder();
+    StatRatioHolder& RatioHolder();
+
     Child<Button> btnClick{this, "."};
-    Child<Node> goAmount{this, "goAmount"};
-    Child<Label> textNumber{this, "textNumber"};
-    Child<Node> goRatio{this, "goRatio"};
-    Child<Label> textPercent{this, "textPercent"};
-    Child<ProgressBar> imgFill{this, "imgFill"};
 
 private:
     void Awake() override;
 
+    template <class T>
+    T& Holder(Handle<T>& made);
+
+    Child<Node> _holder{this, "holder"};
+    Handle<StatIconHolder> _icon;
+    Handle<StatAmountHolder> _amount;
+    Handle<StatRatioHolder> _ratio;
     std::shared_ptr<StatBlockHandler> _handler;
     Tween _entrance;
 };

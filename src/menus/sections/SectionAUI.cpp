@@ -15,7 +15,9 @@ void SectionAUI::Start() {
     for (SectionButton* const section : GetNode().GetComponentsInChildren<SectionButton>()) {
         section->button->onClick.Connect(this, [this, uiName = section->UiName()] { OnButtonClicked(uiName); });
     }
-    _eventManager->Listen({this, &SectionAUI::SetupAvatar}, {GameEvent::UI::Update_Profile});
+    // A name changed in the settings says so only by its own event, and the head shows the name too.
+    _eventManager->Listen({this, &SectionAUI::SetupAvatar},
+                          {GameEvent::UI::Update_Profile, GameEvent::UI::Change_Name});
     if (_bonusWinButton) {
         _winBonus.Start(*_bonusWinButton);
     }

@@ -7,6 +7,7 @@
 #include "core/player/UserSetting.h"
 #include "core/saves/GameData.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Templates.h"
 #include "foundation/Log.h"
 #include "foundation/text/Format.h"
 #include "ui/manager/UIManager.h"
@@ -44,9 +45,6 @@ bool ExchangeRewardView::Setup(const ExchangeInfo& exchangeInfo) {
 
 void SettingCellView::Awake() {
     _button->onClick.Connect(this, &SettingCellView::OnTap);
-    if (_rewardView) {
-        _rewardView->SetActive(false);
-    }
 }
 
 SettingCellView& SettingCellView::SetCellId(std::string cellId) {
@@ -65,9 +63,12 @@ SettingCellView& SettingCellView::SetReward(std::shared_ptr<ExchangeInfo> reward
 }
 
 SettingCellView& SettingCellView::SetDisplayReward(const std::shared_ptr<ExchangeInfo>& reward) {
+    const bool due = reward && !GetUserSetting()->IsReceived(_cellId);
+    if (due && !_rewardView) {
+        _rewardView = &Instantiate<ExchangeRewardView>(*_rewardSlot, "SettingRewardBadge");
+    }
     if (_rewardView) {
-        const bool shown = reward && !GetUserSetting()->IsReceived(_cellId) && _rewardView->Setup(*reward);
-        _rewardView->SetActive(shown);
+        _rewardView->SetActive(due && _rewardView->Setup(*reward));
     }
     return *this;
 }

@@ -52,7 +52,9 @@ private:
     Inject<UIManager> _uiManager{this};
     Inject<GameData> _gameData{this};
     Child<Button> _button{this, "."};
-    OptionalChild<ExchangeRewardView> _rewardView{this, "rewardBadge"};
+    Child<Node> _rewardSlot{this, "rewardSlot"};
+    /// Made for the one line in a few that shows a reward.
+    Handle<ExchangeRewardView> _rewardView;
 
     Callback<> _onTap;
     std::optional<OpenUrlConfig> _config;

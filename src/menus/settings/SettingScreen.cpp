@@ -30,6 +30,7 @@
 #include "core/startup/Bootstrap.h"
 #include "core/state/BroadCast.h"
 #include "engine/device/Device.h"
+#include "engine/scene/Templates.h"
 #include "foundation/Log.h"
 #include "matches/manager/MatchManager.h"
 #include "menus/settings/SettingMenuConfig.h"
@@ -169,32 +170,34 @@ void SettingScreen::WireCells() {
 }
 
 void SettingScreen::WireTesterToggles() {
-    const auto wire = [this](const OptionalChild<ToggleCellView>& cell, bool value, auto change) {
-        if (cell) {
-            cell->SetOnToggleChange({}).SetValue(value).SetOnToggleChange({this, change});
-        }
+    if (_testerCells) {
+        _testerCells->SetActive(DebugMode::ToolsOffered());
+    }
+    if (!DebugMode::ToolsOffered()) {
+        return;
+    }
+    if (!_testerCells) {
+        _testerCells = &Instantiate<SettingTesterCells>(*_lblRemoteConfig->GetNode().Parent());
+        _testerCells->GetNode().SetSiblingIndex(_lblRemoteConfig->GetNode().SiblingIndex());
+        _testerCells->gameModeValues->SetOnTap({this, &SettingScreen::ShowDebugDialog});
+        _testerCells->resetConsent->SetOnTap({this, &SettingScreen::ResetCOPPA_GDPR});
+    }
+    const auto wire = [this](ToggleCellView& cell, bool value, auto change) {
+        cell.SetOnToggleChange({}).SetValue(value).SetOnToggleChange({this, change});
     };
-    wire(_debugModeSelectCell, _matchManager->userMatch()->enableModeSelect,
+    SettingTesterCells& cells = *_testerCells;
+    wire(*cells.modeSelect, _matchManager->userMatch()->enableModeSelect,
          [this](bool isOn) { ToggleModeSelect(isOn); });
-    wire(_debugModeCell, DebugMode::DebugEnable(), [](bool isOn) { DebugMode::SetDebugEnable(isOn); });
-    wire(_debugAutofillFirstLetter, DebugMode::EnableAutofillFirstLetter(),
+    wire(*cells.debugMode, DebugMode::DebugEnable(), [](bool isOn) { DebugMode::SetDebugEnable(isOn); });
+    wire(*cells.autofillFirstLetter, DebugMode::EnableAutofillFirstLetter(),
          [](bool isOn) { DebugMode::SetEnableAutofillFirstLetter(isOn); });
-    wire(_botModeCell, DebugMode::BotEnable(), [](bool isOn) { DebugMode::SetBotEnable(isOn); });
-    wire(_debugLocalCache, _userManager->GetLocalCache()->ignoreLocalCache, [this](bool isOn) {
+    wire(*cells.botMode, DebugMode::BotEnable(), [](bool isOn) { DebugMode::SetBotEnable(isOn); });
+    wire(*cells.ignoreLocalCache, _userManager->GetLocalCache()->ignoreLocalCache, [this](bool isOn) {
         const auto cache = _userManager->GetLocalCache();
         cache->ignoreLocalCache = isOn;
         cache->Save();
     });
-    wire(_debugEnableTimeTrial, DebugMode::EnableTimeTrial(), [](bool isOn) { DebugMode::SetEnableTimeTrial(isOn); });
-    if (_testerCells) {
-        _testerCells->SetActive(DebugMode::ToolsOffered());
-    }
-    if (_gameModeValuesCell) {
-        _gameModeValuesCell->SetOnTap({this, &SettingScreen::ShowDebugDialog});
-    }
-    if (_resetConsentCell) {
-        _resetConsentCell->SetOnTap({this, &SettingScreen::ResetCOPPA_GDPR});
-    }
+    wire(*cells.timeTrial, DebugMode::EnableTimeTrial(), [](bool isOn) { DebugMode::SetEnableTimeTrial(isOn); });
 }
 
 void SettingScreen::ResetCOPPA_GDPR() {

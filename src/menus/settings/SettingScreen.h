@@ -3,6 +3,7 @@
 #include "engine/widgets/ScrollArea.h"
 #include "menus/settings/OptionsCellView.h"
 #include "menus/settings/SettingCellView.h"
+#include "menus/settings/SettingTesterCells.h"
 #include "menus/settings/ToggleCellView.h"
 #include "monetisation/store/purchases/IPurchaser.h"
 #include "ui/screens/BaseScreen.h"
@@ -100,15 +101,8 @@ private:
     OptionalChild<SettingCellView> _restorePurchaseCell{this, "restorePurchaseCell"};
     OptionalChild<SettingCellView> _loginCell{this, "loginCell"};
     OptionalChild<SettingCellView> _logoutCell{this, "logoutCell"};
-    OptionalChild<ToggleCellView> _debugModeSelectCell{this, "debugModeSelectCell"};
-    OptionalChild<ToggleCellView> _debugModeCell{this, "debugModeCell"};
-    OptionalChild<ToggleCellView> _debugLocalCache{this, "debugLocalCache"};
-    OptionalChild<ToggleCellView> _botModeCell{this, "botModeCell"};
-    OptionalChild<ToggleCellView> _debugAutofillFirstLetter{this, "debugAutofillFirstLetter"};
-    OptionalChild<ToggleCellView> _debugEnableTimeTrial{this, "debugEnableTimeTrial"};
-    OptionalChild<SettingCellView> _gameModeValuesCell{this, "gameModeValuesCell"};
-    OptionalChild<SettingCellView> _resetConsentCell{this, "resetConsentCell"};
-    OptionalChild<Node> _testerCells{this, "testerCells"};
+    /// Made once the tools are offered: nobody else sees them.
+    Handle<SettingTesterCells> _testerCells;
     Child<Label> _lblRemoteConfig{this, "remoteConfigVersion"};
 
     SystemLanguage _startLanguage = SystemLanguage::English;

@@ -36,22 +36,6 @@ ScreenFrame {
         SettingCellView { objectName: "privacyPolicyCell"; icon: "shield"; tileColor: Theme.mintSoft; key: "Setting.privacy_policy" }
         SettingCellView { objectName: "restorePurchaseCell"; icon: "refresh"; tileColor: Theme.goldSoft; key: "Setting.restore_purchases" }
         SettingCellView { objectName: "termOfServiceCell"; icon: "book"; tileColor: Theme.mintSoft; key: "Setting.terms_of_service" }
-        ColumnLayout {
-            objectName: "testerCells"
-            visible: false
-            Layout.fillWidth: true
-            spacing: Theme.smallGap
-
-            Label { Layout.topMargin: Theme.gap; key: "Console.testers"; style: "heading" }
-            ToggleCellView { objectName: "debugModeCell"; icon: "bolt"; tileColor: Theme.skySoft; translationKey: "Console.debug_mode" }
-            ToggleCellView { objectName: "debugModeSelectCell"; icon: "dice"; translationKey: "Console.mode_select" }
-            ToggleCellView { objectName: "debugAutofillFirstLetter"; icon: "edit"; translationKey: "Console.autofill_letter" }
-            ToggleCellView { objectName: "botModeCell"; icon: "people"; translationKey: "Console.bot_mode" }
-            ToggleCellView { objectName: "debugLocalCache"; icon: "download"; translationKey: "Console.ignore_local_cache" }
-            ToggleCellView { objectName: "debugEnableTimeTrial"; icon: "timer"; translationKey: "Console.time_trial" }
-            SettingCellView { objectName: "gameModeValuesCell"; icon: "settings"; tileColor: Theme.skySoft; key: "GameModeValues.title" }
-            SettingCellView { objectName: "resetConsentCell"; icon: "shield"; tileColor: Theme.coralSoft; key: "Console.reset_consent" }
-        }
         Label { objectName: "remoteConfigVersion"; style: "caption"; color: Theme.inkSoft; centered: true }
         Item { implicitHeight: Theme.safeBottom + Theme.gap }
     }

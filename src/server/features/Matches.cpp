@@ -114,15 +114,19 @@ Json* TurnsOf(Json& rounds, std::size_t index) {
     return turns != rounds[index].end() && turns->is_array() ? &*turns : nullptr;
 }
 
-/// Puts back every turn that another player has played, and refuses a turn played in another player's name.
-void KeepOthersTurns(const Call& call, Json stored, Json& submitted) {
+/// Puts back every turn that another player has played, and the caller's own turn in a round where another has played
+/// too, since its answers are then known to the caller; refuses a turn played in another player's name.
+void KeepPlayedTurns(const Call& call, Json stored, Json& submitted) {
     Json& storedRounds = stored.is_object() ? stored["rounds"] : stored;
     Json none;
     Json& rounds = submitted.is_object() && submitted.contains("rounds") ? submitted["rounds"] : none;
     for (std::size_t index = 0; storedRounds.is_array() && index < storedRounds.size(); ++index) {
         Json* const storedTurns = TurnsOf(storedRounds, index);
-        for (const Json& kept : storedTurns ? *storedTurns : Json::array()) {
-            if (Member(kept, "userId") == call.caller || !HasPlayed(kept)) {
+        const Json& storedRound = storedTurns ? *storedTurns : Json::array();
+        const bool othersPlayed = std::ranges::any_of(
+            storedRound, [&](const Json& kept) { return Member(kept, "userId") != call.caller && HasPlayed(kept); });
+        for (const Json& kept : storedRound) {
+            if (!HasPlayed(kept) || (Member(kept, "userId") == call.caller && !othersPlayed)) {
                 continue;
             }
             Json* const turns = TurnsOf(rounds, index);
@@ -130,7 +134,7 @@ void KeepOthersTurns(const Call& call, Json stored, Json& submitted) {
                                                         [](const Json& entry) { return Member(entry, "userId"); })
                                     : Json::iterator();
             if (!turns || turn == turns->end()) {
-                throw NotYours("A turn may not drop what another player has played");
+                throw NotYours("A turn may not drop what has been played");
             }
             *turn = kept;
         }
@@ -229,7 +233,7 @@ Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
     CheckSummarySpelling(submitted);
     CheckQuitters(call, stored, submitted);
     if (PlayerToMove(match) == call.caller) {
-        KeepOthersTurns(call, stored, submitted);
+        KeepPlayedTurns(call, stored, submitted);
         CheckShape(stored, submitted);
         return submitted;
     }
@@ -248,7 +252,7 @@ Json CheckedSummary(const Call& call, const Json& match, Json submitted) {
 void CheckFirstTurn(const Call& call, Json summary) {
     CheckSummarySpelling(summary);
     CheckQuitters(call, Json::object(), summary);
-    KeepOthersTurns(call, Json::object(), summary);
+    KeepPlayedTurns(call, Json::object(), summary);
     CheckNewRounds(ReadMatchSummary(summary), 0);
 }
 

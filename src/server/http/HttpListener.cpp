@@ -116,6 +116,27 @@ bool IsLoopback(const std::string& host) {
     return host == "127.0.0.1" || host == "::1" || host == "localhost";
 }
 
+} // namespace
+
+std::string AddressGroup(std::string_view text) {
+    boost::system::error_code error;
+    asio::ip::address address = asio::ip::make_address(text, error);
+    if (error) {
+        return std::string(text);
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    if (!address.is_v6() || address.is_loopback()) {
+        return address.to_string();
+    }
+    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+namespace {
+
 /// Empty when the peer has gone already.
 std::string PeerOf(const tcp::socket& socket) {
     boost::system::error_code error;
@@ -123,10 +144,7 @@ std::string PeerOf(const tcp::socket& socket) {
     if (error) {
         return "";
     }
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    }
-    return address.to_string();
+    return AddressGroup(address.to_string());
 }
 
 std::optional<asio::ssl::context> CreateTls(const ListenOptions& options) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace plinkary::server {
 
@@ -20,9 +21,13 @@ struct ConnectionLimits {
     std::chrono::milliseconds idle = std::chrono::seconds(2);
     /// How long a kept connection waits for its next request.
     std::chrono::milliseconds keepAlive = std::chrono::seconds(1);
-    /// Connections open at once from one address; more are closed as they arrive.
+    /// Connections open at once from one address (`AddressGroup`); more are closed as they arrive.
     std::size_t perAddress = 128;
 };
+
+/// Whom a peer's connections and sign-ups count against: its IPv4 address, or the /64 network of an IPv6 one, since a
+/// single subscriber is given a whole /64. Loopback stays as it is.
+std::string AddressGroup(std::string_view address);
 
 struct ListenOptions {
     std::string host = "127.0.0.1";

@@ -46,7 +46,6 @@ int Remainder(int receives, int count, int ordinal) {
 
 void RewardDialog::Awake() {
     _claim->onClick.Connect(this, &RewardDialog::OnBack);
-    _watchAd->onClick.Connect(this, &RewardDialog::OnClickWatchAd);
     _fly->intervalDelay = 0.04s;
     _fly->duration = 0.8s;
     _fly->scaleFrom = 3;
@@ -74,8 +73,10 @@ void RewardDialog::SetupReward() {
     GetNode().Set("flying", false);
     _flyingIcon->SetSource(reward.rewardIcon);
     _claim->SetText(_loc->GetString(IsLast() ? TranslationKeys::Common::claim : TranslationKeys::Common::next));
-    _watchAd->SetText(_loc->GetString(TranslationKeys::Common::claim_x, reward.watchAdBonusRatio));
-    _watchAd->SetActive(reward.OffersAdBonus());
+    _watchAdSlot->SetActive(reward.OffersAdBonus());
+    if (reward.OffersAdBonus()) {
+        WatchAd().SetText(_loc->GetString(TranslationKeys::Common::claim_x, reward.watchAdBonusRatio));
+    }
     SetupBankRoll();
     ShowQuantity();
     if (reward.showNextRewardTimeLeft) {
@@ -184,10 +185,19 @@ void RewardDialog::PlayFlySound() {
     }
 }
 
+Button& RewardDialog::WatchAd() {
+    if (!_watchAd) {
+        _watchAdSlot->Set("active", true);
+        _watchAd = &_watchAdSlot->Require("watchAd").GetOrAddComponent<Button>();
+        _watchAd->onClick.Connect(this, &RewardDialog::OnClickWatchAd);
+    }
+    return *_watchAd;
+}
+
 Routine RewardDialog::CheckButtonWatchAd() {
-    _watchAd->SetInteractable(false);
+    WatchAd().SetInteractable(false);
     co_await WaitUntil([this] { return _ads && _ads->IsRewardedAdsReady({}); });
-    _watchAd->SetInteractable(true);
+    WatchAd().SetInteractable(true);
 }
 
 void RewardDialog::OnClickWatchAd() {
@@ -198,7 +208,7 @@ void RewardDialog::OnClickWatchAd() {
     };
     const auto onAnswer = [this, onAdDone](bool showAd) {
         if (showAd) {
-            _watchAd->SetInteractable(false);
+            WatchAd().SetInteractable(false);
             _ads->ShowRewardedAds(AdsConstant::PLACEMENT_DOUBLE_REWARD, {this, onAdDone});
         }
     };

@@ -53,6 +53,7 @@ private:
     Routine FlyToBank();
     void PlayFlySound();
 
+    Button& WatchAd();
     Routine CheckButtonWatchAd();
     void OnWatchAdsSuccess();
 
@@ -78,7 +79,8 @@ private:
     Child<Label> _quantity{this, "quantity"};
     Child<Label> _body{this, "rewardBody"};
     Child<Button> _claim{this, "claim"};
-    Child<Button> _watchAd{this, "watchAd"};
+    Child<Node> _watchAdSlot{this, "watchAdSlot"};
+    Handle<Button> _watchAd;
 
     Parameter _parameter;
     std::size_t _shownIndex = 0;

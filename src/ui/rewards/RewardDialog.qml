@@ -89,8 +89,16 @@ Item {
         width: parent.width - 2 * x
         spacing: Theme.gap
 
-        Button { id: watchAd; objectName: "watchAd"; style: "gold"; icon: "video"; pulse: interactable }
-        Button { objectName: "claim"; style: watchAd.visible ? "secondary" : "gold" }
+        // Few rewards offer an ad, so the dialog has the button made for the first one that does.
+        Loader {
+            id: watchAdSlot
+            objectName: "watchAdSlot"
+            Layout.fillWidth: true
+            active: false
+
+            sourceComponent: Button { objectName: "watchAd"; style: "gold"; icon: "video"; pulse: interactable }
+        }
+        Button { objectName: "claim"; style: watchAdSlot.visible ? "secondary" : "gold" }
     }
 
     Row {

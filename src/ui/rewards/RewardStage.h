@@ -37,7 +37,7 @@ private:
     Child<Node> _quantity{this, "quantity"};
     Child<Node> _sunburst{this, "sunburst"};
     Child<Node> _claim{this, "claim"};
-    Child<Node> _watchAd{this, "watchAd"};
+    Child<Node> _watchAd{this, "watchAdSlot"};
     Child<Node> _body{this, "rewardBody"};
 
     Sequence _sequence;

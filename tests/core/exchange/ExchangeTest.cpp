@@ -282,6 +282,28 @@ TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextSta
     EXPECT_FALSE(setting()->IsReceived("rate"));
 }
 
+// Two held exchanges may mark the same member, as two collections of free coins mark their time: the newer one lands
+// last.
+TEST_F(ExchangeTest, ExchangesHeldOneAfterAnotherLandInThatOrderAtTheNextStart) {
+    const auto setting = [] { return Saves().GetProfileData<UserSetting>(); };
+    {
+        const auto fault = FullDisk(heldGrantsFile);
+        for (int index = 1; index <= 8; ++index) {
+            const auto mark =
+                RecordMark::Make(setting(), [index](UserSetting& record) { record.firstLaunchTicks = index; });
+            Manager().Process(Exchange({Fixed("star", 1)}), {}, {}, {}, true, WhenUnsaved::Hold, {mark});
+        }
+        for (const char* record : {"UserInventory.dat", "UserSetting.dat"}) {
+            const auto file = Folders::PersistentData() / "Profiles" / "default" / record;
+            FailedWrites::Get().Forget(file);
+            FailedWrites::Get().Forget(Files::CopyOf(file));
+        }
+    }
+    Restart();
+    EXPECT_EQ(Held("star"), 8);
+    EXPECT_EQ(setting()->firstLaunchTicks, 8);
+}
+
 TEST_F(ExchangeTest, RequestsRunInOrderAndReachAHandlerOnce) {
     const auto slow = std::make_shared<SlowHandler>();
     Manager().AddInputHandler(slow);

@@ -122,6 +122,16 @@ TEST_F(HttpClientTest, AMountedHostAnswersOnALaterFrameUnlessOffline) {
     EXPECT_EQ(handled, 2);
 }
 
+TEST_F(HttpClientTest, AReservedNameThatNothingServesFailsWithoutALookup) {
+    std::optional<HttpResponse> response;
+    HttpClient::Get().Send({.url = "https://plinkary.invalid/content/reachability.txt"},
+                           {this, [&](const HttpResponse& answer) { response = answer; }});
+    EXPECT_FALSE(engine.HasRealWork()) << "Nothing went to the resolver";
+    Settle();
+    ASSERT_TRUE(response.has_value());
+    EXPECT_EQ(response->error, "Host plinkary.invalid not found");
+}
+
 TEST_F(HttpClientTest, ARoutedHostIsServedFromAnotherAddress) {
     HttpClient::Get().Route("game.invalid", server.url + "/");
     EXPECT_EQ(Fetch({.url = "https://game.invalid/go?to=/count"}).body, "1");

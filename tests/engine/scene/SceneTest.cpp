@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/Child.h"
+#include "engine/scene/CopiesInOrder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
@@ -165,6 +166,47 @@ TEST_F(SceneTest, ALaterCopyWhoseParentOrOwnerGoesFirstIsDroppedUnmade) {
 
     // The engine's end drops what is still on its way.
     InstantiateLater<Sample>(holder, Callback<Sample&>(&owner, [&] { ++made; }), "LaterSample");
+}
+
+TEST_F(SceneTest, CopiesInOrderComeOneAfterAnotherAndTheRestAtOnceWhenWanted) {
+    Node& holder = Node::Create("holder");
+    std::vector<int> setUp;
+    CopiesInOrder<Sample> copies;
+    const auto note = [&](Sample& sample, int index) {
+        EXPECT_EQ(sample.GetNode().Parent(), &holder);
+        setUp.push_back(index);
+    };
+    copies.Start(holder, 4, note, "LaterSample");
+    EXPECT_THAT(holder.Children(), ElementsAre());
+    for (int frame = 0; copies.Copies().size() < 2 && frame < 1000; ++frame) {
+        Frame();
+    }
+    copies.Complete();
+    EXPECT_THAT(setUp, ElementsAre(0, 1, 2, 3));
+    ASSERT_EQ(copies.Copies().size(), 4);
+    std::vector<Node*> inOrder;
+    for (const Handle<Sample>& copy : copies.Copies()) {
+        inOrder.push_back(&copy->GetNode());
+    }
+    EXPECT_EQ(holder.Children(), inOrder);
+
+    // A new start drops the copy on its way, and a cancelled row makes no more.
+    setUp.clear();
+    copies.Start(holder, 3, note, "LaterSample");
+    copies.Start(holder, 2, note, "LaterSample");
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame();
+    }
+    EXPECT_THAT(setUp, ElementsAre(0, 1));
+    copies.Start(holder, 2, note, "LaterSample");
+    copies.Cancel();
+    copies.Complete();
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+    }
+    EXPECT_THAT(setUp, ElementsAre(0, 1));
+    EXPECT_EQ(holder.Children().size(), 6);
+    EXPECT_FALSE(Templates::Get().IsIncubating());
 }
 
 TEST_F(SceneTest, RestartLeavesOldObjectsTheirServicesUntilTheyAreGone) {

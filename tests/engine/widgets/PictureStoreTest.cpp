@@ -1,11 +1,16 @@
 #include "engine/Engine.h"
 #include "engine/kit/native/PictureProvider.h"
+#include "engine/storage/FailedWrites.h"
+#include "engine/storage/Folders.h"
 #include "engine/widgets/Pictures.h"
+#include "foundation/files/Files.h"
 
 #include <gmock/gmock.h>
 
 #include <QImage>
 
+#include <cerrno>
+#include <filesystem>
 #include <future>
 #include <optional>
 
@@ -51,6 +56,27 @@ TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
     const QImage late = RequestOnAnotherThread(provider, {.id = "icons/back", .size = {120, 120}});
     EXPECT_EQ(late.size(), QSize(120, 120));
     EXPECT_FALSE(HasInk(late));
+}
+
+// What is kept of drawn pictures only saves drawing them again, so on a full disk it makes room for the game's files.
+TEST(PictureStoreTest, PicturesKeptOnAFullDiskMakeRoomForASaveThatThePlayerNeverHearsOf) {
+    namespace fs = std::filesystem;
+    Engine engine;
+    const fs::path kept = Folders::PersistentData() / "Cache" / "Pictures";
+    ASSERT_TRUE(HasInk(Pictures::Get().Load("icons/back", {120, 120}, false)));
+    ASSERT_FALSE(fs::is_empty(kept));
+
+    // Full for as long as the pictures take the room.
+    const Files::ScopedFault fault(
+        [&](Files::Operation step, const fs::path&) { return step != Files::Operation::Read && fs::exists(kept); },
+        ENOSPC);
+    const fs::path record = Folders::PersistentData() / "record.json";
+    EXPECT_FALSE(FailedWrites::Get().Replace(record, "saved"));
+    engine.Step(0.1s);
+    EXPECT_EQ(Files::TryRead(record), "saved");
+    EXPECT_FALSE(FailedWrites::Get().IsFull());
+    EXPECT_FALSE(FailedWrites::Get().TakeNotice());
+    EXPECT_TRUE(HasInk(Pictures::Get().Load("icons/back", {90, 90}, false)));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QQuickItem>
 
 namespace plinkary {
 namespace {
@@ -328,6 +329,16 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
 
     list.SetRows(2, fill, "SampleRow");
     EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
+}
+
+// A load on the main thread would be ready as soon as the size is set.
+TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
+    Node& holder = Templates::Get().Instantiate("SampleLatePicture", SceneManager::Get().ActiveRoot());
+    QQuickItem& image = *holder.Require("latePicture").Item().childItems().at(0);
+    holder.Item().setSize({700, 700});
+    EXPECT_TRUE(image.property("asynchronous").toBool());
+    EXPECT_NE(image.property("source").toString(), "");
+    EXPECT_EQ(image.property("status").toInt(), 2) << "not on its way: drawn on the main thread";
 }
 
 TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {

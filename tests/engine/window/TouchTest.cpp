@@ -2,6 +2,8 @@
 #include "engine/window/Input.h"
 #include "support/engine/ScreenTest.h"
 
+#include <gmock/gmock.h>
+
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QQuickWindow>
@@ -12,7 +14,7 @@ namespace {
 
 struct TouchCounter final : Component {};
 
-class TouchTest : public ScreenTest {
+class TouchTest : public ScreenTest, public Owner {
 protected:
     ~TouchTest() override { Input::Get().SetMultiTouchEnabled(true); }
 
@@ -59,6 +61,24 @@ TEST_F(TouchTest, WithMultiTouchOffTheItemsHearOnlyTheFirstFinger) {
     EXPECT_EQ(TouchWithTwoFingers(), 2);
     Input::Get().SetMultiTouchEnabled(false);
     EXPECT_EQ(TouchWithTwoFingers(), 1);
+}
+
+// Some systems end a touch they take away with the fingers where they were, not released.
+TEST_F(TouchTest, ATouchTheSystemTakesAwayEndsThePointerWhateverItsPointsSay) {
+    Show<TouchCounter>("TouchCounter");
+    std::vector<std::string> heard;
+    Input::Get().onPointerDown.Connect(this, [&](Vector2) { heard.emplace_back("down"); });
+    Input::Get().onPointerUp.Connect(this, [&](Vector2) { heard.emplace_back("up"); });
+    Input::Get().onPointerCancel.Connect(this, [&] { heard.emplace_back("cancel"); });
+    const QPointF place(100, 400);
+    for (const auto held : {QEventPoint::State::Updated, QEventPoint::State::Stationary}) {
+        heard.clear();
+        Send(QEvent::TouchBegin, {QEventPoint(1, QEventPoint::State::Pressed, place, place)});
+        Send(QEvent::TouchCancel, {QEventPoint(1, held, place, place)});
+        EXPECT_THAT(heard, testing::ElementsAre("down", "cancel"));
+        EXPECT_FALSE(Input::Get().IsPointerDown());
+        EXPECT_FALSE(Input::Get().WasPointerPressed());
+    }
 }
 
 } // namespace

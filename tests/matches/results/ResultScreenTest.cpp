@@ -124,6 +124,7 @@ TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
     theirs.answers = {Said("Western lowland gorilla", 3)};
     FindOrAddBonus<QuickDrawBonusScores>(mine.bonusScores)->answerBonusScores = {{0, 2}, {99, 5}, {-1, 5}};
     FindOrAddBonus<ComboScoreBonus>(mine.bonusScores);
+    FindOrAddBonus<ArcadeComboBonusScores>(mine.bonusScores)->answerBonusScores = {{0, 1}, {7, 9}};
     FindOrAddBonus<ComboScoreBonus>(theirs.bonusScores)->answerBonusScores = {{0, 4}};
     const auto precision = FindOrAddBonus<PrecisionBonusScore>(theirs.bonusScores);
     precision->ratio = 12;
@@ -133,7 +134,8 @@ TEST_F(ResultScreenTest, AnswersStandSideBySideWithTheirBonuses) {
     Shot("result-answers");
     EXPECT_THAT(TextsOf("answerText"),
                 ElementsAre("Lion", "Western lowland gorilla", "Teapot", "Combo Bonus", "****", "12% found"));
-    EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+3", "+3", " 0", "+4", " 0", "+6"));
+    EXPECT_THAT(TextsOf("answerScore"), ElementsAre("+4", "+3", " 0", "+4", " 0", "+6"))
+        << "The bonuses paid on an answer stand in its points";
     ExpectNothingCut();
 }
 

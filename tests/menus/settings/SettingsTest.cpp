@@ -104,6 +104,18 @@ TEST_F(SettingsTest, AnOffensiveNameIsRefusedAndASuggestionIsOnlyThanked) {
     ExpectText("Thank you for your suggestion!");
 }
 
+TEST_F(SettingsTest, ANewNameShowsInTheMenusHeadAtOnce) {
+    OpenSettings();
+    Tap("changeNameCell");
+    Tap("input");
+    GetDriver().Press(DriverKey::Backspace);
+    Enter("y");
+    Wait(1s);
+    EXPECT_EQ(Me().name, "Ady");
+    Leave();
+    EXPECT_EQ(TextOf("myName"), "Ady");
+}
+
 TEST_F(SettingsTest, ALanguageTriedAndPutBackChangesNothing) {
     const int published = Faults().Count("account.updateAttributes");
     OpenSettings();
@@ -173,6 +185,7 @@ TEST_F(SettingsTest, TryingTheOtherAppPaysOnceAndEveryTapOpensItsPage) {
     ExpectUi("Game.FollowUsScreen");
     Wait(1s);
     Shot("follow-us");
+    EXPECT_TRUE(Sees("100")) << "the reward that the first tap pays";
     const int before = Coins();
     Tap("tryoutHFoldCell");
     ExpectUi("Game.RewardDialog");

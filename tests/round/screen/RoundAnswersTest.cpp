@@ -126,6 +126,34 @@ TEST_F(RoundAnswersTest, AnAnswerOnACombosRowCountsOnceMoreTowardsTheStripes) {
     EXPECT_THAT(TextsOf("answer"), ElementsAre("Lion", "Zebra", "Giraffe", "Okapi"));
 }
 
+// The arcade combo pays a share of an answer's points once its meter is past the first level.
+TEST_F(RoundAnswersTest, TheArcadeCombosMeterShowsAndEachShareItPaysStandsOnItsAnswer) {
+    AddMode<ArcadeComboBonusMode>();
+    StartRound();
+    EXPECT_THAT(TextsOf("comboMultiplier"), ElementsAre("1x"));
+    for (const char* answer : {"lion", "zebra", "giraffe", "hyena", "gazelle", "leopard"}) {
+        Enter(answer);
+    }
+    Wait(1s);
+    Shot("round_arcade");
+
+    int paid = 0;
+    for (const AnswerViewModel& answer : controller->AnswerViewModels()) {
+        paid += answer.getScore();
+    }
+    for (const auto& bonus : controller->BonusScores()) {
+        paid += bonus->GetTotalScore();
+    }
+    int shown = 0;
+    for (const char* name : {"score", "arcadeScore"}) {
+        for (const std::string& text : TextsOf(name)) {
+            shown += std::stoi(text);
+        }
+    }
+    EXPECT_THAT(TextsOf("arcadeScore"), ElementsAre("+1", "+2", "+1"));
+    EXPECT_EQ(shown, paid);
+}
+
 TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {
     SetHeld(ItemId::ExtraAnswer, 0);
     SetHeld(ItemId::Coins, 70);

@@ -78,6 +78,9 @@ TEST_F(RoundScreenTest, ThePlayersOwnTopicIsAnnouncedWithTheirName) {
 TEST_F(RoundStartTest, ChosenModesAllPayAndFindingEveryAnswerEndsTheRound) {
     Table<CategoryDB>().GetCategoryById("ID_AN_009")->answers.resize(4);
     controller->gameModeMasterData.CloneGameMode(Table<GameModeConfig>().gameModes);
+    // The arcade meter would drain below its first level while the test looks at the badges.
+    const auto arcade = controller->gameModeMasterData.Find<ArcadeComboBonusMode>();
+    arcade->decayRateMin = arcade->decayRateMax = 0;
     AddMode<LetterRoundBonusMode>();
     Record<UserMatch>().enableModeSelect = true;
     ShowRound();

@@ -79,6 +79,24 @@ TEST_F(RewardDialogs, ClosesByItselfWithNothingToShow) {
     }
 }
 
+// Its entrance holds back the main button and the back key with it; from then on the key does what the button does,
+// also while a title still keeps the button out of sight.
+TEST_F(RewardDialogs, TheBackKeyClaimsAsTheMainButtonDoesOnceTheEntranceIsOver) {
+    for (const std::string title : {"", "BONUS"}) {
+        SCOPED_TRACE(title);
+        Show(RewardDialog::Parameter{title, {Grant(ItemId::Coins, 5), Grant(ItemId::Star, 1)}});
+        Wait(1.5s);
+        PressBack();
+        Wait(0.4s);
+        EXPECT_EQ(TextOf("claim"), "Next");
+        Wait(0.2s);
+        PressBack();
+        WaitFor("the last reward", [this] { return TextOf("claim") == "Claim"; });
+        PressBack();
+        ExpectClosed();
+    }
+}
+
 TEST_F(RewardDialogs, OnlyAFinishedAdMultipliesTheReward) {
     for (const bool finishes : {false, true}) {
         ads->finishes = finishes;

@@ -7,6 +7,8 @@ Card {
     id: card
 
     property bool hasTags: false
+    // Most cards have no tag: the code asks for them once a card has one.
+    property int tagCount: 0
 
     Layout.fillWidth: true
     padding: Theme.gap
@@ -37,7 +39,7 @@ Card {
                 spacing: 8
 
                 Repeater {
-                    model: 3
+                    model: card.tagCount
 
                     Rectangle {
                         objectName: "tag"

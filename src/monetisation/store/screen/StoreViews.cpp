@@ -67,6 +67,13 @@ void StoreItemView::Setup(std::shared_ptr<Store::Item> item) {
 }
 
 void StoreItemView::SetupTags(const std::vector<std::string>& tags) {
+    // All at once, since a Repeater makes every copy again when its count changes.
+    if (!tags.empty() && _tagViews.empty()) {
+        GetNode().Set("tagCount", static_cast<int>(maxTags));
+        for (Node* const tag : GetNode().FindAll("tag")) {
+            _tagViews.emplace_back(&tag->GetOrAddComponent<StoreTagView>());
+        }
+    }
     const auto table = _database->Get<StoreItems>();
     bool anyShown = false;
     for (std::size_t index = 0; index < _tagViews.size(); ++index) {

@@ -28,6 +28,8 @@ private:
 /// One card: what an item grants, for how much, and the button that buys it.
 class StoreItemView final : public Component {
 public:
+    static constexpr std::size_t maxTags = 3;
+
     void Setup(std::shared_ptr<Store::Item> item);
     void Refresh() { Setup(data); }
     void SetupTags(const std::vector<std::string>& tags);
@@ -55,7 +57,8 @@ private:
     Inject<PVGameDatabase> _database{this};
 
     Child<Image> _icon{this, "icon"};
-    ChildList<StoreTagView> _tagViews{this, "tag"};
+    /// Made once the card first has a tag.
+    std::vector<Handle<StoreTagView>> _tagViews;
     Child<Label> _title{this, "title"};
     Child<Label> _oldTitle{this, "oldTitle"};
     Child<Node> _oldTitleGroup{this, "oldTitleGroup"};

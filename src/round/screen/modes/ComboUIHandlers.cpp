@@ -18,6 +18,13 @@ void ComboBonusModeUIHandler::OnCombo(const ComboScoreBonus& bonus) {
     }
 }
 
+void ArcadeComboBonusModeUIHandler::RegisterHandler(ArcadeComboBonusModeHandler& handler) {
+    handler.OnInitialized.Connect(this, &ArcadeComboBonusModeUIHandler::OnInitialized);
+    handler.OnValueChanged.Connect(this, &ArcadeComboBonusModeUIHandler::OnValueChanged);
+    handler.OnComboBreak.Connect(this, &ArcadeComboBonusModeUIHandler::OnComboBreak);
+    handler.OnBonusScore.Connect(this, &ArcadeComboBonusModeUIHandler::OnBonusScore);
+}
+
 void ArcadeComboBonusModeUIHandler::OnInitialized(float /*fill*/, float combo, const Callback<>& callback) {
     _comboMeterGroup->SetActive(true);
     OnValueChanged(0, combo);

@@ -15,7 +15,7 @@ class ComboBonusModeUIHandler final : public MonoGameModeUIHandler<ComboBonusMod
     void OnCombo(const ComboScoreBonus& bonus);
 };
 
-/// The arcade combo's meter and badges. It subscribes to none of the mode's events: that bonus is paid unseen.
+/// The arcade combo's meter, and a badge on each answer that it pays, so the rows add up to the round's score.
 class ArcadeComboBonusModeUIHandler final : public MonoGameModeUIHandler<ArcadeComboBonusModeHandler> {
 public:
     void OnInitialized(float fill, float combo, const Callback<>& callback);
@@ -24,7 +24,7 @@ public:
     void OnBonusScore(const ArcadeComboBonusScores& scores);
 
 private:
-    void RegisterHandler(ArcadeComboBonusModeHandler& /*handler*/) override {}
+    void RegisterHandler(ArcadeComboBonusModeHandler& handler) override;
 
     Child<Node> _comboMeterGroup{this, "comboMeter"};
     Child<ProgressBar> _comboMeterFiller{this, "comboMeterFill"};
