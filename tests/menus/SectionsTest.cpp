@@ -21,7 +21,15 @@ class SectionHolder;
 namespace {
 
 /// Pages of no content; their kinds lock them like the real ones.
-class SamplePage final : public Page {};
+class SamplePage final : public Page {
+public:
+    Routine TransitionEnter() override {
+        isEntered = true;
+        co_await Page::TransitionEnter();
+    }
+
+    bool isEntered = false;
+};
 
 class SampleTournament final : public Page, public ITournamentPage {
     bool IsContainMatchId(const std::string& id) const override {
@@ -170,6 +178,16 @@ TEST_F(SectionsTest, APageBesideTheOneInViewComesInSpareTimeAndAnyOtherWhenItIsF
     Wait(1s);
     EXPECT_EQ(Built<SampleTournament>(), 2u);
     EXPECT_EQ(Built<SamplePage>(), 0u) << "two pages away";
+}
+
+TEST_F(SectionsTest, APageMadeAheadEntersOnlyWhenThePlayerComesToIt) {
+    OpenEverything();
+    Wait(1s);
+    ASSERT_EQ(Built<SamplePage>(), 1u) << "the page beside the main one";
+    EXPECT_FALSE(FindObjectOfType<SamplePage>()->isEntered) << "its entrance would play out of view";
+
+    Tap("trial");
+    EXPECT_TRUE(FindObjectOfType<SamplePage>()->isEntered);
 }
 
 TEST_F(SectionsTest, ARankReachedWhileTheMenuIsOpenIsAnnouncedAsOpen) {

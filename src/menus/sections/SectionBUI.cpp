@@ -74,16 +74,22 @@ Page& SectionBUI::PageAt(int index) {
     Slot& slot = _pages[index];
     // A page on its way is finished now, and comes through its own hand-over.
     slot.coming.Complete();
-    return slot.page ? *slot.page : Place(index, slot.plan.build(*_strip));
+    if (!slot.page) {
+        Place(index, slot.plan.build(*_strip));
+    }
+    // A page made ahead starts, and plays its entrance, only once it is needed, as one built then does: played out of
+    // view, the entrance would be missed, and its last frames drawn where nobody sees them.
+    if (!std::exchange(slot.isStarted, true)) {
+        slot.page->InitPage();
+    }
+    return *slot.page;
 }
 
-Page& SectionBUI::Place(int index, Page& page) {
+void SectionBUI::Place(int index, Page& page) {
     Slot& slot = _pages[index];
     page.GetNode().Set("pageIndex", index);
     page.SetKind(slot.pageName, slot.notice);
     slot.page = &page;
-    page.InitPage();
-    return page;
 }
 
 // One at a time, and from the frame after the menu's own, which is large enough already.

@@ -50,6 +50,8 @@ private:
         LaterCopy coming;
         // A copy that failed is not tried again: the page is built when it is needed.
         bool isAskedFor = false;
+        // Set up and entered: a page made ahead waits on its strip until it is first needed.
+        bool isStarted = false;
     };
 
     void Awake() override;
@@ -57,7 +59,7 @@ private:
     void InitPages();
     /// The page at that index, built now if it was not yet.
     Page& PageAt(int index);
-    Page& Place(int index, Page& page);
+    void Place(int index, Page& page);
     Routine MakeNeighbours();
     std::optional<int> NextNeighbour() const;
     int FirstPageIndex() const;
