@@ -18,6 +18,7 @@
 #include "round/match/UserMatch.h"
 
 #include <atomic>
+#include <malloc.h>
 #include <optional>
 #include <thread>
 
@@ -311,6 +312,10 @@ void OneMatch(const std::filesystem::path& folder) {
                mainReplacements, otherReplacements);
 }
 
+double Megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
 void ManyMatches(const std::filesystem::path& folder) {
     BenchGame game(folder, true);
     StartAtTheMenu(game);
@@ -318,7 +323,12 @@ void ManyMatches(const std::filesystem::path& folder) {
     for (int match = 1; match <= lastMatch; ++match) {
         MatchPlayer(game).PlayMatch(false);
         // Standard error, so that a run cut short still shows the trend.
-        fmt::print(stderr, "match {} VmRSS {:.1f} MB\n", match, StatusMegabytes("VmRSS"));
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print(stderr,
+                   "match {} VmRSS {:.1f} MB (anonymous {:.1f}, files {:.1f}; heap in use {:.1f}, free {:.1f}; {:.1f} "
+                   "mapped apart)\n",
+                   match, StatusMegabytes("VmRSS"), StatusMegabytes("RssAnon"), StatusMegabytes("RssFile"),
+                   Megabytes(heap.uordblks), Megabytes(heap.fordblks), Megabytes(heap.hblkhd));
         if (match == firstCountedMatch) {
             counted = StatusMegabytes("VmRSS");
         }

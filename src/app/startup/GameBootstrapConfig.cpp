@@ -140,7 +140,8 @@ JobPtr GameBootstrapConfig::CreateDataJobs() const {
     group->Add(Make<InitializeNightloomJob>());
     group->Add(Make<LoadManifestFromLocal>());
     AddContentJobs(*group);
-    group->Add(Make<LoadDatabaseFromAssetBundleJob>(GameDatabaseSchema()));
+    group->Add(Make<LoadDatabaseFromAssetBundleJob>(
+        GameDatabaseSchema(), LoadDatabaseFromAssetBundleJob::OnWorker{{&PreProcessCategoryDBJob::ReadyBuiltIn}}));
     group->Add(Make<InitializeLocalizationJob>());
     group->Add(Make<DownloadContentSetupConfigJob>());
     group->Add(Make<InitializeFacebookSDKJob>());

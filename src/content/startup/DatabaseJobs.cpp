@@ -4,6 +4,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/GameDatabaseConfig.h"
 #include "core/state/MemCached.h"
+#include "engine/ThreadPool.h"
 #include "engine/storage/Folders.h"
 #include "foundation/text/StringHash.h"
 #include "gameserver/Nightloom.h"
@@ -48,8 +49,39 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
     if (assets.empty()) {
         throw std::runtime_error("Start-up stops: no database in the bundle " + config->assetBundleName);
     }
-    const auto database = PVGameDatabase::ReadBuiltIn(_schema, assets.front()->bytes);
-    database->FetchFromManifest(manifestDatabase.get());
+    if (!_onWorker) {
+        Bind(PVGameDatabase::ReadBuiltIn(_schema, assets.front()->bytes), *manifestDatabase);
+        return;
+    }
+    struct Reading {
+        std::shared_ptr<PVGameDatabase> database;
+        std::exception_ptr error;
+    };
+    const auto reading = std::make_shared<Reading>();
+    ThreadPool::Run(
+        [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _onWorker->preparers] {
+            try {
+                reading->database = PVGameDatabase::ReadBuiltIn(schema, bytes);
+                for (const Preparer prepare : preparers) {
+                    prepare(*reading->database);
+                }
+            } catch (...) {
+                // Thrown again on the main thread, where start-up stops as it would for any flaw found there.
+                reading->error = std::current_exception();
+            }
+        },
+        {this, [this, reading, manifestDatabase, keepAlive = shared_from_this()] {
+             if (reading->error) {
+                 std::rethrow_exception(reading->error);
+             }
+             Bind(reading->database, *manifestDatabase);
+             Finish();
+         }});
+}
+
+void LoadDatabaseFromAssetBundleJob::Bind(const std::shared_ptr<PVGameDatabase>& database,
+                                          const PVGameDatabase& manifestDatabase) {
+    database->FetchFromManifest(&manifestDatabase);
     Container::Global().Bind<PVGameDatabase>(database);
 }
 

@@ -3,6 +3,8 @@
 #include "core/jobs/CoroutineJob.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace plinkary {
 
@@ -46,13 +48,26 @@ private:
 /// Nothing after it can do without the database, so start-up stops here when there is none.
 class LoadDatabaseFromAssetBundleJob final : public Job {
 public:
-    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema) : _schema(schema) {}
+    /// Work of later steps on the built-in tables alone, done ahead on the reading worker before anything else sees
+    /// them. It must leave what those steps would, so that they find it done.
+    using Preparer = void (*)(PVGameDatabase&);
+    /// The game's start reads on a worker, since the reading would hold a frame for long; the merge and the binding
+    /// are made back on the main thread, and the job finishes with them. The tools read within the step.
+    struct OnWorker {
+        std::vector<Preparer> preparers;
+    };
+
+    explicit LoadDatabaseFromAssetBundleJob(const DatabaseSchema& schema, std::optional<OnWorker> onWorker = {})
+        : _schema(schema), _onWorker(std::move(onWorker)) {}
 
 private:
     void Execute() override;
+    bool FinishAfterExecution() const override { return !_onWorker; }
+    void Bind(const std::shared_ptr<PVGameDatabase>& database, const PVGameDatabase& manifestDatabase);
 
     Inject<AssetManager> _assetManager{this};
     const DatabaseSchema& _schema;
+    std::optional<OnWorker> _onWorker;
 };
 
 } // namespace plinkary

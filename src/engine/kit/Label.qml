@@ -38,6 +38,9 @@ Item {
     property int horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     property int verticalAlignment: Text.AlignVCenter
 
+    // Whether the template that holds it is complete. Until then its layouts are still settling, and many labels are
+    // briefly too narrow: making a shrunken copy for each passing width cost more than the rest of a screen.
+    property bool settled: false
     readonly property string widget: "Label"
     readonly property string displayText: key !== "" ? Theme.text(key) : text
     readonly property bool overflows: width > 0 && (natural.contentWidth > width + 1 || natural.contentHeight > height + 1)
@@ -50,6 +53,7 @@ Item {
     Layout.fillWidth: Theme.isColumn(parent)
     Accessible.role: Accessible.StaticText
     Accessible.name: markup ? Kit.plainText(displayText) : displayText
+    Component.onCompleted: settled = true
 
     // Measures the text at full size, apart from the shrunken copy, so that shrinking never feeds back into layout.
     Text {
@@ -72,12 +76,13 @@ Item {
         font.hintingPreference: Font.PreferNoHinting
     }
 
-    // Most labels fit, so the shrunken copy is made only for one that does not.
+    // Most labels fit, so the shrunken copy is made only for one that does not, and only while it is shown: a hidden
+    // one may be laid out at no real width, where fitting takes many layouts for nothing.
     Loader {
         id: fitted
 
         anchors.fill: parent
-        active: label.overflows
+        active: label.settled && label.overflows && label.visible
         sourceComponent: Text {
             text: natural.text
             textFormat: natural.textFormat

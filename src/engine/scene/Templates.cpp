@@ -292,7 +292,9 @@ void Templates::MoveDoomedItem(QQuickItem& item, QQuickItem& parent) {
 }
 
 bool Templates::IsCopyRoot(const QQuickItem& item) {
-    return item.property(copyRoot).toBool();
+    // The mark is a dynamic property: asking for it by name would first search every declared property of the item's
+    // type, which took a third of a full board's teardown frame.
+    return item.dynamicPropertyNames().contains(copyRoot);
 }
 
 } // namespace plinkary

@@ -31,6 +31,9 @@ constexpr int EmojiPixelSize = 109;
 /// Enough for the pictures of a few screens, in count and in memory: a few large ones stay a few.
 constexpr std::size_t DrawnPicturesKept = 96;
 constexpr std::int64_t DrawnBytesKept = 8 << 20;
+/// A larger one, such as the rays behind a prize, is read back from its file when shown again: kept, it would hold
+/// megabytes for screens long closed.
+constexpr std::int64_t LargestKeptInMemory = 1 << 20;
 /// As large as a picture may be asked for.
 constexpr int LargestKeptSide = 4096;
 /// What a drawn picture kept on disk leaves free of it, for the saves.
@@ -299,7 +302,8 @@ QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) c
         }
     }
     const std::scoped_lock lock(_drawnMutex);
-    if (!image.isNull() && _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
+    if (!image.isNull() && image.sizeInBytes() <= LargestKeptInMemory &&
+        _drawn.emplace(key, std::make_shared<const QImage>(image)).second) {
         _drawnOrder.push_back(std::move(key));
         _drawnBytes += image.sizeInBytes();
         while (_drawnOrder.size() > 1 && (_drawnOrder.size() > DrawnPicturesKept || _drawnBytes > DrawnBytesKept)) {

@@ -67,7 +67,9 @@ void BackupMatchPlaying::Clear() const {
     backup->matchId.clear();
     backup->answerViewModels.clear();
     backup->bonusScores.clear();
-    backup->Save();
+    // On the store's thread, as the backup is written, so that the round's end waits for neither. The turn is saved
+    // by then, and a start drops a backup whose turn is played.
+    _gameData->SaveProfileDataInBackground(std::make_shared<ProfileBackupMatch>(*backup));
 }
 
 std::shared_ptr<ProfileBackupMatch> BackupMatchPlaying::Backup() const {

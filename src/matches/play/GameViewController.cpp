@@ -45,12 +45,22 @@ void GameViewController::OnEndGame() {
     const MatchPtr match = MatchToSave();
     _backupMatchPlaying->CommitTurn(match, _coreGameController.AnswerViewModels(), _coreGameController.BonusScores(),
                                     screen.GetPlayTime());
+    StartCoroutine(LeaveRound(match, &screen));
+}
+
+Routine GameViewController::LeaveRound(MatchPtr match, Handle<CoreGameUI> screen) {
+    // The turn is saved by now. Each step after it takes a frame of its own, as together they made one long frame.
+    co_await NextFrame();
     _gameEvent->Track(GameEvent::Game::List_Assigned, match);
     _gameEvent->Track(GameEvent::Game::Complete_Round, match);
     _matchManager->NewRound(*match);
 
-    screen.Hide()->AddEventOnHide({this, [this, matchId = match->id] { StartCoroutine(MoveOn(matchId)); }});
-    if (screen.IsBonusRound()) {
+    co_await NextFrame();
+    if (!screen) {
+        co_return;
+    }
+    screen->Hide()->AddEventOnHide({this, [this, matchId = match->id] { StartCoroutine(MoveOn(matchId)); }});
+    if (screen->IsBonusRound()) {
         _gameEvent->Track(GameEvent::Game::Bonus_Completed);
     }
 }

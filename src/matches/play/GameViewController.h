@@ -8,6 +8,7 @@
 namespace plinkary {
 
 class BackupMatchPlaying;
+class CoreGameUI;
 class IAds;
 class IRatePrompt;
 class MatchManager;
@@ -19,6 +20,8 @@ private:
     void TrackStart(const MatchData& match) const;
     void OnEndGame();
     MatchPtr MatchToSave() const;
+    /// Opens the match's next round and hides the round screen, a frame after the turn was saved.
+    Routine LeaveRound(MatchPtr match, Handle<CoreGameUI> screen);
     Routine MoveOn(std::string matchId);
 
     Inject<MatchManager> _matchManager{this};

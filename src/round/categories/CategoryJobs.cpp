@@ -32,6 +32,14 @@ bool UpdateCategoryDBJob::TryMerge(const HttpResponse& response) {
     }
 }
 
+void PreProcessCategoryDBJob::ReadyBuiltIn(PVGameDatabase& database) {
+    for (const auto& category : database.Get<CategoryDB>()->categories) {
+        if (category) {
+            category->PreprocessData();
+        }
+    }
+}
+
 void PreProcessCategoryDBJob::Execute() {
     _database->Get<CategoryDB>()->PreprocessData();
 }

@@ -17,6 +17,12 @@ class UpdateCategoryDBJob final : public CoroutineJob {
 
 /// Readies the categories for judging, once the download has been merged.
 class PreProcessCategoryDBJob final : public Job {
+public:
+    /// Fills the built-in answers' forms ahead, off the main thread, as the database is read; the job itself then
+    /// has only what a download added left to do.
+    static void ReadyBuiltIn(PVGameDatabase& database);
+
+private:
     void Execute() override;
 
     Inject<PVGameDatabase> _database{this};

@@ -39,6 +39,11 @@ void CoreGameUI::OnShow(const Param& param) {
                                         _ftueSystem->CheckHasUnlockPowerup(ItemId::ExtraAnswer);
     _powerUpGroup->SetActive((tutorialHasUnlockedOne || !_ftueSystem->IsFTUEMatch()) && ArePowerupsAllowed());
     _isBonusRound = OpensWithBonusIntro();
+    if (_isBonusRound) {
+        _bonusIntro = InstantiateLater<BonusRoundUIHandler>(
+            *_overlay, {this, [this](BonusRoundUIHandler& intro) { _bonusRoundUIHandler = &intro; }},
+            GetNode().Get<std::string>("bonusIntro"));
+    }
 }
 
 void CoreGameUI::Open(const Handle<CoreGameController>& controller) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
 #include "foundation/time/DateTime.h"
 #include "round/controller/ICoreGameListener.h"
 #include "round/controller/RoundServices.h"
@@ -189,9 +190,14 @@ private:
     Child<AnswerList> _answerList{this, "answers"};
     Child<AnswerField> _answerField{this, "answerField"};
     Child<MobileKeyboardHandler> _mobileKeyboardHandler{this, "."};
-    Child<Dice> _diceUI{this, "rolledDie"};
-    OptionalChild<BonusRoundUIHandler> _bonusRoundUIHandler{this, "bonusIntro"};
+    Child<Node> _fieldRow{this, "fieldRow"};
+    Child<Node> _overlay{this, "roundOverlay"};
     OptionalChild<RoundQaControls> _qaControls{this, "qaControls"};
+
+    // Few rounds show these, and they were about a third of what the screen cost to make.
+    Handle<Dice> _diceUI;
+    Handle<BonusRoundUIHandler> _bonusRoundUIHandler;
+    LaterCopy _bonusIntro;
 
     Handle<CoreGameController> _coreGameController;
     std::vector<Handle<CoreGameUIHandler>> _handlers;

@@ -44,5 +44,5 @@ RoundFrame {
             Pill { objectName: "bonusLetter"; visible: false; icon: "dice" }
         }
     ]
-    overlay: BonusRoundIntro { objectName: "bonusIntro" }
+    bonusIntro: "BonusRoundIntro"
 }

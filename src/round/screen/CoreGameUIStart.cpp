@@ -41,8 +41,8 @@ CategoryPtr FindRoundCategory(const CoreGameController& controller) {
 
 bool CoreGameUI::OpensWithBonusIntro() const {
     const CategoryPtr category = FindRoundCategory(Controller());
-    return _bonusRoundUIHandler && Match().bonusRound > 0 && category && category->hasLetter() &&
-           Match().TotalRoundComplete() >= _gameDatabase->Get<MatchConfig>()->BonusRound() - 1;
+    return !GetNode().Get<std::string>("bonusIntro").empty() && Match().bonusRound > 0 && category &&
+           category->hasLetter() && Match().TotalRoundComplete() >= _gameDatabase->Get<MatchConfig>()->BonusRound() - 1;
 }
 
 bool CoreGameUI::ArePowerupsAllowed() const {
@@ -75,7 +75,10 @@ Routine CoreGameUI::PlayShowAnim() {
         const Callback<> showTitle{
             this,
             [this, letter] { _answerField->SetFirstLetter(DebugMode::EnableAutofillFirstLetter() ? letter : ""); }};
-        co_await _bonusRoundUIHandler->Show(letter, showTitle);
+        _bonusIntro.Complete();
+        if (_bonusRoundUIHandler) {
+            co_await _bonusRoundUIHandler->Show(letter, showTitle);
+        }
         Controller().RequestStartRound();
     }
 
@@ -91,7 +94,10 @@ void CoreGameUI::PlayShowAnswerViewAnim() {
 }
 
 void CoreGameUI::ShowRolledDie(std::string_view letter) {
-    _diceUI->SetActive(true);
+    if (!_diceUI) {
+        _diceUI = &Instantiate<Dice>(*_fieldRow, "RolledDie");
+        _diceUI->GetNode().SetSiblingIndex(0);
+    }
     _diceUI->SetDiceLetter(letter);
 }
 

@@ -14,6 +14,8 @@ Item {
     property alias subheading: subheadingColumn.data
     property alias board: boardItem.data
     property alias overlay: overlayItem.data
+    // The template of the intro of a bonus round, made over the frames' spare time for such a round only.
+    property string bonusIntro
 
     // Set by the screen.
     property string categoryIcon
@@ -150,17 +152,18 @@ Item {
                     style: "caption"
                     centered: true
                 }
+                // The rolled die (RolledDie) comes before the field, in the few rounds that show it.
                 RowLayout {
+                    objectName: "fieldRow"
                     spacing: 20
 
-                    Die { objectName: "rolledDie"; visible: false; size: 140 }
                     AnswerField { objectName: "answerField" }
                 }
             }
         }
     }
 
-    Item { id: overlayItem; anchors.fill: parent }
+    Item { id: overlayItem; objectName: "roundOverlay"; anchors.fill: parent }
 
     Animations {
         objectName: "screenAnimator"

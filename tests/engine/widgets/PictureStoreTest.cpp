@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <future>
+#include <malloc.h>
 #include <optional>
 
 namespace plinkary {
@@ -56,6 +57,28 @@ TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
     const QImage late = RequestOnAnotherThread(provider, {.id = "icons/back", .size = {120, 120}});
     EXPECT_EQ(late.size(), QSize(120, 120));
     EXPECT_FALSE(HasInk(late));
+}
+
+// A large picture goes back to the system once nothing shows it, and comes again from its kept file; small ones stay
+// in memory, as they are drawn again and again.
+TEST(PictureStoreTest, ALargePictureIsNotKeptInMemoryOnceNothingShowsIt) {
+    const Engine engine;
+    const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
+    const QSize large(1200, 1200);
+    const std::size_t before = mallinfo2().hblkhd;
+    std::size_t drawn = 0;
+    {
+        const QImage shown = store->Load("scenes/sunburst", large, false);
+        ASSERT_TRUE(HasInk(shown));
+        EXPECT_GE(mallinfo2().hblkhd, before + shown.sizeInBytes());
+        drawn = qHashBits(shown.constBits(), shown.sizeInBytes());
+    }
+    EXPECT_LT(mallinfo2().hblkhd, before + (1 << 20));
+    const QImage again = store->Load("scenes/sunburst", large, false);
+    EXPECT_EQ(qHashBits(again.constBits(), again.sizeInBytes()), drawn);
+
+    const QImage small = store->Load("icons/back", {120, 120}, false);
+    EXPECT_EQ(small.constBits(), store->Load("icons/back", {120, 120}, false).constBits());
 }
 
 // What is kept of drawn pictures only saves drawing them again, so on a full disk it makes room for the game's files.

@@ -204,6 +204,21 @@ TEST_F(WidgetTest, ALongTextShrinksAndIsReportedOnlyWhenThatIsNotEnough) {
     EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
 }
 
+TEST_F(WidgetTest, AHiddenTextThatDoesNotFitShrinksOnlyOnceShown) {
+    // Fitting a long text takes many layouts, and one under a hidden parent is laid out at no real width.
+    auto& dialog = Show<SampleDialog>("SampleDialog");
+    Node& score = dialog.score->GetNode();
+    score.SetActive(false);
+    dialog.score->SetText(std::string(200, '8'));
+    RunFrames();
+    EXPECT_FALSE(score.Get<bool>("cut"));
+
+    score.SetActive(true);
+    EXPECT_TRUE(score.Get<bool>("cut"));
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
+}
+
 TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
     Pictures& pictures = Pictures::Get();
     EXPECT_TRUE(pictures.Exists("icons/back"));

@@ -92,6 +92,22 @@ TEST_F(CategoryUpdateTest, StartUpMergesTheDownloadAndNormalisesItsAnswers) {
     EXPECT_EQ(Failures(), 0);
 }
 
+TEST_F(CategoryUpdateTest, BuiltInAnswersComeReadyAndAnUpdatedCategoryIsJudgedByItsNewAnswers) {
+    // The built-in answers' forms are made ahead, as the database is read; an update made after must not keep them.
+    RebootWithDownload(200, SimpleCryptoHelper::Encrypt(R"({"categories": [
+        {"id": "ID_FD_001", "answers": [{"answer": "Ábaco Verde"}]}]})"));
+
+    for (const auto& category : Table<CategoryDB>().categories) {
+        for (const Answer& answer : category->answers) {
+            EXPECT_EQ(answer.stripped.empty(), answer.answer.empty()) << category->id << " " << answer.answer;
+        }
+    }
+    const auto updated = Table<CategoryDB>().GetCategoryById("ID_FD_001");
+    ASSERT_EQ(updated->answers.size(), 1u);
+    EXPECT_EQ(updated->answers[0].stripped, "abaco verde");
+    EXPECT_FALSE(updated->GetAnswer("Apple"));
+}
+
 TEST_F(CategoryUpdateTest, ABadDownloadLeavesTheBuiltInCategories) {
     const std::string halfGood = R"({"categories": [{"id": "ID_FD_001"}, {"id": "ID_X", "answers": 5}]})";
     const std::pair<int, std::string> downloads[] = {

@@ -19,6 +19,27 @@ using testing::IsEmpty;
 class RoundAnswersTest : public RoundScreenTest {
 protected:
     Category& Animals() { return *Table<CategoryDB>().GetCategoryById("ID_AN_009"); }
+
+    int Paid() const {
+        int paid = 0;
+        for (const AnswerViewModel& answer : controller->AnswerViewModels()) {
+            paid += answer.getScore();
+        }
+        for (const auto& bonus : controller->BonusScores()) {
+            paid += bonus->GetTotalScore();
+        }
+        return paid;
+    }
+    /// Every score, badge and combo total on the list.
+    int Shown() {
+        int shown = 0;
+        for (const char* name : {"score", "quickDrawScore", "arcadeScore", "comboScore"}) {
+            for (const std::string& text : TextsOf(name)) {
+                shown += std::stoi(text);
+            }
+        }
+        return shown;
+    }
 };
 
 TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
@@ -153,6 +174,34 @@ TEST_F(RoundAnswersTest, TheArcadeCombosMeterShowsAndEachShareItPaysStandsOnItsA
     EXPECT_THAT(TextsOf("arcadeScore"), ElementsAre("+1", "+2", "+1"));
     EXPECT_EQ(shown, paid);
 }
+
+// A combo's total stands on the row after its last answer. A break that makes no row of its own, a repeat or a
+// black-listed word, must not let the next answer take that row over and wipe the total from the list.
+struct ComboEnd {
+    const char* name;
+    const char* breaker;
+    const char* total;
+};
+
+class EveryPointPaidStandsOnTheList : public RoundAnswersTest, public testing::WithParamInterface<ComboEnd> {};
+
+TEST_P(EveryPointPaidStandsOnTheList, WhicheverWayTheComboEnds) {
+    AddMode<QuickDrawBonusMode>();
+    AddMode<ComboBonusMode>();
+    AddMode<ArcadeComboBonusMode>();
+    StartRound();
+    for (const char* answer : {"lion", "zebra", "giraffe", GetParam().breaker, "hyena", "gazelle"}) {
+        Enter(answer);
+    }
+    Wait(1s);
+    EXPECT_THAT(TextsOf("comboScore"), testing::Contains(GetParam().total));
+    EXPECT_EQ(Shown(), Paid());
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundAnswersTest, EveryPointPaidStandsOnTheList,
+                         testing::Values(ComboEnd{"Repeat", "lion", "+9"}, ComboEnd{"BlackListed", "shit", "+9"},
+                                         ComboEnd{"Wrong", "teapot", "+9"}, ComboEnd{"Unbroken", "okapi", "+15"}),
+                         [](const testing::TestParamInfo<ComboEnd>& info) { return std::string(info.param.name); });
 
 TEST_F(RoundAnswersTest, TheExtraAnswerIsSoldOnlyWhileTheRoundRuns) {
     SetHeld(ItemId::ExtraAnswer, 0);

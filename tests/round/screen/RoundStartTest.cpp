@@ -127,6 +127,9 @@ TEST_F(RoundStartTest, ALetterRoundWaitsForTheDieAndStartsEachEntryWithItsLetter
     Tap("ok");
     WaitForField();
     EXPECT_EQ(SecondsShown(), 45);
+    const Node* const die = Screen().GetNode().Find("rolledDie");
+    ASSERT_NE(die, nullptr) << "The rolled die stays beside the field";
+    EXPECT_TRUE(die->IsActiveInHierarchy());
     Enter(controller->category->answers[0].answer.substr(1));
     EXPECT_TRUE(controller->AnswerViewModels().at(0).isValidAnswer());
     EXPECT_EQ(TextOf("answerInput"), "P");

@@ -31,6 +31,12 @@ AnswerView& AnswerList::CreateNewContentAsBonus(int bonus) {
     return row;
 }
 
+void AnswerList::KeepLastCombo() {
+    if (!_answerContentList.empty() && _answerContentList.back()->IsShowAsCombo()) {
+        _answerContentList.back()->KeepCombo();
+    }
+}
+
 void AnswerList::Clear() {
     _followEnd = false;
     _entries = 0;

@@ -16,6 +16,8 @@ public:
     AnswerView& CreateNewContent(const AnswerViewModel& answer, bool isExtraAnswer);
     AnswerView& CreateNewContentAndIgnoreBonus(const AnswerViewModel& answer, bool isExtraAnswer);
     AnswerView& CreateNewContentAsBonus(int bonus);
+    /// Leaves a last combo row standing for good.
+    void KeepLastCombo();
     void Clear();
 
     /// Null for an answer without a row, such as a black-listed one.

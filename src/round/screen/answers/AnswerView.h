@@ -27,6 +27,8 @@ public:
 
     const AnswerViewModel& GetAnswer() const { return _answer; }
     bool IsShowAsCombo() const { return _isShowAsCombo; }
+    /// The combo is over: its total stays on this row, and no answer takes the row over.
+    void KeepCombo() { _isShowAsCombo = false; }
 
 private:
     void Awake() override;

@@ -9,6 +9,8 @@ namespace plinkary {
 
 void ComboBonusModeUIHandler::RegisterHandler(ComboBonusModeHandler& handler) {
     handler.OnCombo.Connect(this, &ComboBonusModeUIHandler::OnCombo);
+    // A repeat breaks the combo without a row of its own, and the next answer would take the total's row over.
+    handler.OnComboBroken.Connect(this, [this](const ComboScoreBonus&) { _coreGameUI->Answers().KeepLastCombo(); });
 }
 
 void ComboBonusModeUIHandler::OnCombo(const ComboScoreBonus& bonus) {

@@ -9,7 +9,7 @@
 
 namespace plinkary {
 
-/// Keeps the combo's total at the end of the answer list.
+/// Keeps the combo's total at the end of the answer list, and where it stood once the combo breaks.
 class ComboBonusModeUIHandler final : public MonoGameModeUIHandler<ComboBonusModeHandler> {
     void RegisterHandler(ComboBonusModeHandler& handler) override;
     void OnCombo(const ComboScoreBonus& bonus);

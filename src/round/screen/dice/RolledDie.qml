@@ -1,0 +1,5 @@
+import QtQuick
+import Plinkary
+
+// The letter of a bonus or letter round, beside the answer field.
+Die { objectName: "rolledDie"; size: 140 }
