@@ -7,6 +7,7 @@ import argparse
 import json
 import os
 import random
+import select
 import shutil
 import signal
 import subprocess
@@ -24,8 +25,13 @@ class Failure(Exception):
 LEAKS = Path(__file__).resolve().parent.parent / "cmake/leaks.supp"
 
 
+# The debug console's item commands leave saving to the inventory: until its next save, what they add is in memory only.
+CONSOLE_ADDS = tuple(f"Console: {path}" for path in ("Data/Add Item", "Avatar/Frame", "Avatar/Image", "Avatar/Badge"))
+
+
 class Game:
     def __init__(self, drive, data, seed, log):
+        self.log = Path(log.name)
         environment = dict(os.environ)
         environment.setdefault("LSAN_OPTIONS", f"suppressions={LEAKS}:print_suppressions=0")
         environment.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
@@ -43,12 +49,25 @@ class Game:
             raise Failure(f'the game ended during "{line}", with code {self.process.wait()}')
         return json.loads(answer)
 
+    def answered(self):
+        """Whether an answer waits to be read, or the game has ended."""
+        return self.process.poll() is not None or bool(select.select([self.process.stdout], [], [], 0)[0])
+
     def ask(self, line, must=True):
         self.send(line)
         answer = self.receive(line)
         if must and not answer["ok"]:
             raise Failure(f'"{line}": {answer["error"]}')
         return answer
+
+    def at_rest(self):
+        """What the game holds between two frames, which a kill or a quit must keep; the items as saved once the
+        console has added some."""
+        answer = self.ask("ledger")
+        held = answer["live"]
+        if held and answer["saved"] and any(line in self.log.read_text(errors="replace") for line in CONSOLE_ADDS):
+            held["items"] = answer["saved"]["items"]
+        return held
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
@@ -95,21 +114,41 @@ def play(args):
 FINISHED_KEPT = 15
 
 
+TICKS_PER_DAY = 864_000_000_000
+
+
+def daily_bonus_faults(before, after, what):
+    """A day's bonus paid before must stay paid: a check may only move forward, and only a later day clears the flags."""
+    was, now = before["dailyBonus"], after["dailyBonus"]
+    moved_back = now["lastDayCheck"] < was["lastDayCheck"] or now["currentMileStoneIndex"] < was["currentMileStoneIndex"]
+    same_day = now["lastDayCheck"] // TICKS_PER_DAY == was["lastDayCheck"] // TICKS_PER_DAY
+    flags = ("hasReceivedDailyRewardToday", "hasReceivedMileStoneRewardToday")
+    unpaid = same_day and (any(was[flag] and not now[flag] for flag in flags) or
+                           now["continuousLoginDayCounter"] != was["continuousLoginDayCounter"])
+    return [f"{what}: dailyBonus was {was}, is {now}"] if moved_back or unpaid else []
+
+
 def compare(before, after, what):
     """What `after` lost or doubled of `before`. Turns may only grow, as opponents play on."""
     faults = []
-    keys = ["items", "purchases", "gifts", "rank", "story"]
-    # A purchase that the store was paid for before the kill is delivered by the next start: once, and it only adds.
-    kept, delivered = after["purchases"][: len(before["purchases"])], after["purchases"][len(before["purchases"]) :]
-    if kept == before["purchases"] and delivered:
-        keys = keys[2:]
-        if len(set(delivered)) != len(delivered) or not set(delivered) <= set(before.get("heldPurchases", [])):
-            faults.append(f"{what}: purchases was {before['purchases']}, is {after['purchases']}")
-        if taken := {item: count for item, count in before["items"].items() if after["items"].get(item, 0) < count}:
-            faults.append(f"{what}: delivering {delivered} took {taken}, items are {after['items']}")
+    keys = ["rank", "story"]
+    # A start delivers a purchase that the store was paid for before the kill, and gives the starting gifts that the
+    # player has not claimed yet, as a kill before a new player's first save leaves them: each once, and they only add.
+    added = []
+    for key, allowed in (("purchases", before.get("heldPurchases", [])), ("gifts", None)):
+        kept, new = after[key][: len(before[key])], after[key][len(before[key]) :]
+        if (kept != before[key] or len(set(new)) != len(new) or set(new) & set(kept) or
+                (allowed is not None and not set(new) <= set(allowed))):
+            faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
+        added += new
+    if not added:
+        keys.insert(0, "items")
+    elif taken := {item: count for item, count in before["items"].items() if after["items"].get(item, 0) < count}:
+        faults.append(f"{what}: adding {added} took {taken}, items are {after['items']}")
     for key in keys:
         if before[key] != after[key]:
             faults.append(f"{what}: {key} was {before[key]}, is {after[key]}")
+    faults += daily_bonus_faults(before, after, what)
     for match, rounds in before["turns"].items():
         now = after["turns"].get(match)
         if now is None:
@@ -165,13 +204,14 @@ def kill(args):
                 # Either between two frames, once the game has answered, or at any moment of a long run.
                 if rng.random() < 0.5:
                     game.ask(f"monkey {rng.randint(1, 300)}")
-                    expected = game.ask("ledger")["live"]
+                    expected = game.at_rest()
                     clean += 1
                 else:
                     game.send("monkey 100000")
                     time.sleep(rng.uniform(0.05, args.longest))
-                    if game.process.poll() is not None:
-                        game.receive("monkey")
+                    # So many steps outlast any kill: an answer before it is the monkey's failure.
+                    if game.answered() and not (answer := game.receive("monkey"))["ok"]:
+                        raise Failure(f'"monkey 100000": {answer["error"]}')
                     expected = None
                 game.kill()
             except Failure as failure:
@@ -261,7 +301,7 @@ def damage(args):
                     game.quit()
                     break
                 game.ask(f"monkey {rng.randint(50, args.steps)}")
-                expected = game.ask("ledger")["live"]
+                expected = game.at_rest()
                 game.quit()
                 damaged = inflict(rng, data)
             except Failure as failure:

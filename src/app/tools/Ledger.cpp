@@ -4,9 +4,11 @@
 #include "core/inventory/UserInventory.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
+#include "core/saves/LoadGameDataJob.h"
 #include "core/saves/SaveLayout.h"
 #include "core/saves/SimpleCrypto.h"
 #include "engine/injection/Container.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Settings.h"
 #include "foundation/json/Json.h"
@@ -93,6 +95,10 @@ Json SavedLedger() {
     if (!std::filesystem::is_directory(Folders::PersistentData() / GameData::PROFILE_DATA_FOLDER_NAME /
                                        GameData::PROFILE_DATA_DEFAULT_NAME)) {
         return nullptr;
+    }
+    // Before its first start has read them, they are read as it will: with the writes that a kill cut short finished.
+    if (!FailedWrites::Get().IsJournalOpen()) {
+        LoadGameDataJob::OpenJournal();
     }
     saves.LoadGlobalData();
     saves.LoadDefaultProfileData();

@@ -16,6 +16,10 @@ constexpr std::string_view journalFileName = ".journal";
 
 } // namespace
 
+void LoadGameDataJob::OpenJournal() {
+    FailedWrites::Get().OpenJournal(Folders::PersistentData() / journalFileName, Folders::PersistentData());
+}
+
 void LoadGameDataJob::Execute() {
     SaveLayout::Current() = _layout;
     // The store of an earlier start may live on for a while; what it still writes must not be read stale.
@@ -24,7 +28,7 @@ void LoadGameDataJob::Execute() {
     }
     Files::RemoveStalePartials(Folders::PersistentData());
     // Before anything is read, so that files written together are read together.
-    FailedWrites::Get().OpenJournal(Folders::PersistentData() / journalFileName, Folders::PersistentData());
+    OpenJournal();
     const auto gameData = std::make_shared<GameData>(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
     gameData->SetMinimumFramePerSave(1);
     Locator<GameData>::Set(gameData);

@@ -10,6 +10,9 @@ class LoadGameDataJob final : public Job {
 public:
     explicit LoadGameDataJob(SaveLayout layout) : _layout(std::move(layout)) {}
 
+    /// Finishes the writes that a stop cut short between files written together, as a start does before it reads.
+    static void OpenJournal();
+
 private:
     void Execute() override;
 

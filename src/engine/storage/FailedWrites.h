@@ -60,6 +60,8 @@ public:
     /// its room while there is some, and first finishes what an earlier run left in it; call it before anything in the
     /// folder is read.
     void OpenJournal(const std::filesystem::path& file, const std::filesystem::path& folder);
+    /// Whether this process has opened the journal, and so finished what an earlier run left in it.
+    bool IsJournalOpen() const { return _journal != nullptr; }
 
     /// Replaces the file whole, with a checked copy beside it where asked. True when the file holds the bytes now;
     /// otherwise they are kept.
