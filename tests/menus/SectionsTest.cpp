@@ -21,7 +21,15 @@ class SectionHolder;
 namespace {
 
 /// Pages of no content; their kinds lock them like the real ones.
-class SamplePage final : public Page {};
+class SamplePage final : public Page {
+public:
+    Routine TransitionEnter() override {
+        isEntered = true;
+        co_await Page::TransitionEnter();
+    }
+
+    bool isEntered = false;
+};
 
 class SampleTournament final : public Page, public ITournamentPage {
     bool IsContainMatchId(const std::string& id) const override {
@@ -32,7 +40,7 @@ class SampleTournament final : public Page, public ITournamentPage {
 
 template <class T>
 std::vector<PlannedPage> Sample() {
-    return {{{}, [](Node& strip) -> Page& { return Instantiate<T>(strip, "MenuPage"); }}};
+    return {PlanPage<T>({}, {}, "MenuPage")};
 }
 
 /// How many pages of each kind have been built.
@@ -146,25 +154,40 @@ TEST_F(SectionsTest, OneNoticeOpensAllTournaments) {
     EXPECT_EQ(Tabs(), "-NA-");
 }
 
-TEST_F(SectionsTest, APageIsBuiltWhenItIsFirstNeededAndTheMainPageAlways) {
+TEST_F(SectionsTest, APageBesideTheOneInViewComesInSpareTimeAndAnyOtherWhenItIsFirstNeeded) {
     Me().userExperience.currentRank = 5;
     ReopenMenu();
     EXPECT_EQ(Tabs(), "ANNN");
-    EXPECT_EQ(Built<SamplePage>() + Built<SampleTournament>(), 0u);
+    Wait(1s);
+    EXPECT_EQ(Built<SamplePage>() + Built<SampleTournament>(), 0u) << "each still has its notice to show";
 
     Tap("cup#1");
     EXPECT_EQ(Built<SampleTournament>(), 1u);
     Wait(3.6s);
     Tap("closeLock");
+    Wait(1s);
+    EXPECT_EQ(Built<SampleTournament>(), 2u) << "the other cup, beside it, has the same notice";
+    EXPECT_EQ(Built<SamplePage>(), 0u);
     Swipe(SwipeDirection::Right);
     EXPECT_EQ(Tabs(), "-NA-");
     EXPECT_EQ(Built<SampleTournament>(), 2u);
-    EXPECT_EQ(Built<SamplePage>(), 0u);
 
     ReopenMenu();
     EXPECT_EQ(Tabs(), "-NA-");
-    EXPECT_EQ(Built<SampleTournament>(), 1u);
     EXPECT_EQ(Built<MainMenuScreen>(), 1u) << "the main page has the menu's popups";
+    Wait(1s);
+    EXPECT_EQ(Built<SampleTournament>(), 2u);
+    EXPECT_EQ(Built<SamplePage>(), 0u) << "two pages away";
+}
+
+TEST_F(SectionsTest, APageMadeAheadEntersOnlyWhenThePlayerComesToIt) {
+    OpenEverything();
+    Wait(1s);
+    ASSERT_EQ(Built<SamplePage>(), 1u) << "the page beside the main one";
+    EXPECT_FALSE(FindObjectOfType<SamplePage>()->isEntered) << "its entrance would play out of view";
+
+    Tap("trial");
+    EXPECT_TRUE(FindObjectOfType<SamplePage>()->isEntered);
 }
 
 TEST_F(SectionsTest, ARankReachedWhileTheMenuIsOpenIsAnnouncedAsOpen) {

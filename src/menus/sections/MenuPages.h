@@ -24,7 +24,7 @@ struct MenuPages {
 /// The `plan` of a page that is always there once.
 template <class T>
 std::vector<PlannedPage> OnePage() {
-    return {{{}, [](Node& strip) -> Page& { return Instantiate<T>(strip); }}};
+    return {PlanPage<T>()};
 }
 
 } // namespace plinkary

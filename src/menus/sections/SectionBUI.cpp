@@ -52,6 +52,7 @@ void SectionBUI::OnShow(const Param&) {
     _tabGroup->OnShowTabButtonAtIdx(_currentIndex);
     MoveToPageIndex(FirstPageIndex(), 0s);
     SetIsVisible(true);
+    StartCoroutine(MakeNeighbours());
 }
 
 // The first page is the menu's own (its popups, the fetch of the matches), so it is built whichever page is shown.
@@ -71,14 +72,49 @@ void SectionBUI::InitPages() {
 
 Page& SectionBUI::PageAt(int index) {
     Slot& slot = _pages[index];
+    // A page on its way is finished now, and comes through its own hand-over.
+    slot.coming.Complete();
     if (!slot.page) {
-        Page& page = slot.plan.build(*_strip);
-        page.GetNode().Set("pageIndex", index);
-        page.SetKind(slot.pageName, slot.notice);
-        slot.page = &page;
-        page.InitPage();
+        Place(index, slot.plan.build(*_strip));
+    }
+    // A page made ahead starts, and plays its entrance, only once it is needed, as one built then does: played out of
+    // view, the entrance would be missed, and its last frames drawn where nobody sees them.
+    if (!std::exchange(slot.isStarted, true)) {
+        slot.page->InitPage();
     }
     return *slot.page;
+}
+
+void SectionBUI::Place(int index, Page& page) {
+    Slot& slot = _pages[index];
+    page.GetNode().Set("pageIndex", index);
+    page.SetKind(slot.pageName, slot.notice);
+    slot.page = &page;
+}
+
+// One at a time, and from the frame after the menu's own, which is large enough already.
+Routine SectionBUI::MakeNeighbours() {
+    for (;;) {
+        co_await NextFrame();
+        const bool isMaking = std::ranges::any_of(_pages, [](const Slot& slot) { return slot.coming.IsPending(); });
+        if (const std::optional<int> next = NextNeighbour(); next && !isMaking) {
+            Slot& slot = _pages[*next];
+            slot.isAskedFor = true;
+            slot.coming =
+                slot.plan.buildLater(*_strip, {this, [this, index = *next](Page& page) { Place(index, page); }});
+        }
+    }
+}
+
+// The later one first, as the player more often pages on. A page that the lock holds is the panel's business.
+std::optional<int> SectionBUI::NextNeighbour() const {
+    for (const int index : {_currentIndex + 1, _currentIndex - 1}) {
+        if (index >= 0 && index < std::ssize(_pages) && !_pages[index].isAskedFor && !_pages[index].page &&
+            IsPageUnlocked(index) && HasSeenNotice(index)) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 // Tournaments come and go, so the saved place may be another page's by now, or nobody's.

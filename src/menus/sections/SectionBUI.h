@@ -12,7 +12,8 @@ namespace plinkary {
 struct MenuPages;
 
 /// The menu's pages on one strip, with the tab bar beneath. They are planned anew each time the menu opens; the first
-/// page is built at once, each other one when it is first needed.
+/// page is built at once, and the open pages beside the one in view in the frames' spare time, so that a swipe finds
+/// its page made. Any other is built when it is first needed.
 class SectionBUI final : public BaseScreen, public ITournamentSection {
 public:
     static constexpr Seconds moveTime = 0.5s;
@@ -46,6 +47,11 @@ private:
         PageNotice notice = nullptr;
         PlannedPage plan;
         Handle<Page> page;
+        LaterCopy coming;
+        // A copy that failed is not tried again: the page is built when it is needed.
+        bool isAskedFor = false;
+        // Set up and entered: a page made ahead waits on its strip until it is first needed.
+        bool isStarted = false;
     };
 
     void Awake() override;
@@ -53,6 +59,9 @@ private:
     void InitPages();
     /// The page at that index, built now if it was not yet.
     Page& PageAt(int index);
+    void Place(int index, Page& page);
+    Routine MakeNeighbours();
+    std::optional<int> NextNeighbour() const;
     int FirstPageIndex() const;
     /// Whether the lock lets the player go to that page; the lock panel is made only to say no.
     bool CanGoToPage(Page& page);

@@ -16,7 +16,7 @@ std::vector<PlannedPage> StoryPages() {
     if (!localization || !database || !database->Get<StoryModeConfig>()->IsUserLanguageSystemAvailable(*localization)) {
         return {};
     }
-    return {{{}, [](Node& strip) -> Page& { return Instantiate<StoryModeScreen>(strip); }}};
+    return {PlanPage<StoryModeScreen>()};
 }
 
 } // namespace plinkary

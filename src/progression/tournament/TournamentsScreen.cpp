@@ -161,11 +161,8 @@ std::vector<PlannedPage> TournamentPages() {
         if (config && !config->IsTournamentAvailable()) {
             continue;
         }
-        pages.push_back({config ? ConfiguredText(*localization, config->name) : "", [model](Node& strip) -> Page& {
-                             TournamentsScreen& page = Instantiate<TournamentsScreen>(strip);
-                             page.Initialize(model);
-                             return page;
-                         }});
+        pages.push_back(PlanPage<TournamentsScreen>(config ? ConfiguredText(*localization, config->name) : "",
+                                                    [model](TournamentsScreen& page) { page.Initialize(model); }));
     }
     return pages;
 }

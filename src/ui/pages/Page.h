@@ -2,6 +2,7 @@
 
 #include "core/Param.h"
 #include "engine/scene/Child.h"
+#include "engine/scene/Templates.h"
 
 #include <functional>
 
@@ -51,11 +52,39 @@ private:
     PageNotice _notice = nullptr;
 };
 
-/// A page that the player gets just now, told before it is built: the menu builds each page when it is first needed.
+/// A page that the player gets just now, told before it is built: the menu makes each page in the frames' spare time
+/// once it is beside the one in view, or at once when it is needed sooner.
 struct PlannedPage {
     /// Tells this page's tab from the tabs of other pages of its kind; empty keeps the tab's own caption.
     std::string caption;
     std::function<Page&(Node& strip)> build;
+    /// Hands the page to `ready` once it is made; until then it is not on the strip.
+    std::function<LaterCopy(Node& strip, Callback<Page&> ready)> buildLater;
 };
+
+/// A page of class `T`, made from `templateName`, with `setUp` run on it once it is made.
+template <class T>
+PlannedPage PlanPage(std::string caption = {}, std::function<void(T&)> setUp = {},
+                     std::string templateName = std::string(TypeName<T>())) {
+    return {std::move(caption),
+            [setUp, templateName](Node& strip) -> Page& {
+                T& page = Instantiate<T>(strip, templateName);
+                if (setUp) {
+                    setUp(page);
+                }
+                return page;
+            },
+            [setUp, templateName](Node& strip, Callback<Page&> ready) {
+                return InstantiateLater<T>(strip,
+                                           {ready.GetOwner(),
+                                            [setUp, ready](T& page) {
+                                                if (setUp) {
+                                                    setUp(page);
+                                                }
+                                                ready(page);
+                                            }},
+                                           templateName);
+            }};
+}
 
 } // namespace plinkary
