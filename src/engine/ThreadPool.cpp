@@ -3,6 +3,10 @@
 #include "engine/Engine.h"
 
 #include <QCoreApplication>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QThreadPool>
 
 namespace plinkary {
@@ -40,6 +44,12 @@ void ThreadPool::Run(std::function<void()> work, Callback<> onDone) {
                 }
             }));
         });
+}
+
+void ThreadPool::GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 bool ThreadPool::IsMainThread() {

@@ -65,6 +65,8 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
                 for (const Preparer prepare : preparers) {
                     prepare(*reading->database);
                 }
+                // The bytes' parsed tree is gone, and the tables stay among its gaps.
+                ThreadPool::GiveBackFreeMemory();
             } catch (...) {
                 // Thrown again on the main thread, where start-up stops as it would for any flaw found there.
                 reading->error = std::current_exception();
