@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <future>
-#include <malloc.h>
 #include <optional>
 
 namespace plinkary {
@@ -59,25 +58,25 @@ TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
     EXPECT_FALSE(HasInk(late));
 }
 
-// A large picture goes back to the system once nothing shows it, and comes again from its kept file; small ones stay
-// in memory, as they are drawn again and again.
+// A large picture goes back to the system once nothing shows it, as the store holds no share of its pixels, and comes
+// again from its kept file; small ones stay in memory, as they are drawn again and again.
 TEST(PictureStoreTest, ALargePictureIsNotKeptInMemoryOnceNothingShowsIt) {
     const Engine engine;
     const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
     const QSize large(1200, 1200);
-    const std::size_t before = mallinfo2().hblkhd;
     std::size_t drawn = 0;
     {
         const QImage shown = store->Load("scenes/sunburst", large, false);
         ASSERT_TRUE(HasInk(shown));
-        EXPECT_GE(mallinfo2().hblkhd, before + shown.sizeInBytes());
+        EXPECT_TRUE(shown.isDetached());
         drawn = qHashBits(shown.constBits(), shown.sizeInBytes());
     }
-    EXPECT_LT(mallinfo2().hblkhd, before + (1 << 20));
     const QImage again = store->Load("scenes/sunburst", large, false);
+    EXPECT_TRUE(again.isDetached());
     EXPECT_EQ(qHashBits(again.constBits(), again.sizeInBytes()), drawn);
 
     const QImage small = store->Load("icons/back", {120, 120}, false);
+    EXPECT_FALSE(small.isDetached());
     EXPECT_EQ(small.constBits(), store->Load("icons/back", {120, 120}, false).constBits());
 }
 
