@@ -65,8 +65,6 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
                 for (const Preparer prepare : preparers) {
                     prepare(*reading->database);
                 }
-                // The bytes' parsed tree is gone, and the tables stay among its gaps.
-                ThreadPool::GiveBackFreeMemory();
             } catch (...) {
                 // Thrown again on the main thread, where start-up stops as it would for any flaw found there.
                 reading->error = std::current_exception();
@@ -78,6 +76,8 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
              }
              Bind(reading->database, *manifestDatabase);
              Finish();
+             // The bytes' parsed tree is gone and the tables stay among its gaps; the start goes on meanwhile.
+             ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
          }});
 }
 
