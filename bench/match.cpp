@@ -17,7 +17,10 @@
 #include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
 
+#include <fmt/ranges.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <malloc.h>
 #include <optional>
 #include <thread>
@@ -43,6 +46,10 @@ double Milliseconds(Seconds time) {
 class FrameRecorder final : public Owner {
 public:
     FrameRecorder(BenchGame& game) : _game(game) {
+        if (const char* slow = std::getenv("PLINKARY_SLOW_FRAME_MS")) {
+            _slowMilliseconds = std::atof(slow);
+            _shown = game.GetDriver().Uis();
+        }
         game.GetDriver().onFrame.Connect(this, [this](Seconds time) { Record(time); });
         SceneManager::Get().onSceneLoaded.Connect(this, [this](Scene&, LoadSceneMode) { _changing = true; });
         SceneManager::Get().onSceneUnloaded.Connect(this, [this](const std::string&) { _changing = true; });
@@ -67,6 +74,10 @@ public:
 private:
     void Record(Seconds time) {
         const bool changed = std::exchange(_changing, false);
+        ++_frame;
+        if (_slowMilliseconds) {
+            ReportSlow(time, changed);
+        }
         if (recording) {
             (changed || _justChanged ? sceneMilliseconds : milliseconds).push_back(Milliseconds(time));
         }
@@ -79,7 +90,27 @@ private:
         }
     }
 
+    /// Names each frame that took longer than asked, with the screens that came and went in it.
+    void ReportSlow(Seconds time, bool changed) {
+        std::vector<std::string> shown = _game.GetDriver().Uis();
+        if (recording && Milliseconds(time) > *_slowMilliseconds) {
+            const auto missingFrom = [](const std::vector<std::string>& names, const std::vector<std::string>& in) {
+                std::vector<std::string> missing;
+                std::ranges::copy_if(names, std::back_inserter(missing),
+                                     [&](const std::string& name) { return std::ranges::find(in, name) == in.end(); });
+                return fmt::format("{}", fmt::join(missing, " "));
+            };
+            fmt::print(stderr, "slow frame {} {:.1f} ms{}: top {}, gone [{}], new [{}]\n", _frame, Milliseconds(time),
+                       changed || _justChanged ? " (scene change)" : "", shown.empty() ? "-" : shown.back(),
+                       missingFrom(_shown, shown), missingFrom(shown, _shown));
+        }
+        _shown = std::move(shown);
+    }
+
     BenchGame& _game;
+    std::optional<double> _slowMilliseconds;
+    std::vector<std::string> _shown;
+    int _frame = 0;
     bool _changing = false;
     bool _justChanged = false;
     bool _waiting = false;
