@@ -25,10 +25,13 @@ namespace plinkary::bench {
 class BenchGame : public GameTest, public Owner {
 public:
     /// A new player when `returning` is false: nothing has been agreed or paid yet.
+    /// The seed is the process's own unless `PLINKARY_BENCH_SEED` names one, which plays the same categories and bots
+    /// again when two builds are compared.
     BenchGame(const std::filesystem::path& folder, bool returning) {
         std::filesystem::remove(options.dataDir);
         options.dataDir = folder;
-        options.seed = static_cast<std::uint64_t>(getpid());
+        const char* seed = std::getenv("PLINKARY_BENCH_SEED");
+        options.seed = seed ? std::strtoull(seed, nullptr, 10) : static_cast<std::uint64_t>(getpid());
         hasConsented = !returning;
         hasTakenDailyBonus = !returning;
         patience = 100s;
@@ -82,6 +85,10 @@ inline std::string RunChild(const std::vector<std::string>& arguments) {
         throw std::runtime_error("cannot make a pipe");
     }
     const std::string program = ThisProgram();
+    // Each child plays on from the folders of those before it, so each has a seed of its own.
+    if (const char* seed = std::getenv("PLINKARY_BENCH_SEED")) {
+        setenv("PLINKARY_BENCH_SEED", std::to_string(std::strtoull(seed, nullptr, 10) + 1000).c_str(), 1);
+    }
     const pid_t child = fork();
     if (child == 0) {
         dup2(output[1], STDOUT_FILENO);
