@@ -34,7 +34,6 @@ void MainMenuScreen::Awake() {
     _refresh->onClick.Connect(this, [this] { FetchData(true); });
     _bonus->onClick.Connect(this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
     _freeCoin->onClick.Connect(this, [this] { OnButtonFreeCoin(_freeCoin->GetNode().Get<std::string>("bundleId")); });
-    _turnOnPush->onClick.Connect([] { NativeUtils::ShowNotificationSettings(); });
     ListenToClips();
 }
 
@@ -87,6 +86,10 @@ void MainMenuScreen::OnApplicationPause(bool paused) {
     }
 }
 
+void MainMenuScreen::OnClickTurnOnPush() {
+    NativeUtils::ShowNotificationSettings();
+}
+
 void MainMenuScreen::OnEndOfFrame() {
     if (std::exchange(_listStale, false)) {
         RebuildList();
@@ -96,7 +99,11 @@ void MainMenuScreen::OnEndOfFrame() {
 void MainMenuScreen::RebuildList() {
     const UserMatchCollection matches = _matchManager->DisplayMatches();
     GetNode().Set("hasMatch", matches.GetAllMatchCount() > 0);
-    _turnOnPush->SetActive(!NativeUtils::IsNotificationEnabled());
+    const bool asksForPush = !NativeUtils::IsNotificationEnabled();
+    GetNode().Set("asksForPush", asksForPush);
+    if (asksForPush) {
+        _turnOnPush.Make();
+    }
     _list->SetRows(MatchRows(matches, *_localizationSystem));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/widgets/Button.h"
 #include "menus/bonus/MenuRewardActions.h"
 #include "menus/main/MatchListView.h"
@@ -23,6 +24,7 @@ public:
 
     void OnNewGame();
     void OnTapLeaderBoard();
+    void OnClickTurnOnPush();
     /// For a layout's bonus controls, which pass the bundle's id.
     void OnButtonBonus(const std::string& bonusBundleId) { _rewards.OnButtonBonus(bonusBundleId); }
     void OnButtonFreeCoin(const std::string& bundleId) { _rewards.OnButtonFreeCoin(bundleId); }
@@ -57,7 +59,9 @@ private:
     Child<Button> _refresh{this, "refresh"};
     Child<Button> _bonus{this, "bonus"};
     Child<Button> _freeCoin{this, "freeCoin"};
-    Child<Button> _turnOnPush{this, "turnOnPush"};
+    ChildOnUse<Button> _turnOnPush{this, "turnOnPushLoader", "turnOnPush", [this](Button& turnOnPush) {
+                                       turnOnPush.onClick.Connect(this, &MainMenuScreen::OnClickTurnOnPush);
+                                   }};
     Child<Animator> _animator{this, "animator"};
     Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};
     Child<FollowedTopicsView> _followedTopics{this, "followedTopics"};

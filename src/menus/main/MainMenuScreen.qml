@@ -6,6 +6,7 @@ MenuPage {
     id: page
 
     property bool hasMatch: false
+    property bool asksForPush: false
 
     ColumnLayout {
         anchors.fill: parent
@@ -46,7 +47,15 @@ MenuPage {
 
         FollowedTopicsView { objectName: "followedTopics" }
 
-        ListRow { objectName: "turnOnPush"; Layout.topMargin: Theme.smallGap; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
+        // Only a player who has turned notifications off is asked, so the row is made only for them (`ChildOnUse`).
+        Loader {
+            objectName: "turnOnPushLoader"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.smallGap
+            visible: page.asksForPush
+            active: false
+            sourceComponent: ListRow { objectName: "turnOnPush"; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
+        }
 
         Item {
             id: room
