@@ -4,6 +4,7 @@
 #include "backend/device/NativeUtils.h"
 #include "backend/requests/MatchRequests.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "engine/Engine.h"
@@ -32,7 +33,6 @@ constexpr Seconds clipOverlap = 0.3s;
 void MainMenuScreen::Awake() {
     _newGame->onClick.Connect(this, &MainMenuScreen::OnNewGame);
     _refresh->onClick.Connect(this, [this] { FetchData(true); });
-    _bonus->onClick.Connect(this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
     _freeCoin->onClick.Connect(this, [this] { OnButtonFreeCoin(_freeCoin->GetNode().Get<std::string>("bundleId")); });
     ListenToClips();
 }
@@ -57,6 +57,8 @@ void MainMenuScreen::Start() {
     _matchManager->onFetchSuccess.Connect(rebuild);
     _gameEvent->Listen({this, rebuild}, {GameEvent::UI::EndGame_Shown});
     DeviceServices::Get().notifications->onEnabledChanged.Connect(rebuild);
+    MakeGiftForTesters();
+    DebugMode::OnDebugModeChanged().Connect(this, [this](bool) { MakeGiftForTesters(); });
 
     StartCoroutine(AnimEnter());
     StartCoroutine([this]() -> Routine {
@@ -83,6 +85,13 @@ void MainMenuScreen::OnApplicationPause(bool paused) {
     const bool enabled = NativeUtils::IsNotificationEnabled();
     if (std::exchange(_notificationEnabledBefore, enabled) != enabled && !paused) {
         UpdateListGame();
+    }
+}
+
+// Its own switch shows and hides it.
+void MainMenuScreen::MakeGiftForTesters() {
+    if (DebugMode::DebugEnable()) {
+        _bonus.Make();
     }
 }
 

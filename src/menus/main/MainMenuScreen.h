@@ -47,6 +47,7 @@ private:
     void RebuildList();
     void FetchData(bool showLoading);
     void OnFetchFailure(const std::string& error);
+    void MakeGiftForTesters();
     void PlayDefaultContent(std::string_view trigger);
 
     Inject<UIManager> _uiManager{this};
@@ -57,7 +58,10 @@ private:
     Child<MatchListView> _list{this, "matches"};
     Child<Button> _newGame{this, "newGame"};
     Child<Button> _refresh{this, "refresh"};
-    Child<Button> _bonus{this, "bonus"};
+    ChildOnUse<Button> _bonus{this, "bonusLoader", "bonus", [this](Button& bonus) {
+                                  bonus.onClick.Connect(
+                                      this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
+                              }};
     Child<Button> _freeCoin{this, "freeCoin"};
     ChildOnUse<Button> _turnOnPush{this, "turnOnPushLoader", "turnOnPush", [this](Button& turnOnPush) {
                                        turnOnPush.onClick.Connect(this, &MainMenuScreen::OnClickTurnOnPush);

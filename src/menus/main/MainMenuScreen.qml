@@ -20,18 +20,23 @@ MenuPage {
             Layout.bottomMargin: -20
 
             Label { Layout.fillWidth: true; key: "Menu.main_menu_versus"; style: "title"; size: 66 }
-            // A tester's gift: it pays at every tap, so it shows only in debug mode.
-            IconButton {
+            // A tester's gift: it pays at every tap, so it shows only in debug mode, and is made only then.
+            Loader {
                 property var behaviours: ["ActiveByDebugMode"]
                 property bool activeInDebugMode: true
                 property bool activeInPretendProductionMode: false
-                property string bundleId: "bonus_coins"
 
-                objectName: "bonus"
-                icon: "gift"
-                style: "quiet"
-                textColor: Theme.inkSoft
-                Accessible.name: Theme.text("WinBonus.title")
+                objectName: "bonusLoader"
+                active: false
+                sourceComponent: IconButton {
+                    property string bundleId: "bonus_coins"
+
+                    objectName: "bonus"
+                    icon: "gift"
+                    style: "quiet"
+                    textColor: Theme.inkSoft
+                    Accessible.name: Theme.text("WinBonus.title")
+                }
             }
             IconButton {
                 property string bundleId: "free_coins"
