@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Plinkary
 
-// A score or bonus of an answer's row: drawn as the kit's pill, with a plain text in place of its label. A full board
-// holds up to three a row, and their short numbers never need the label's shrinking, which cost most of a pill.
+// A short number in a capsule, with an optional glyph or picture: drawn as a pill, with a plain text in place of its
+// label. Long lists hold several a row, and a score never needs the label's shrinking, which costs most of a pill.
 Rectangle {
     id: pill
 
