@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFontDatabase>
 
+#include <cstring>
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
@@ -28,7 +29,7 @@ std::atomic<bool> installed = false;
 std::string FontFile() {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    // The family is asked for by its own name, so the configuration's aliases have nothing to add.
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
@@ -65,7 +66,41 @@ std::optional<Mapping> Map(const std::string& file) {
     return Mapping{start, static_cast<std::size_t>(status.st_size)};
 }
 
+std::uint32_t BigEndian(const unsigned char* at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = value << 8 | at[i];
+    }
+    return value;
+}
+
 } // namespace
+
+QByteArray HeadTable() {
+    if (!installed.load(std::memory_order_acquire)) {
+        return {};
+    }
+    // A font file starts with the count of its tables, then a 16-byte entry for each: tag, checksum, offset, length.
+    const auto* file = static_cast<const unsigned char*>(mapping.start);
+    constexpr std::size_t directory = 12;
+    constexpr std::size_t entrySize = 16;
+    if (mapping.size < directory) {
+        return {};
+    }
+    const std::size_t tables = BigEndian(file + 4, 2);
+    for (std::size_t i = 0; i < tables && directory + (i + 1) * entrySize <= mapping.size; ++i) {
+        const unsigned char* entry = file + directory + i * entrySize;
+        if (std::memcmp(entry, "head", 4) == 0) {
+            const std::size_t offset = BigEndian(entry + 8, 4);
+            const std::size_t length = BigEndian(entry + 12, 4);
+            if (offset > mapping.size || length > mapping.size - offset) {
+                return {};
+            }
+            return {reinterpret_cast<const char*>(file + offset), static_cast<qsizetype>(length)};
+        }
+    }
+    return {};
+}
 
 void Install() {
     static std::once_flag once;

@@ -323,9 +323,12 @@ std::string PictureStore::SourceStamp(const std::string& id) const {
         const std::scoped_lock lock(_drawnMutex);
         if (_emojiFontStamp.empty()) {
             // The font's header holds the checksum of the whole font, which changes with any new version of it.
-            QFont font(EmojiFont::Family);
-            font.setPixelSize(EmojiPixelSize);
-            const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+            QByteArray head = EmojiFont::HeadTable();
+            if (head.isEmpty()) {
+                QFont font(EmojiFont::Family);
+                font.setPixelSize(EmojiPixelSize);
+                head = QRawFont::fromFont(font).fontTable("head");
+            }
             _emojiFontStamp = "emoji " + ToHex(std::string_view(head.constData(), head.size()));
         }
         return _emojiFontStamp;

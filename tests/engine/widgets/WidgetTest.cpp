@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/EmojiFont.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
@@ -24,6 +25,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QQuickItem>
+#include <QRawFont>
 
 #include <fstream>
 #include <thread>
@@ -297,6 +299,15 @@ TEST_F(WidgetTest, EmojiDrawnOnAnyThreadLeaveNoneOfTheColourFontResident) {
         }
     }).join();
     EXPECT_THAT(ColourFontResidentKilobytes(), ElementsAre(0));
+}
+
+// Emoji kept on disk are stamped with this table, so a returning player's stay valid only while it reads the same.
+TEST_F(WidgetTest, TheColourFontsHeadIsReadFromTheMappingAsQtReadsIt) {
+    QFont font(EmojiFont::Family);
+    font.setPixelSize(109);
+    const QByteArray head = EmojiFont::HeadTable();
+    EXPECT_EQ(head.size(), 54);
+    EXPECT_EQ(head, QRawFont::fromFont(font).fontTable("head"));
 }
 
 // A plain picture is shown from the kept pixels themselves, so that a large one is not held twice.
