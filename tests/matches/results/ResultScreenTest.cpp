@@ -173,6 +173,28 @@ TEST_F(ResultScreenTest, EveryPageHasItsAnswersAfterAnotherScreenCoveredItAtOnce
     ExpectNoUi("Game.ResultScreen");
 }
 
+// A page takes more than a frame to make whole, so the page in view comes with its action and its middle comes over
+// the next frames: the answers of a played round, or the call to play one, never both.
+TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyTheMiddleItShows) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played" : "to play");
+        const MatchPtr match = MatchWithScores({{played ? 4 : unplayed, 3}});
+        if (played) {
+            match->rounds[0]->FindPlayer()->answers = {Said("Lion", 4)};
+        }
+        Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+        WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
+        const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+        EXPECT_NE(screen.Find(played ? "funBoringButtons" : "playRound"), nullptr);
+
+        ExpectText(played ? "Lion" : "Your turn!");
+        EXPECT_EQ(screen.Find(played ? "notPlayedPanel" : "playedPanel"), nullptr);
+        Wait(1s);
+        PressBack();
+        ExpectMenu();
+    }
+}
+
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
     Items().Set(ItemId::Star, 1);
     const MatchPtr match = MatchWithScores({{5, unplayed}});
