@@ -262,7 +262,24 @@ void ResultScreen::MoveBy(int addIndex, bool immediately) {
                     .OnComplete([this] { SetPagesInteractable(true); });
     }
     _matchManager->GetUserMatch(_matchData->id)->lastRoundIndex = target;
-    _matchManager->SaveUserMatch();
+    SaveShownPageSoon();
+}
+
+void ResultScreen::SaveShownPageSoon() {
+    if (!std::exchange(_shownPageUnsaved, true)) {
+        StartCoroutine([this]() -> Routine {
+            co_await NextFrame();
+            if (std::exchange(_shownPageUnsaved, false)) {
+                _matchManager->SaveUserMatch();
+            }
+        });
+    }
+}
+
+void ResultScreen::OnDestroy() {
+    if (std::exchange(_shownPageUnsaved, false)) {
+        _matchManager->SaveUserMatch();
+    }
 }
 
 void ResultScreen::SetPagesInteractable(bool interactable) {

@@ -47,6 +47,13 @@ TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
     ExpectMenu();
     Open(match->id);
     ExpectPage("Round 3", "2", "1");
+    // The page in view is saved a frame after the turn, and so outlasts the game.
+    Tap("previousRound");
+    Relaunch();
+    ExpectMenu();
+    Open(match->id);
+    ExpectPage("Round 2", "1", "1");
+    Tap("nextRound");
     Tap("fun");
     EXPECT_EQ(Saved<UserCategory>().categories.at(match->rounds[2]->categoryId).review, CategoryData::Review::fun);
     Tap("Next round");
