@@ -22,6 +22,7 @@ public:
     Routine TransitionEnter(Param param) override;
     void OnTransitionEnter(const Param& param) override;
     Routine TransitionExit(Param param) override;
+    Routine EnterPlacementOnceFilledIn();
     void OnBack() override { UIBack(); }
 
 private:
@@ -87,6 +88,8 @@ private:
     /// Saving the page in view encodes every match, so it waits for the frame after the opening or the page turn,
     /// which have the most to make.
     bool _shownPageUnsaved = false;
+    RoutineHandle _enterPlacement;
+    bool _placementEntered = false;
     bool _transitionFinish = false;
     bool _willShowBannerAfterClose = false;
 };

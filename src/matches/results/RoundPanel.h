@@ -26,6 +26,8 @@ public:
     void Refresh(MatchPtr matchData, ScoreByPlayer roundWinScores);
 
     bool EnablePlay() const { return _actions->EnablePlay(); }
+    /// Its middle, which comes after it, is there.
+    bool IsFilledIn() const { return static_cast<bool>(_panel); }
     RoundData& Round() const { return *_match->rounds.at(static_cast<std::size_t>(_roundIndex)); }
 
     void SetInteractable(bool interactable) { _canvasGroup->SetInteractable(interactable); }

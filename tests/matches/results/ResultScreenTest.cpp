@@ -181,8 +181,8 @@ TEST_F(ResultScreenTest, EveryPageHasItsAnswersAfterAnotherScreenCoveredItAtOnce
 }
 
 // A page takes more than a frame to make whole, so the page in view comes with its action and its middle comes over
-// the next frames: the answers of a played round, or the call to play one, never both.
-TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyTheMiddleItShows) {
+// the next frames: the answers of a played round, or the call to play one. What the page does not show is not made.
+TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows) {
     for (const bool played : {false, true}) {
         SCOPED_TRACE(played ? "played" : "to play");
         const MatchPtr match = MatchWithScores({{played ? 4 : unplayed, 3}});
@@ -192,10 +192,13 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyTheMiddleItS
         Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
         WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
         const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
-        EXPECT_NE(screen.Find(played ? "funBoringButtons" : "playRound"), nullptr);
+        EXPECT_NE(screen.Find(played ? "waitOpponent" : "playRound"), nullptr);
 
         ExpectText(played ? "Lion" : "Your turn!");
         EXPECT_EQ(screen.Find(played ? "notPlayedPanel" : "playedPanel"), nullptr);
+        for (const char* action : {"funBoringButtons", "continueRound", played ? "playRound" : "waitOpponent"}) {
+            EXPECT_EQ(screen.Find(action), nullptr) << action;
+        }
         Wait(1s);
         PressBack();
         ExpectMenu();
