@@ -77,7 +77,8 @@ std::vector<Node*> NodeStore::NodesUnder(QQuickItem& item) const {
         if (const auto found = _nodes.find(&current); found != _nodes.end()) {
             nodes.push_back(found->second.get());
         }
-        for (QQuickItem* child : current.childItems()) {
+        const QList<QQuickItem*> children = current.childItems();
+        for (QQuickItem* child : children) {
             self(self, *child);
         }
     };
@@ -269,7 +270,8 @@ void NodeStore::Bury(QQuickItem& item) {
         if (Templates::IsCopyRoot(current)) {
             copies.push_back(&current);
         }
-        for (QQuickItem* child : current.childItems()) {
+        const QList<QQuickItem*> children = current.childItems();
+        for (QQuickItem* child : children) {
             self(self, *child);
         }
     };
