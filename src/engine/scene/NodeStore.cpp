@@ -266,7 +266,8 @@ void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
 // left bindings and layouts of the rest pointing into deleted items.
 void NodeStore::Bury(QQuickItem& item) {
     std::vector<QQuickItem*> copies;
-    const auto collect = [&copies](const auto& self, QQuickItem& current) -> void {
+    const auto collect = [this, &copies](const auto& self, QQuickItem& current) -> void {
+        _fonts.Keep(current);
         if (Templates::IsCopyRoot(current)) {
             copies.push_back(&current);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FontKeeper.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<QQuickItem> _graveyard;
     /// Copies of templates to delete, each after the copies within it.
     std::deque<QPointer<QQuickItem>> _buried;
+    /// Held with the store, which ends before the application does, as a font must.
+    FontKeeper _fonts;
 };
 
 } // namespace plinkary
