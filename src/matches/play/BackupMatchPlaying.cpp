@@ -48,7 +48,7 @@ Routine BackupMatchPlaying::SubmitSavedRound() {
     }
 }
 
-void BackupMatchPlaying::OnEndOfFrame() {
+void BackupMatchPlaying::WriteIfDue() {
     if (std::exchange(_due, false) && _controller && _controller->GetMatchData()) {
         Write();
     }

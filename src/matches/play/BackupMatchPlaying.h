@@ -31,7 +31,15 @@ public:
 
 private:
     void Start() override;
-    void OnEndOfFrame() override;
+    void OnEndOfFrame() override { WriteIfDue(); }
+    // A phone may end a suspended game without another frame.
+    void OnApplicationPause(bool paused) override {
+        if (paused) {
+            WriteIfDue();
+        }
+    }
+    void OnApplicationQuit() override { WriteIfDue(); }
+    void WriteIfDue();
     Routine SubmitSavedRound();
     void Write() const;
     void Clear();
