@@ -31,9 +31,10 @@ constexpr int EmojiPixelSize = 109;
 /// Enough for the pictures of a few screens, in count and in memory: a few large ones stay a few.
 constexpr std::size_t DrawnPicturesKept = 96;
 constexpr std::int64_t DrawnBytesKept = 8 << 20;
-/// A larger one, such as the rays behind a prize, is read back from its file when shown again: kept, it would hold
-/// megabytes for screens long closed.
-constexpr std::int64_t LargestKeptInMemory = 1 << 20;
+/// A larger one, such as an avatar's frame or the rays behind a prize, is read back from its file when shown again:
+/// the allocator maps such blocks apart, so each kept one would hold its pages for screens long closed. Those are drawn
+/// on Qt's loader thread, where reading the file back costs no frame.
+constexpr std::int64_t LargestKeptInMemory = (256 << 10) - 1;
 /// As large as a picture may be asked for.
 constexpr int LargestKeptSide = 4096;
 /// What a drawn picture kept on disk leaves free of it, for the saves.

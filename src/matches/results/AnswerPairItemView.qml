@@ -14,7 +14,7 @@ RowLayout {
 
     spacing: Theme.smallGap
 
-    Pill {
+    ScorePill {
         objectName: "answerScore"
         Layout.minimumWidth: 92
         size: Theme.captionSize
