@@ -74,58 +74,29 @@ void AnswerView::UpdateFirstLetterScore(int score) {
 
 void AnswerView::UpdateBonusScore(int score, Color bonusColor) {
     _hasQuickDraw = true;
-    _quickDrawText = ScoreText(score);
-    _quickDrawColor = bonusColor;
-    if (_quickDrawScoreLabel) {
-        ShowQuickDrawScore();
-    } else if (_scoreShown) {
-        MakeBadges();
+    if (!_quickDrawScoreLabel) {
+        // The quick-draw badge comes before the arcade one.
+        _quickDrawScoreLabel =
+            &MakeBadge(_acardeBonusScoreLabel ? _acardeBonusScoreLabel->GetNode() : *_scoreSlot, "quickDrawScore");
     }
+    _quickDrawScoreLabel->GetNode().Set("color", bonusColor);
+    _quickDrawScoreLabel->SetText(ScoreText(score));
 }
 
 void AnswerView::UpdateAcardeBonusScore(int score) {
     _hasAcardeBonus = true;
-    _acardeText = "+" + std::to_string(score);
-    if (_acardeBonusScoreLabel) {
-        ShowAcardeScore();
-    } else if (_scoreShown) {
-        MakeBadges();
+    if (!_acardeBonusScoreLabel) {
+        _acardeBonusScoreLabel = &MakeBadge(*_scoreSlot, "arcadeScore");
+        _acardeBonusScoreLabel->GetNode().Set("arcade", true);
     }
+    _acardeBonusScoreLabel->SetText("+" + std::to_string(score));
 }
 
-void AnswerView::ShowQuickDrawScore() {
-    _quickDrawScoreLabel->GetNode().Set("color", _quickDrawColor);
-    _quickDrawScoreLabel->SetText(_quickDrawText);
-}
-
-void AnswerView::ShowAcardeScore() {
-    _acardeBonusScoreLabel->GetNode().Set("arcade", true);
-    _acardeBonusScoreLabel->SetText(_acardeText);
-}
-
-void AnswerView::MakeBadges() {
-    if (_hasQuickDraw && !_quickDrawScoreLabel && !_quickDrawComing.IsPending()) {
-        _quickDrawComing = MakeBadge("quickDrawScore", _quickDrawScoreLabel, &AnswerView::ShowQuickDrawScore);
-    }
-    if (_hasAcardeBonus && !_acardeBonusScoreLabel && !_acardeComing.IsPending()) {
-        _acardeComing = MakeBadge("arcadeScore", _acardeBonusScoreLabel, &AnswerView::ShowAcardeScore);
-    }
-}
-
-LaterCopy AnswerView::MakeBadge(const char* name, Handle<Label>& badge, void (AnswerView::*show)()) {
-    return InstantiateLater<Label>(
-        *_content,
-        {this,
-         [this, name, &badge, show](Label& made) {
-             made.GetNode().SetName(name);
-             // The quick-draw badge comes before the arcade one, whichever came first.
-             const bool beforeAcarde = &badge == &_quickDrawScoreLabel && _acardeBonusScoreLabel;
-             made.GetNode().SetSiblingIndex(
-                 (beforeAcarde ? _acardeBonusScoreLabel->GetNode() : *_scoreSlot).SiblingIndex());
-             badge = &made;
-             (this->*show)();
-         }},
-        "AnswerBadge");
+Label& AnswerView::MakeBadge(Node& before, const char* name) {
+    Label& badge = Instantiate<Label>(*_content, "AnswerBadge");
+    badge.GetNode().SetName(name);
+    badge.GetNode().SetSiblingIndex(before.SiblingIndex());
+    return badge;
 }
 
 void AnswerView::OnDuplicated() {
@@ -156,9 +127,6 @@ void AnswerView::ShowAnswerComplete() {
 
 void AnswerView::ShowScore() {
     _animator->SetTrigger("ShowScore");
-    // Not in the answer's own frame, which is the longest of a round: the frames while the score pops in are light.
-    _scoreShown = true;
-    MakeBadges();
     if (_answer.isValidAnswer() && (_answer.rarity >= Answer::Rarity::rare || GetNode().Get<bool>("firstLetter"))) {
         if (!_sparks) {
             _sparks = &Instantiate<ParticleBurst>(*_scoreSlot, "AnswerSparks");
@@ -170,15 +138,8 @@ void AnswerView::ShowScore() {
 }
 
 void AnswerView::ShowScoreComplete() {
-    // The badges appear now, made over the frames since the answer or, if those were full, at once.
-    _quickDrawComing.Complete();
-    _acardeComing.Complete();
-    const auto showQuickDraw = [this] {
-        if (_quickDrawScoreLabel) {
-            Animator::Of(_quickDrawScoreLabel->GetNode())->SetTrigger("appear");
-        }
-    };
-    if (_hasAcardeBonus && _acardeBonusScoreLabel) {
+    const auto showQuickDraw = [this] { Animator::Of(_quickDrawScoreLabel->GetNode())->SetTrigger("appear"); };
+    if (_hasAcardeBonus) {
         Animator::Of(_acardeBonusScoreLabel->GetNode())->SetTrigger("appear");
     }
     if (_hasQuickDraw && _hasAcardeBonus) {

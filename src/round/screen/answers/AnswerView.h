@@ -3,7 +3,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Child.h"
-#include "engine/scene/Templates.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ParticleBurst.h"
 #include "round/judging/AnswerViewModel.h"
@@ -39,13 +38,8 @@ private:
     void ShowScore();
     void ShowScoreComplete();
 
-    /// The badges earned so far, made over the frames' spare time from when the score starts to pop in, as they
-    /// appear only after it: made in the answer's own frame, they cost as much as a third of it.
-    void MakeBadges();
-    /// Once made, a badge lands in `badge` and `show` gives it its text.
-    LaterCopy MakeBadge(const char* name, Handle<Label>& badge, void (AnswerView::*show)());
-    void ShowQuickDrawScore();
-    void ShowAcardeScore();
+    /// A badge before the score, made on first use; `before` is the sibling it goes ahead of.
+    Label& MakeBadge(Node& before, const char* name);
 
     std::u32string ShownText() const;
     /// Question marks stand for the letters after the first `revealed`.
@@ -62,11 +56,6 @@ private:
     Handle<Label> _acardeBonusScoreLabel;
     Handle<ComboBonusView> _comboBonusGroup;
     Handle<ParticleBurst> _sparks;
-    LaterCopy _quickDrawComing;
-    LaterCopy _acardeComing;
-    std::string _quickDrawText;
-    Color _quickDrawColor;
-    std::string _acardeText;
 
     AnswerViewModel _answer;
     Tween _blink;
@@ -74,7 +63,6 @@ private:
     bool _isShowAsCombo = false;
     bool _hasQuickDraw = false;
     bool _hasAcardeBonus = false;
-    bool _scoreShown = false;
 };
 
 } // namespace plinkary
