@@ -4,6 +4,7 @@
 #include "engine/ThreadPool.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
+#include "engine/widgets/EmojiFont.h"
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
 #include "foundation/text/Encoding.h"
@@ -57,7 +58,7 @@ QImage Blank(const QSize& size) {
 /// Places each colour glyph's own bitmap where drawn text would have it. A painter would also keep every emoji it ever
 /// drew in the colour font's glyph cache, which nothing empties while the program runs.
 QImage DrawEmoji(const QString& emoji) {
-    QFont font("Noto Color Emoji");
+    QFont font(EmojiFont::Family);
     font.setPixelSize(EmojiPixelSize);
     QImage image = Blank(QFontMetrics(font).size(Qt::TextSingleLine, emoji));
     QTextLayout layout(emoji, font);
@@ -83,6 +84,7 @@ QImage DrawEmoji(const QString& emoji) {
             }
         }
     }
+    EmojiFont::LetPagesGo();
     return image;
 }
 
@@ -322,9 +324,12 @@ std::string PictureStore::SourceStamp(const std::string& id) const {
         const std::scoped_lock lock(_drawnMutex);
         if (_emojiFontStamp.empty()) {
             // The font's header holds the checksum of the whole font, which changes with any new version of it.
-            QFont font("Noto Color Emoji");
-            font.setPixelSize(EmojiPixelSize);
-            const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+            QByteArray head = EmojiFont::HeadTable();
+            if (head.isEmpty()) {
+                QFont font(EmojiFont::Family);
+                font.setPixelSize(EmojiPixelSize);
+                head = QRawFont::fromFont(font).fontTable("head");
+            }
             _emojiFontStamp = "emoji " + ToHex(std::string_view(head.constData(), head.size()));
         }
         return _emojiFontStamp;
