@@ -3,8 +3,11 @@
 #include "content/bundles/AssetManagerEx.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/GameDatabaseConfig.h"
+#include "core/startup/Bootstrap.h"
+#include "core/startup/Runner.h"
 #include "core/state/MemCached.h"
 #include "engine/ThreadPool.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
 #include "foundation/text/StringHash.h"
 #include "gameserver/Nightloom.h"
@@ -12,6 +15,20 @@
 #include "gameserver/manifest/Manifest.h"
 
 namespace plinkary {
+namespace {
+
+/// The bytes' parsed tree is gone and the tables stay among its gaps. Giving the free heap back costs a worker's time
+/// and makes the next allocations fault their pages in again, which the start would pay for; it is not needed before
+/// a round fills the heap, so it waits until the start is over and its first screen has filled in and come in.
+void GiveBackFreeHeapOnceQuiet() {
+    Runner::StartCoroutine([]() -> Routine {
+        co_await WaitUntil([] { return !Bootstrap::IsBooting() && !Templates::Get().IsIncubating(); });
+        co_await WaitForSeconds(1s);
+        ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+    });
+}
+
+} // namespace
 
 Routine LoadManifestFromLocal::ExecuteCoroutine() {
     GameService::Instance().PreInitialize();
@@ -76,8 +93,7 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
              }
              Bind(reading->database, *manifestDatabase);
              Finish();
-             // The bytes' parsed tree is gone and the tables stay among its gaps; the start goes on meanwhile.
-             ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+             GiveBackFreeHeapOnceQuiet();
          }});
 }
 
