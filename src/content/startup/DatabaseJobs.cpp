@@ -9,6 +9,7 @@
 #include "engine/ThreadPool.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
+#include "foundation/json/Json.h"
 #include "foundation/text/StringHash.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/gameservice/GameService.h"
@@ -72,13 +73,16 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
     }
     struct Reading {
         std::shared_ptr<PVGameDatabase> database;
+        /// The parsed text, which takes a worker some milliseconds to free and which nothing needs to wait for.
+        std::shared_ptr<Json> tree;
         std::exception_ptr error;
     };
     const auto reading = std::make_shared<Reading>();
     ThreadPool::Run(
         [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _onWorker->preparers] {
             try {
-                reading->database = PVGameDatabase::ReadBuiltIn(schema, bytes);
+                reading->tree = std::make_shared<Json>(ParseJson(bytes));
+                reading->database = PVGameDatabase::ReadBuiltInDocument(schema, *reading->tree);
                 for (const Preparer prepare : preparers) {
                     prepare(*reading->database);
                 }
@@ -93,6 +97,7 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
              }
              Bind(reading->database, *manifestDatabase);
              Finish();
+             ThreadPool::RunAside([tree = std::move(reading->tree)]() mutable { tree.reset(); });
              GiveBackFreeHeapOnceQuiet();
          }});
 }
