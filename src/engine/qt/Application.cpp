@@ -1,5 +1,6 @@
 #include "engine/qt/Application.h"
 
+#include "engine/widgets/EmojiFont.h"
 #include "foundation/Log.h"
 
 #include <QGuiApplication>
@@ -30,6 +31,7 @@ void EnsureApplication() {
     static char name[] = "plinkary";
     static char* arguments[] = {name, nullptr};
     new QGuiApplication(count, arguments);
+    EmojiFont::Install();
 }
 
 } // namespace plinkary

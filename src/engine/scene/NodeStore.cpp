@@ -295,7 +295,9 @@ void NodeStore::Clear() {
 Node& LoadChild(Node& loader, const char* name) {
     // A Loader that is not asynchronous makes its item within the write.
     loader.Item().setProperty("active", true);
-    return loader.Require(name);
+    Node& child = loader.Require(name);
+    Templates::Get().AttachBehaviours(child.Item());
+    return child;
 }
 
 } // namespace plinkary

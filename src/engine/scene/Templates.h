@@ -74,12 +74,14 @@ public:
     void MoveDoomedItem(QQuickItem& item, QQuickItem& parent);
     /// Whether Instantiate made the item, as the root of a copy of a template.
     static bool IsCopyRoot(const QQuickItem& item);
+    /// Gives the item and those under it the behaviours that they list, as a copy's own items get theirs when it is
+    /// made: for what a `Loader` makes later.
+    void AttachBehaviours(QQuickItem& item);
 
 private:
     friend class LaterCopy::Incubator;
 
     QQmlComponent& Load(std::string_view name);
-    void AttachBehaviours(QQuickItem& item);
     Node& Adopt(QQuickItem& item, std::string_view name, Node& parent, const std::function<void(Node&)>& attach);
     void Finish(LaterCopy::Incubator& incubator);
     void DropFinishedCopies();

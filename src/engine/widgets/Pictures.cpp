@@ -4,6 +4,7 @@
 #include "engine/ThreadPool.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
+#include "engine/widgets/EmojiFont.h"
 #include "foundation/Log.h"
 #include "foundation/crypto/Digest.h"
 #include "foundation/text/Encoding.h"
@@ -31,9 +32,10 @@ constexpr int EmojiPixelSize = 109;
 /// Enough for the pictures of a few screens, in count and in memory: a few large ones stay a few.
 constexpr std::size_t DrawnPicturesKept = 96;
 constexpr std::int64_t DrawnBytesKept = 8 << 20;
-/// A larger one, such as the rays behind a prize, is read back from its file when shown again: kept, it would hold
-/// megabytes for screens long closed.
-constexpr std::int64_t LargestKeptInMemory = 1 << 20;
+/// A larger one, such as an avatar's frame or the rays behind a prize, is read back from its file when shown again:
+/// the allocator maps such blocks apart, so each kept one would hold its pages for screens long closed. Those are drawn
+/// on Qt's loader thread, where reading the file back costs no frame.
+constexpr std::int64_t LargestKeptInMemory = (256 << 10) - 1;
 /// As large as a picture may be asked for.
 constexpr int LargestKeptSide = 4096;
 /// What a drawn picture kept on disk leaves free of it, for the saves.
@@ -56,7 +58,7 @@ QImage Blank(const QSize& size) {
 /// Places each colour glyph's own bitmap where drawn text would have it. A painter would also keep every emoji it ever
 /// drew in the colour font's glyph cache, which nothing empties while the program runs.
 QImage DrawEmoji(const QString& emoji) {
-    QFont font("Noto Color Emoji");
+    QFont font(EmojiFont::Family);
     font.setPixelSize(EmojiPixelSize);
     QImage image = Blank(QFontMetrics(font).size(Qt::TextSingleLine, emoji));
     QTextLayout layout(emoji, font);
@@ -82,6 +84,7 @@ QImage DrawEmoji(const QString& emoji) {
             }
         }
     }
+    EmojiFont::LetPagesGo();
     return image;
 }
 
@@ -321,9 +324,12 @@ std::string PictureStore::SourceStamp(const std::string& id) const {
         const std::scoped_lock lock(_drawnMutex);
         if (_emojiFontStamp.empty()) {
             // The font's header holds the checksum of the whole font, which changes with any new version of it.
-            QFont font("Noto Color Emoji");
-            font.setPixelSize(EmojiPixelSize);
-            const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+            QByteArray head = EmojiFont::HeadTable();
+            if (head.isEmpty()) {
+                QFont font(EmojiFont::Family);
+                font.setPixelSize(EmojiPixelSize);
+                head = QRawFont::fromFont(font).fontTable("head");
+            }
             _emojiFontStamp = "emoji " + ToHex(std::string_view(head.constData(), head.size()));
         }
         return _emojiFontStamp;

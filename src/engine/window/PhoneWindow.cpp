@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/qt/Application.h"
 #include "engine/qt/Convert.h"
+#include "engine/widgets/EmojiFont.h"
 #include "engine/window/CanvasHost.h"
 
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ std::unique_ptr<QGuiApplication> OpenDisplay() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     LogQtMessages();
+    EmojiFont::Install();
     return application;
 }
 

@@ -13,7 +13,7 @@ RowLayout {
 
     spacing: Theme.smallGap
 
-    Pill {
+    ScorePill {
         objectName: "answerScore"
         Layout.minimumWidth: 92
         size: Theme.captionSize

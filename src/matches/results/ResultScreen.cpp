@@ -262,7 +262,24 @@ void ResultScreen::MoveBy(int addIndex, bool immediately) {
                     .OnComplete([this] { SetPagesInteractable(true); });
     }
     _matchManager->GetUserMatch(_matchData->id)->lastRoundIndex = target;
-    _matchManager->SaveUserMatch();
+    SaveShownPageSoon();
+}
+
+void ResultScreen::SaveShownPageSoon() {
+    if (!std::exchange(_shownPageUnsaved, true)) {
+        StartCoroutine([this]() -> Routine {
+            co_await NextFrame();
+            if (std::exchange(_shownPageUnsaved, false)) {
+                _matchManager->SaveUserMatch();
+            }
+        });
+    }
+}
+
+void ResultScreen::OnDestroy() {
+    if (std::exchange(_shownPageUnsaved, false)) {
+        _matchManager->SaveUserMatch();
+    }
 }
 
 void ResultScreen::SetPagesInteractable(bool interactable) {
@@ -352,10 +369,22 @@ Routine ResultScreen::TransitionEnter(Param) {
     _animator->SetTrigger("appear");
     PlayPagesAnim("appear");
     co_await NextFrame();
+    _enterPlacement = StartCoroutine(EnterPlacementOnceFilledIn());
+    _transitionFinish = true;
+}
+
+// A page's banner slot comes with its middle, a few frames after the page, and hears only of a placement entered once
+// it has started.
+Routine ResultScreen::EnterPlacementOnceFilledIn() {
+    co_await WaitUntil([this] {
+        return PageCount() == 0 || !_roundPanels.at(static_cast<std::size_t>(_currentRound)) ||
+               _roundPanels.at(static_cast<std::size_t>(_currentRound))->IsFilledIn();
+    });
+    co_await NextFrame();
     if (_ads) {
         _ads->EnterBannerPlacement(adPlacement);
+        _placementEntered = true;
     }
-    _transitionFinish = true;
 }
 
 void ResultScreen::OnTransitionEnter(const Param&) {
@@ -366,11 +395,12 @@ void ResultScreen::OnTransitionEnter(const Param&) {
 
 Routine ResultScreen::TransitionExit(Param) {
     _transitionFinish = false;
+    _enterPlacement.Stop();
     PlaySFX(false);
     _animator->SetTrigger("disappear");
     PlayPagesAnim("disappear");
     co_await WaitForSeconds(0.7s);
-    if (_ads) {
+    if (_ads && std::exchange(_placementEntered, false)) {
         _ads->ExitBannerPlacement(adPlacement);
     }
     if (_willShowBannerAfterClose) {

@@ -22,11 +22,13 @@ public:
     Routine TransitionEnter(Param param) override;
     void OnTransitionEnter(const Param& param) override;
     Routine TransitionExit(Param param) override;
+    Routine EnterPlacementOnceFilledIn();
     void OnBack() override { UIBack(); }
 
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void ProcessFirstRoundReward();
     void InitUI();
@@ -39,6 +41,7 @@ private:
     std::optional<int> NextPageToBuild() const;
     Routine BuildPages();
     void MoveBy(int addIndex, bool immediately);
+    void SaveShownPageSoon();
     void SetPagesInteractable(bool interactable);
     void PlayPagesAnim(std::string_view trigger);
     int PageCount() const { return static_cast<int>(_pageTotals.size()); }
@@ -82,6 +85,11 @@ private:
     std::string _pagesAnim;
     Tween _move;
     RoutineHandle _buildPages;
+    /// Saving the page in view encodes every match, so it waits for the frame after the opening or the page turn,
+    /// which have the most to make.
+    bool _shownPageUnsaved = false;
+    RoutineHandle _enterPlacement;
+    bool _placementEntered = false;
     bool _transitionFinish = false;
     bool _willShowBannerAfterClose = false;
 };

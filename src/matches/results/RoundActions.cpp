@@ -6,12 +6,22 @@
 
 namespace plinkary {
 
-void RoundActions::Awake() {
-    _play->onClick.Connect(this, [this] { onPlay.Emit(); });
-    _fun->onClick.Connect(this, [this] { Rate(CategoryData::Review::fun, GameEvent::Button::Like_Category); });
-    _boring->onClick.Connect(this, [this] { Rate(CategoryData::Review::boring, GameEvent::Button::Dislike_Category); });
-    for (Button* button : {&*_returnMenu, &*_waitOpponent, &*_continue}) {
-        button->onClick.Connect(this, [this] { onContinue.Emit(); });
+void RoundActions::SetUpRating(Node& row) {
+    row.Require("fun").GetOrAddComponent<Button>().onClick.Connect(
+        this, [this] { Rate(CategoryData::Review::fun, GameEvent::Button::Like_Category); });
+    row.Require("boring").GetOrAddComponent<Button>().onClick.Connect(
+        this, [this] { Rate(CategoryData::Review::boring, GameEvent::Button::Dislike_Category); });
+}
+
+void RoundActions::GoesOn(Button& button) {
+    button.onClick.Connect(this, [this] { onContinue.Emit(); });
+}
+
+template <class T>
+void RoundActions::Show(ChildOnUse<T>& action, Child<Node>& loader, bool shown) {
+    loader->SetActive(shown);
+    if (shown) {
+        action.Make();
     }
 }
 
@@ -41,14 +51,16 @@ void RoundActions::UpdateActionButtons() {
     const bool isMatchOver = _match->isOver();
     const bool isDone = !EnablePlay();
 
-    _play->SetActive(!isDone);
-    _funBoringButtons->SetActive(isDone && !isRated && !isLast);
-    _returnMenu->SetActive(isDone && !isRated && isLast && isMatchOver);
+    Show(_play, _playLoader, !isDone);
+    Show(_funBoringButtons, _rateLoader, isDone && !isRated && !isLast);
+    Show(_returnMenu, _returnMenuLoader, isDone && !isRated && isLast && isMatchOver);
     const bool isWaiting = !isMatchOver && (isRated ? !Round().isOver() : isLast);
-    _waitOpponent->SetActive(isDone && isWaiting);
-    _continue->SetActive(isDone && isRated && !isWaiting);
-    const bool leadsToMenu = isMatchOver || _roundIndex + 1 == MatchData::TOTAL_VERSUS_ROUND;
-    _continue->SetKey(leadsToMenu ? "result.button_return_menu" : "result.button_next_round");
+    Show(_waitOpponent, _waitOpponentLoader, isDone && isWaiting);
+    Show(_continue, _continueLoader, isDone && isRated && !isWaiting);
+    if (_continue) {
+        const bool leadsToMenu = isMatchOver || _roundIndex + 1 == MatchData::TOTAL_VERSUS_ROUND;
+        _continue->SetKey(leadsToMenu ? "result.button_return_menu" : "result.button_next_round");
+    }
 }
 
 } // namespace plinkary

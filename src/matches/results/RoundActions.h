@@ -2,6 +2,7 @@
 
 #include "core/player/UserCategory.h"
 #include "engine/scene/Child.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/widgets/Button.h"
 #include "round/match/MatchData.h"
 
@@ -21,7 +22,8 @@ public:
     Signal<> onContinue;
 
 private:
-    void Awake() override;
+    void SetUpRating(Node& row);
+    void GoesOn(Button& button);
 
     const RoundData& Round() const { return *_match->rounds.at(static_cast<std::size_t>(_roundIndex)); }
     void Rate(CategoryData::Review review, int eventId);
@@ -30,13 +32,22 @@ private:
     Inject<GameData> _gameData{this};
     Inject<GameEventManager> _gameEvent{this};
 
-    Child<Button> _play{this, "playRound"};
-    Child<Node> _funBoringButtons{this, "funBoringButtons"};
-    Child<Button> _fun{this, "fun"};
-    Child<Button> _boring{this, "boring"};
-    Child<Button> _returnMenu{this, "returnMenu"};
-    Child<Button> _waitOpponent{this, "waitOpponent"};
-    Child<Button> _continue{this, "continueRound"};
+    template <class T>
+    void Show(ChildOnUse<T>& action, Child<Node>& loader, bool shown);
+
+    // The most a page shows is one.
+    Child<Node> _playLoader{this, "playLoader"};
+    Child<Node> _rateLoader{this, "rateLoader"};
+    Child<Node> _returnMenuLoader{this, "returnMenuLoader"};
+    Child<Node> _waitOpponentLoader{this, "waitOpponentLoader"};
+    Child<Node> _continueLoader{this, "continueLoader"};
+    ChildOnUse<Button> _play{this, "playLoader", "playRound",
+                             [this](Button& button) { button.onClick.Connect(this, [this] { onPlay.Emit(); }); }};
+    ChildOnUse<Node> _funBoringButtons{this, "rateLoader", "funBoringButtons", [this](Node& row) { SetUpRating(row); }};
+    ChildOnUse<Button> _returnMenu{this, "returnMenuLoader", "returnMenu", [this](Button& button) { GoesOn(button); }};
+    ChildOnUse<Button> _waitOpponent{this, "waitOpponentLoader", "waitOpponent",
+                                     [this](Button& button) { GoesOn(button); }};
+    ChildOnUse<Button> _continue{this, "continueLoader", "continueRound", [this](Button& button) { GoesOn(button); }};
 
     MatchPtr _match;
     int _roundIndex = 0;

@@ -33,8 +33,6 @@ bool HasAnybodyPlayed(const RoundData& round) {
 void RoundPanel::Awake() {
     _actions->onPlay.Connect(this, [this] { onUIPlay.Emit(); });
     _actions->onContinue.Connect(this, [this] { onUIContinue.Emit(); });
-    _reveal->onReveal.Connect(this, [this] { onUIRevealAnswer.Emit(Round()); });
-    _suggest->onClick.Connect(this, &RoundPanel::UISuggest);
     _swapCategory->onClick.Connect(this, &RoundPanel::UIOpenCategoryList);
     _animator->On("PlayAppearAnswerViewAnim", this, [this] {
         if (!std::exchange(_answerShown, true)) {
@@ -50,9 +48,7 @@ void RoundPanel::Init(int roundIndex, MatchPtr matchData, ScoreByPlayer roundWin
     _hideAds = hideAds;
 
     GetNode().Set("roundIndex", roundIndex);
-    _floatBanner->enablePlacement = _ads && !_ads->IsRemovedAd();
     _swapCategory->SetActive(DebugMode::DebugEnable());
-    _reveal->Init(_match->id, roundIndex);
     UpdateUI();
     ShowAnswers();
 }
@@ -61,7 +57,9 @@ void RoundPanel::Refresh(MatchPtr matchData, ScoreByPlayer roundWinScores) {
     _match = std::move(matchData);
     _roundWinScores = std::move(roundWinScores);
     UpdateUI();
-    _answersRoot->DestroyChildren();
+    if (_answersRoot) {
+        _answersRoot->DestroyChildren();
+    }
     _answerViews.clear();
     ShowAnswers();
     if (_answerShown) {
@@ -75,13 +73,62 @@ void RoundPanel::UpdateUI() {
     ShowCategory();
     ShowPlayer(*_localView, _match->GetUserPlayer());
     ShowPlayer(*_opponentView, _match->GetOpponentPlayer());
-    ShowRoundTotals();
-
-    const bool showAnswers = Round().DidUserPlayedThisRound() || _hideAds;
-    _playedPanel->SetActive(showAnswers);
-    _notPlayedPanel->SetActive(!showAnswers);
     _actions->Init(_match, _roundIndex);
-    GetNode().Set("canPlay", EnablePlay());
+    ShowPanel(Round().DidUserPlayedThisRound() || _hideAds);
+    FillPanel();
+}
+
+void RoundPanel::ShowPanel(bool withAnswers) {
+    if ((_panel || _comingPanel.IsPending()) && _panelWithAnswers == withAnswers) {
+        return;
+    }
+    _comingPanel.Cancel();
+    if (_panel) {
+        _panel->Destroy();
+        _panel = {};
+        _answersRoot = {};
+        _answerViews.clear();
+    }
+    _panelWithAnswers = withAnswers;
+    _comingPanel = Templates::Get().InstantiateLater(withAnswers ? "RoundAnswersPanel" : "RoundToPlayPanel", *_middle,
+                                                     {this, [this, withAnswers](Node& panel) {
+                                                          TakePanel(panel, withAnswers);
+                                                          FillPanel();
+                                                      }});
+}
+
+void RoundPanel::TakePanel(Node& panel, bool withAnswers) {
+    _panel = &panel;
+    if (!withAnswers) {
+        panel.Require("floatBanner").GetOrAddComponent<FloatBannerSlot>().enablePlacement =
+            _ads && !_ads->IsRemovedAd();
+        return;
+    }
+    _localTotalScore = &panel.Require("localTotalScore").GetOrAddComponent<Label>();
+    _opponentTotalScore = &panel.Require("opponentTotalScore").GetOrAddComponent<Label>();
+    _answersRoot = &panel.Require("answerRows");
+    _noAnswers = &panel.Require("noAnswers").GetOrAddComponent<Label>();
+    auto& reveal = panel.Require("revealAnswers").GetOrAddComponent<RevealAnswerButton>();
+    reveal.onReveal.Connect(this, [this] { onUIRevealAnswer.Emit(Round()); });
+    reveal.Init(_match->id, _roundIndex);
+    panel.Require("suggest").GetOrAddComponent<Button>().onClick.Connect(this, &RoundPanel::UISuggest);
+}
+
+void RoundPanel::FillPanel() {
+    if (!_panel) {
+        return;
+    }
+    if (_panelWithAnswers) {
+        ShowRoundTotals();
+        _noAnswers->SetActive(_rows.empty());
+        return;
+    }
+    const auto categories = _database->Get<CategoryDB>();
+    const CategoryPtr category = categories->GetCategoryById(Round().categoryId);
+    _panel->Require("categoryIcon")
+        .GetOrAddComponent<Image>()
+        .SetSource(category && !category->icon.empty() ? category->icon : categories->defaultCategoryIcon);
+    _panel->Set("canPlay", EnablePlay());
 }
 
 void RoundPanel::ShowCategory() {
@@ -89,7 +136,6 @@ void RoundPanel::ShowCategory() {
     // The opponent's game may know a category that this one has yet to download.
     const CategoryPtr category = categories->GetCategoryById(Round().categoryId);
     _roundName->SetText(category ? category->PublicName() : "");
-    _categoryIcon->SetSource(category && !category->icon.empty() ? category->icon : categories->defaultCategoryIcon);
 }
 
 void RoundPanel::ShowPlayer(PlayerView& view, const std::shared_ptr<Profile>& player) {
@@ -113,10 +159,16 @@ void RoundPanel::ShowRoundTotals() {
 
 void RoundPanel::ShowAnswers() {
     _rows = BuildAnswerRows(Round(), *_database->Get<InGameConfig>(), *_loc);
-    _noAnswers->SetActive(_rows.empty());
+    if (_panelWithAnswers && _noAnswers) {
+        _noAnswers->SetActive(_rows.empty());
+    }
 }
 
 bool RoundPanel::BuildAnswers(std::chrono::steady_clock::time_point deadline) {
+    if (!_answersRoot) {
+        // Rows come only with a played round, whose panel is on its way.
+        return _rows.empty();
+    }
     while (_answerViews.size() < _rows.size()) {
         AnswerPair& view = Instantiate<AnswerPair>(*_answersRoot);
         view.Init(_rows[_answerViews.size()]);

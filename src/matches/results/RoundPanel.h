@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "matches/results/AnswerPair.h"
@@ -25,6 +26,8 @@ public:
     void Refresh(MatchPtr matchData, ScoreByPlayer roundWinScores);
 
     bool EnablePlay() const { return _actions->EnablePlay(); }
+    /// Its middle, which comes after it, is there.
+    bool IsFilledIn() const { return static_cast<bool>(_panel); }
     RoundData& Round() const { return *_match->rounds.at(static_cast<std::size_t>(_roundIndex)); }
 
     void SetInteractable(bool interactable) { _canvasGroup->SetInteractable(interactable); }
@@ -42,6 +45,9 @@ private:
     void Awake() override;
 
     void UpdateUI();
+    void ShowPanel(bool withAnswers);
+    void TakePanel(Node& panel, bool withAnswers);
+    void FillPanel();
     void ShowCategory();
     void ShowPlayer(PlayerView& view, const std::shared_ptr<Profile>& player);
     void ShowRoundTotals();
@@ -64,24 +70,24 @@ private:
     Child<Label> _title{this, "roundTitle"};
     Child<Label> _roundName{this, "roundName"};
     Child<Button> _swapCategory{this, "swapCategory"};
-    Child<Image> _categoryIcon{this, "categoryIcon"};
     Child<PlayerView> _localView{this, "localPlayer"};
     Child<PlayerView> _opponentView{this, "opponentPlayer"};
-    Child<Label> _localTotalScore{this, "localTotalScore"};
-    Child<Label> _opponentTotalScore{this, "opponentTotalScore"};
-    Child<Node> _playedPanel{this, "playedPanel"};
-    Child<Node> _notPlayedPanel{this, "notPlayedPanel"};
-    Child<FloatBannerSlot> _floatBanner{this, "floatBanner"};
-    Child<Node> _answersRoot{this, "answerRows"};
-    Child<Label> _noAnswers{this, "noAnswers"};
-    Child<RevealAnswerButton> _reveal{this, "revealAnswers"};
-    Child<Button> _suggest{this, "suggest"};
     Child<RoundActions> _actions{this, "roundActions"};
+    Child<Node> _middle{this, "middle"};
 
     MatchPtr _match;
     int _roundIndex = 0;
     ScoreByPlayer _roundWinScores;
     bool _hideAds = false;
+    /// The middle of the page, made over the frames' spare time: the totals and answers once the local player has
+    /// played the round, else the call to play it. Its parts are bound once it is there.
+    LaterCopy _comingPanel;
+    bool _panelWithAnswers = false;
+    Handle<Node> _panel;
+    Handle<Label> _localTotalScore;
+    Handle<Label> _opponentTotalScore;
+    Handle<Node> _answersRoot;
+    Handle<Label> _noAnswers;
     /// Built a few a frame, as a long round's rows would hold up a frame.
     std::vector<AnswerRow> _rows;
     std::vector<Handle<AnswerPair>> _answerViews;

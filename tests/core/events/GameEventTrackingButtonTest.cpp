@@ -1,6 +1,7 @@
 #include "core/events/GameEventTrackingButton.h"
 #include "core/events/GameEvent.h"
 #include "engine/Engine.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/WaitForClick.h"
 
@@ -36,6 +37,10 @@ TEST(GameEventTrackingButtonTest, AClickRaisesTheTemplatesEventAndEndsAWaitForIt
                                             GameEvent::Button::Play_Round, GameEvent::Button::Play));
     EXPECT_THAT(payloads, testing::ElementsAre("none", "none", "none", "Versus"))
         << "a template's data is the payload; without it there is none";
+
+    heard.clear();
+    LoadChild(root.Require("laterLoader"), "later").GetOrAddComponent<Button>().Press();
+    EXPECT_THAT(heard, testing::ElementsAre(GameEvent::Button::Play)) << "a part made later has its behaviours too";
 }
 
 } // namespace

@@ -19,4 +19,14 @@ Item {
         property string eventId: "SFX/Common"
         property int countTrack: 2
     }
+    // Made only when first wanted (`ChildOnUse`).
+    Loader {
+        objectName: "laterLoader"
+        active: false
+        sourceComponent: Button {
+            objectName: "later"
+            property var behaviours: ["GameEventTrackingButton"]
+            property string eventId: "Button/Play"
+        }
+    }
 }

@@ -59,21 +59,26 @@ TEST(PictureStoreTest, ADrawingOutlivesTheGameAndARequestAfterItDrawsNothing) {
 }
 
 // A large picture goes back to the system once nothing shows it, as the store holds no share of its pixels, and comes
-// again from its kept file; small ones stay in memory, as they are drawn again and again.
+// again from its kept file; small ones stay in memory, as they are drawn again and again. An avatar's frame is large:
+// the allocator maps its pixels apart, so kept they would stay out of the heap's reach for screens long closed.
 TEST(PictureStoreTest, ALargePictureIsNotKeptInMemoryOnceNothingShowsIt) {
     const Engine engine;
     const std::shared_ptr<const PictureStore> store = Pictures::Get().Store().lock();
-    const QSize large(1200, 1200);
-    std::size_t drawn = 0;
-    {
-        const QImage shown = store->Load("scenes/sunburst", large, false);
-        ASSERT_TRUE(HasInk(shown));
-        EXPECT_TRUE(shown.isDetached());
-        drawn = qHashBits(shown.constBits(), shown.sizeInBytes());
+    for (const auto& [id, large] :
+         {std::pair{"scenes/sunburst", QSize(1200, 1200)}, std::pair{"frames/white", QSize(440, 440)},
+          std::pair{"icons/back", QSize(260, 260)}}) {
+        SCOPED_TRACE(id);
+        std::size_t drawn = 0;
+        {
+            const QImage shown = store->Load(id, large, false);
+            ASSERT_TRUE(HasInk(shown));
+            EXPECT_TRUE(shown.isDetached());
+            drawn = qHashBits(shown.constBits(), shown.sizeInBytes());
+        }
+        const QImage again = store->Load(id, large, false);
+        EXPECT_TRUE(again.isDetached());
+        EXPECT_EQ(qHashBits(again.constBits(), again.sizeInBytes()), drawn);
     }
-    const QImage again = store->Load("scenes/sunburst", large, false);
-    EXPECT_TRUE(again.isDetached());
-    EXPECT_EQ(qHashBits(again.constBits(), again.sizeInBytes()), drawn);
 
     const QImage small = store->Load("icons/back", {120, 120}, false);
     EXPECT_FALSE(small.isDetached());

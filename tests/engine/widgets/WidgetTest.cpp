@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/EmojiFont.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Markup.h"
@@ -24,6 +25,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QQuickItem>
+#include <QRawFont>
+
+#include <fstream>
+#include <thread>
 
 namespace plinkary {
 namespace {
@@ -267,6 +272,42 @@ TEST_F(WidgetTest, AnEmojiIsDrawnInColourAndASequenceAsOnePicture) {
     EXPECT_EQ(middle.alpha(), 255);
     EXPECT_GT(middle.red(), 2 * middle.blue());
     EXPECT_EQ(Pictures().Load("👨‍👩‍👧", {64, 64}, false).size(), apple.size());
+}
+
+/// The resident kilobytes of each mapping of the colour font's file.
+std::vector<int> ColourFontResidentKilobytes() {
+    std::vector<int> mappings;
+    std::ifstream smaps("/proc/self/smaps");
+    bool inFont = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.find('-') < line.find(' ')) {
+            inFont = line.find("ColorEmoji") != std::string::npos;
+        } else if (inFont && line.starts_with("Rss:")) {
+            mappings.push_back(std::stoi(line.substr(4)));
+        }
+    }
+    return mappings;
+}
+
+// Each new emoji would leave its share of the 11 MB file resident for the rest of the run, on every thread that drew.
+TEST_F(WidgetTest, EmojiDrawnOnAnyThreadLeaveNoneOfTheColourFontResident) {
+    const auto store = Pictures::Get().Store().lock();
+    store->Load("🦊", {200, 200}, false);
+    std::thread([&store] {
+        for (const char* emoji : {"🐙", "🌋", "🧭"}) {
+            store->Load(emoji, {200, 200}, false);
+        }
+    }).join();
+    EXPECT_THAT(ColourFontResidentKilobytes(), ElementsAre(0));
+}
+
+// Emoji kept on disk are stamped with this table, so a returning player's stay valid only while it reads the same.
+TEST_F(WidgetTest, TheColourFontsHeadIsReadFromTheMappingAsQtReadsIt) {
+    QFont font(EmojiFont::Family);
+    font.setPixelSize(109);
+    const QByteArray head = EmojiFont::HeadTable();
+    EXPECT_EQ(head.size(), 54);
+    EXPECT_EQ(head, QRawFont::fromFont(font).fontTable("head"));
 }
 
 // A plain picture is shown from the kept pixels themselves, so that a large one is not held twice.

@@ -47,6 +47,13 @@ TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
     ExpectMenu();
     Open(match->id);
     ExpectPage("Round 3", "2", "1");
+    // The page in view is saved a frame after the turn, and so outlasts the game.
+    Tap("previousRound");
+    Relaunch();
+    ExpectMenu();
+    Open(match->id);
+    ExpectPage("Round 2", "1", "1");
+    Tap("nextRound");
     Tap("fun");
     EXPECT_EQ(Saved<UserCategory>().categories.at(match->rounds[2]->categoryId).review, CategoryData::Review::fun);
     Tap("Next round");
@@ -171,6 +178,31 @@ TEST_F(ResultScreenTest, EveryPageHasItsAnswersAfterAnotherScreenCoveredItAtOnce
     Tap("back");
     ExpectMenu();
     ExpectNoUi("Game.ResultScreen");
+}
+
+// A page takes more than a frame to make whole, so the page in view comes with its action and its middle comes over
+// the next frames: the answers of a played round, or the call to play one. What the page does not show is not made.
+TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows) {
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played" : "to play");
+        const MatchPtr match = MatchWithScores({{played ? 4 : unplayed, 3}});
+        if (played) {
+            match->rounds[0]->FindPlayer()->answers = {Said("Lion", 4)};
+        }
+        Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+        WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
+        const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+        EXPECT_NE(screen.Find(played ? "waitOpponent" : "playRound"), nullptr);
+
+        ExpectText(played ? "Lion" : "Your turn!");
+        EXPECT_EQ(screen.Find(played ? "notPlayedPanel" : "playedPanel"), nullptr);
+        for (const char* action : {"funBoringButtons", "continueRound", played ? "playRound" : "waitOpponent"}) {
+            EXPECT_EQ(screen.Find(action), nullptr) << action;
+        }
+        Wait(1s);
+        PressBack();
+        ExpectMenu();
+    }
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {

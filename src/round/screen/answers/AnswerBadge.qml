@@ -2,7 +2,7 @@ import QtQuick
 
 // A bonus beside an answer's score: the quick-draw bolt or the arcade flame. Few answers earn one, so a row makes
 // it only when needed.
-Pill {
+ScorePill {
     id: badge
 
     property bool arcade: false

@@ -58,7 +58,7 @@ Item {
                 implicitWidth: score.width
                 implicitHeight: score.height
 
-                Pill {
+                ScorePill {
                     id: score
                     objectName: "score"
                     width: Math.max(implicitWidth, 144)

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Plinkary
+
+// A short number in a capsule, with an optional glyph or picture: drawn as a pill, with a plain text in place of its
+// label. Long lists hold several a row, and a score never needs the label's shrinking, which costs most of a pill.
+Rectangle {
+    id: pill
+
+    property string text
+    property string key
+    property string icon
+    property string picture
+    property int size: Theme.captionSize
+    property color textColor: Qt.colorEqual(color, Theme.brandSoft) ? Theme.brand : Theme.textOn(color)
+
+    readonly property string widget: "Pill"
+    readonly property string displayText: key !== "" ? Theme.text(key) : text
+
+    implicitWidth: Math.max(implicitHeight, row.implicitWidth + size * 1.3)
+    implicitHeight: Math.round(size * 1.9)
+    radius: height / 2
+    color: Theme.brandSoft
+
+    RowLayout {
+        id: row
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, pill.width - pill.size * 0.6)
+        spacing: pill.size * 0.3
+
+        Picture {
+            visible: source !== ""
+            source: pill.icon !== "" ? "icons/" + pill.icon : pill.picture
+            size: pill.size * (pill.icon !== "" ? 1.1 : 1.3)
+            color: pill.icon !== "" ? pill.textColor : "white"
+        }
+        Text {
+            // The driver reads it as it reads a label.
+            readonly property string widget: "Label"
+
+            // Whole units, as a label measures itself.
+            Layout.preferredWidth: Math.ceil(implicitWidth)
+            Layout.preferredHeight: Math.ceil(implicitHeight)
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: pill.displayText
+            textFormat: Text.PlainText
+            color: pill.textColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: pill.size
+            font.weight: Font.ExtraBold
+            font.hintingPreference: Font.PreferNoHinting
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}
