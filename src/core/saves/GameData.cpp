@@ -61,7 +61,41 @@ GameData::~GameData() = default;
 
 bool GameData::SaveProfileData(const IProfileData* data) {
     const RecordSlot* slot = SlotToSave(data);
-    return !slot || _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+    if (!slot) {
+        return true;
+    }
+    if (_onceEach && !FailedWrites::Get().IsGathering()) {
+        const std::size_t index = *_profileData->Records().IndexOf(typeid(*data));
+        if (!_onceEach->saved.insert(index).second) {
+            _onceEach->again.insert(index);
+            return true;
+        }
+        _onceEach->again.erase(index);
+    }
+    return _files->Write(RecordFile(_profileData->name, *slot), *slot, dynamic_cast<const void*>(data));
+}
+
+GameData::SaveOnceEach::SaveOnceEach(GameData& data) : _data(data), _outermost(!data._onceEach) {
+    if (_outermost) {
+        data._onceEach.emplace();
+    }
+}
+
+GameData::SaveOnceEach::~SaveOnceEach() {
+    if (!_outermost) {
+        return;
+    }
+    const std::set<std::size_t> again = std::move(_data._onceEach->again);
+    _data._onceEach.reset();
+    for (const std::size_t index : again) {
+        try {
+            if (_data._profileData && index < _data._profileData->Records().Size()) {
+                _data.SaveProfileData(_data._profileData->Records().As<IProfileData>(index).get());
+            }
+        } catch (...) {
+            Log::CurrentException();
+        }
+    }
 }
 
 void GameData::SaveProfileDataInBackground(std::shared_ptr<const IProfileData> snapshot) {

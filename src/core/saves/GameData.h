@@ -4,6 +4,8 @@
 #include "engine/Object.h"
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace plinkary {
@@ -69,6 +71,21 @@ public:
     void SaveProfileDataInBackground(const T& record) {
         SaveProfileDataInBackground(std::make_shared<const T>(record));
     }
+    /// While one lives, a record that is saved again within it is written once more when the outermost one ends, not
+    /// at each save: a bot's turn saved the statistics five times. The first save of each record, and every save
+    /// that lands with others (`FailedWrites::Together`), are written at once as ever.
+    class SaveOnceEach {
+    public:
+        explicit SaveOnceEach(GameData& data);
+        ~SaveOnceEach();
+        SaveOnceEach(const SaveOnceEach&) = delete;
+        SaveOnceEach& operator=(const SaveOnceEach&) = delete;
+
+    private:
+        GameData& _data;
+        bool _outermost;
+    };
+
     /// Waits until the saves in the background, and the syncs of all saves, have been tried.
     void FlushSaves();
     /// Writes every record that exists. False when the disk refused one.
@@ -147,6 +164,12 @@ private:
     std::shared_ptr<PrototypeData> _prototypeData = std::make_shared<PrototypeData>();
     RoutineHandle _scheduledSave;
     int _minimumFramePerSave = 5;
+    /// Of the records, by their place in the profile, while a `SaveOnceEach` lives.
+    struct OnceEach {
+        std::set<std::size_t> saved;
+        std::set<std::size_t> again;
+    };
+    std::optional<OnceEach> _onceEach;
 };
 
 } // namespace plinkary

@@ -19,7 +19,8 @@ NodeStore& Store() {
 }
 
 void CollectNamed(const QQuickItem& item, const QString& name, std::vector<QQuickItem*>& found) {
-    for (QQuickItem* child : item.childItems()) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         if (child->objectName() == name) {
             found.push_back(child);
         }
@@ -129,7 +130,8 @@ void Node::SetParent(Node& parent) {
 
 std::vector<Node*> Node::Children() const {
     std::vector<Node*> children;
-    for (QQuickItem* child : _item->childItems()) {
+    const QList<QQuickItem*> items = _item->childItems();
+    for (QQuickItem* child : items) {
         children.push_back(&Of(*child));
     }
     return children;

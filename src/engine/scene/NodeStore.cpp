@@ -33,8 +33,9 @@ NodeStore::NodeStore() : _receiver(std::make_unique<QObject>()), _graveyard(std:
     auto* const item = new QQuickItem;
     item->setSize(designSize);
     _canvas = &NodeOf(*item);
+    // Visible, though out of every window so that nothing in it is drawn: what is buried then keeps its visibility,
+    // and does not tell every item of a whole screen, and the bindings that follow them, that it was hidden.
     _graveyard->setSize(designSize);
-    _graveyard->setVisible(false);
 }
 
 NodeStore::~NodeStore() = default;
@@ -44,12 +45,14 @@ Node& NodeStore::NodeOf(QQuickItem& item) {
     if (!slot) {
         slot.reset(new Node(item));
         Node* const node = slot.get();
-        QObject::connect(&item, &QQuickItem::visibleChanged, _receiver.get(), [node] {
-            for (Component* component : std::vector(node->_components)) {
-                RefreshRunning(*component);
-            }
-        });
-        QObject::connect(&item, &QObject::destroyed, _receiver.get(), [this, node] { OnItemLost(*node); });
+        _connections[node] = {
+            QObject::connect(&item, &QQuickItem::visibleChanged, _receiver.get(),
+                             [node] {
+                                 for (Component* component : std::vector(node->_components)) {
+                                     RefreshRunning(*component);
+                                 }
+                             }),
+            QObject::connect(&item, &QObject::destroyed, _receiver.get(), [this, node] { OnItemLost(*node); })};
     }
     return *slot;
 }
@@ -74,7 +77,8 @@ std::vector<Node*> NodeStore::NodesUnder(QQuickItem& item) const {
         if (const auto found = _nodes.find(&current); found != _nodes.end()) {
             nodes.push_back(found->second.get());
         }
-        for (QQuickItem* child : current.childItems()) {
+        const QList<QQuickItem*> children = current.childItems();
+        for (QQuickItem* child : children) {
             self(self, *child);
         }
     };
@@ -223,7 +227,12 @@ void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) {
         if (auto entry = _nodes.extract(node->_item)) {
             node->EndLifetime();
-            node->_item->disconnect(_receiver.get());
+            // By handle: disconnecting by receiver searches every connection of the item.
+            if (auto connections = _connections.extract(node)) {
+                for (const QMetaObject::Connection& connection : connections.mapped()) {
+                    QObject::disconnect(connection);
+                }
+            }
             items.emplace_back(node->_item);
             ended.push_back(std::move(entry.mapped()));
         }
@@ -257,11 +266,13 @@ void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
 // left bindings and layouts of the rest pointing into deleted items.
 void NodeStore::Bury(QQuickItem& item) {
     std::vector<QQuickItem*> copies;
-    const auto collect = [&copies](const auto& self, QQuickItem& current) -> void {
+    const auto collect = [this, &copies](const auto& self, QQuickItem& current) -> void {
+        _fonts.Keep(current);
         if (Templates::IsCopyRoot(current)) {
             copies.push_back(&current);
         }
-        for (QQuickItem* child : current.childItems()) {
+        const QList<QQuickItem*> children = current.childItems();
+        for (QQuickItem* child : children) {
             self(self, *child);
         }
     };

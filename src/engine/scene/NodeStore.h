@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FontKeeper.h"
 
 #include <QPointer>
 #include <QQuickItem>
 
+#include <array>
 #include <deque>
 #include <unordered_map>
 
@@ -53,6 +55,8 @@ private:
     /// The receiver of every connection to an item, so that none outlives the store.
     std::unique_ptr<QObject> _receiver;
     std::unordered_map<const QQuickItem*, std::unique_ptr<Node>> _nodes;
+    /// Each node's two connections to its item, cut when the node goes.
+    std::unordered_map<const Node*, std::array<QMetaObject::Connection, 2>> _connections;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<QQuickItem> _graveyard;
     /// Copies of templates to delete, each after the copies within it.
     std::deque<QPointer<QQuickItem>> _buried;
+    /// Held with the store, which ends before the application does, as a font must.
+    FontKeeper _fonts;
 };
 
 } // namespace plinkary

@@ -262,7 +262,9 @@ void Templates::Finish(LaterCopy::Incubator& incubator) {
 }
 
 void Templates::AttachBehaviours(QQuickItem& item) {
-    for (QQuickItem* child : item.childItems()) {
+    // A const copy: a loop over the list that childItems() returns would detach it, copying every item's list.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         AttachBehaviours(*child);
     }
     if (item.metaObject()->indexOfProperty("behaviours") < 0) {

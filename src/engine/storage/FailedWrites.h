@@ -50,6 +50,8 @@ public:
     };
 
     static FailedWrites& Get();
+    /// Whether a `Together` is gathering writes now.
+    bool IsGathering() const { return _collected.has_value(); }
     FailedWrites();
     /// Tries once more; what still does not go through is lost with the process.
     ~FailedWrites() override;

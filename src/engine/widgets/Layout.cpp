@@ -17,7 +17,8 @@ void Arrange(QQuickItem& item) {
 /// Widths travel down and heights travel back up.
 void ArrangeTree(QQuickItem& item) {
     Arrange(item);
-    for (QQuickItem* child : item.childItems()) {
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children) {
         ArrangeTree(*child);
     }
     Arrange(item);

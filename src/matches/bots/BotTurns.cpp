@@ -2,6 +2,7 @@
 
 #include "backend/players/UserInfoManager.h"
 #include "core/config/PVGameDatabase.h"
+#include "core/saves/GameData.h"
 #include "foundation/time/DeviceClock.h"
 #include "matches/bots/AutoPlayer.h"
 #include "matches/bots/BotAIConfig.h"
@@ -37,6 +38,7 @@ Routine BotTurns::KeepChecking(Seconds firstCheckAfter) {
 }
 
 void BotTurns::CheckBotMatches() const {
+    const GameData::SaveOnceEach saves(*_gameData);
     // A copy: each turn reorders the stored list.
     const std::vector<MatchPtr> matches = _manager.userMatch()->matches;
     for (const MatchPtr& match : matches) {
@@ -59,6 +61,8 @@ bool BotTurns::IsDue(const MatchData& match) const {
 }
 
 MatchPtr BotTurns::PlayTurn(const MatchPtr& match) const {
+    // The turn counts the same round in the statistics several times over.
+    const GameData::SaveOnceEach saves(*_gameData);
     MatchPtr played = _manager.autoPlayer().CreateOpponentTurn(match);
     if (played->TotalRoundComplete() == match->TotalRoundComplete()) {
         return nullptr;

@@ -10,6 +10,7 @@ namespace plinkary {
 
 class BotAIResponseHandler;
 class FTUESystem;
+class GameData;
 class MatchManager;
 class PVGameDatabase;
 class UserInfoManager;
@@ -37,6 +38,7 @@ private:
     Inject<PVGameDatabase> _database{this};
     Inject<UserInfoManager> _userInfoManager{this};
     Inject<FTUESystem> _ftueSystem{this};
+    Inject<GameData> _gameData{this};
     Inject<BotAIResponseHandler> _responseHandler{this};
     MatchManager& _manager;
 };

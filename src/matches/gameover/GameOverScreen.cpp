@@ -241,6 +241,9 @@ Routine GameOverScreen::PayRewards() {
         entries.insert(entries.end(), report.begin(), report.end());
     }
     if (!entries.empty()) {
+        // The exchanges report within the frame of the tap, and their saves fill it: the dialog gets a frame of its
+        // own.
+        co_await NextFrame();
         co_await _uiManager->Show<RewardDialog>(entries)->SetAnalyticName("RewardDialog")->WaitComplete();
         _gameEvent->Track(GameEvent::UI::Post_Match);
         OfferRematch(!_matchData->isRejected());

@@ -3,6 +3,7 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/time/TimeSystem.h"
 #include "foundation/crypto/Tokens.h"
+#include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
 #include "foundation/math/Saturating.h"
 #include "round/config/MatchConfig.h"
@@ -49,8 +50,9 @@ MatchPtr MatchData::CreateGameAndInitializeRound(const std::string& firstRoundCa
     return match;
 }
 
+// Through the JSON tree, not its text: writing and reading the text back was most of a bot turn's copy.
 MatchPtr MatchData::Clone(const JsonOptions& settings) const {
-    return Deserialize<MatchPtr>(Serialize(*this, settings), settings);
+    return FromJsonValue<MatchPtr>(ToJsonValue(*this, settings), settings);
 }
 
 void MatchData::OnDeserialized() {

@@ -147,6 +147,8 @@ void RewardDialog::AnimationIn(bool firstTime) {
 }
 
 Routine RewardDialog::FlyToBank() {
+    // Over the wait, rather than all in the flight's first frame.
+    _fly->Prepare(*_targetBankroll, std::min(Shown().receives, mostFlyingCopies));
     co_await WaitForSeconds(0.8s);
     co_await WaitUntil([this] { return _canClaim; });
     if (Shown().OffersAdBonus()) {

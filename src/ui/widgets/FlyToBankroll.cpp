@@ -9,11 +9,19 @@ namespace plinkary {
 
 void FlyToBankroll::Fly(BankRollView& bankroll, StepCallback onStepStart, StepCallback onStepFinish,
                         Callback<> onFlyCompleted) {
+    std::vector<Handle<Node>> ready;
+    if (_readyFor.Get() == &bankroll) {
+        ready = std::exchange(_ready, {});
+    }
     Clear();
     _bankroll = &bankroll;
+    std::erase_if(ready, [](const Handle<Node>& copy) { return !copy; });
     const int count = numberOfChild;
     for (int ordinal = 1; ordinal <= count; ++ordinal) {
-        Node& copy = MakeCopy();
+        const auto index = static_cast<std::size_t>(ordinal - 1);
+        Node& copy = index < ready.size() ? *ready[index] : MakeCopy(bankroll);
+        _copies.emplace_back(&copy);
+        Place(copy);
         const Tween flight = Launch(copy, intervalDelay * (ordinal - 1));
         flight.OnStart([=] { onStepStart(count, ordinal); });
         flight.OnComplete([=, this, &copy] {
@@ -27,32 +35,57 @@ void FlyToBankroll::Fly(BankRollView& bankroll, StepCallback onStepStart, StepCa
     }
 }
 
+void FlyToBankroll::Prepare(BankRollView& bankroll, int count) {
+    Clear();
+    _readyFor = &bankroll;
+    _preparing = StartCoroutine(MakeReady(&bankroll, count));
+}
+
+Routine FlyToBankroll::MakeReady(Handle<BankRollView> bankroll, int count) {
+    while (bankroll && std::ssize(_ready) < count) {
+        co_await NextFrame();
+        if (bankroll) {
+            _ready.emplace_back(&MakeCopy(*bankroll));
+        }
+    }
+}
+
 void FlyToBankroll::Clear() {
+    _preparing.Stop();
     for (const Tween& flight : std::exchange(_flights, {})) {
         flight.Kill();
     }
-    for (const Handle<Node>& copy : std::exchange(_copies, {})) {
-        if (copy) {
-            copy->Destroy();
+    for (auto* const copies : {&_copies, &_ready}) {
+        for (const Handle<Node>& copy : std::exchange(*copies, {})) {
+            if (copy) {
+                copy->Destroy();
+            }
         }
     }
+    _readyFor = nullptr;
     _firstFlyingFinish = true;
 }
 
-Node& FlyToBankroll::MakeCopy() {
+Node& FlyToBankroll::MakeCopy(BankRollView& bankroll) {
     // On the screen's root, the copies fly over everything else that it shows.
-    const BaseUI* const screen = _bankroll->GetNode().GetComponentInParent<BaseUI>();
-    Node& copy = Templates::Get().Instantiate("Picture", screen ? screen->GetNode() : _bankroll->GetNode());
+    const BaseUI* const screen = bankroll.GetNode().GetComponentInParent<BaseUI>();
+    Node& copy = Templates::Get().Instantiate("Picture", screen ? screen->GetNode() : bankroll.GetNode());
+    // The picture and its size cost the most, in its bindings; a flight that finds them unchanged pays nothing.
+    copy.Set("source", _source->GetSource());
+    copy.SetSize(bankroll.currencyIcon->GetNode().Size());
+    copy.SetAlpha(0);
+    if (!particle.empty()) {
+        Templates::Get().Instantiate(particle, copy);
+    }
+    return copy;
+}
+
+void FlyToBankroll::Place(Node& copy) {
     copy.Set("source", _source->GetSource());
     copy.SetSize(_bankroll->currencyIcon->GetNode().Size());
     copy.SetWorldPosition(GetNode().WorldPosition());
     copy.SetScale(scaleFrom);
     copy.SetAlpha(0);
-    if (!particle.empty()) {
-        Templates::Get().Instantiate(particle, copy);
-    }
-    _copies.emplace_back(&copy);
-    return copy;
 }
 
 Tween FlyToBankroll::Launch(Node& copy, Seconds delay) {

@@ -17,7 +17,10 @@ public:
     /// Ends any earlier flight first.
     void Fly(BankRollView& bankroll, StepCallback onStepStart = {}, StepCallback onStepFinish = {},
              Callback<> onFlyCompleted = {});
-    /// Removes the copies. Their callbacks do not run.
+    /// Makes copies for a flight into `bankroll`, one a frame, so that the flight's first frame need not make them
+    /// all; they stay unseen until `Fly` sends them off.
+    void Prepare(BankRollView& bankroll, int count);
+    /// Removes the copies, and those prepared. Their callbacks do not run.
     void Clear();
 
     int numberOfChild = 6;
@@ -36,13 +39,18 @@ public:
 private:
     void OnDestroy() override { Clear(); }
 
-    Node& MakeCopy();
+    Node& MakeCopy(BankRollView& bankroll);
+    void Place(Node& copy);
+    Routine MakeReady(Handle<BankRollView> bankroll, int count);
     Tween Launch(Node& copy, Seconds delay);
     void Arrive(Node& copy, bool isLast);
 
     Child<Image> _source{this, "."};
     Handle<BankRollView> _bankroll;
     std::vector<Handle<Node>> _copies;
+    std::vector<Handle<Node>> _ready;
+    Handle<BankRollView> _readyFor;
+    RoutineHandle _preparing;
     std::vector<Tween> _flights;
     bool _firstFlyingFinish = true;
 };

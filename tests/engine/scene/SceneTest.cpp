@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/CopiesInOrder.h"
+#include "engine/scene/FontKeeper.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
@@ -108,6 +109,18 @@ TEST_F(SceneTest, ADestroyedCopyLeavesTheSceneAtOnceAndIsDeletedLaterInnerCopies
     // The engine's end deletes what is still waiting.
     Templates::Get().Instantiate("NodeSample", Node::Create("another")).Destroy();
     Frame();
+}
+
+TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsUsed) {
+    Node& copy = Templates::Get().Instantiate("FontSample", Node::Create("holder"));
+    FontKeeper keeper;
+    for (int round = 0; round < 2; ++round) {
+        keeper.Keep(copy.Item());
+        for (const QQuickItem* child : copy.Item().childItems()) {
+            keeper.Keep(*child);
+        }
+    }
+    EXPECT_EQ(keeper.Size(), 3U);
 }
 
 TEST_F(SceneTest, ALaterCopyComesInTheFramesSpareTimeAndCanBeHurried) {

@@ -5,6 +5,8 @@
 #include "core/inventory/IInventory.h"
 #include "core/time/TimeSystem.h"
 #include "engine/Engine.h"
+#include "foundation/files/Files.h"
+#include "matches/bots/AutoPlayer.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
 #include "matches/bots/BotRotation.h"
@@ -86,6 +88,59 @@ TEST_F(MatchManagerTest, ANewPlayerBeatsTheirFirstBotInFiveRoundsWithoutTheBacke
     EXPECT_EQ(Match(id).GetResult(), Result::Win);
     EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
     EXPECT_EQ(Saved<UserStatistic>().statistic->playedRound, 5);
+}
+
+// What a bot answers, and when, is drawn from the match alone, so however its turn is made the same match gets the same
+// turn. The id seeds the draws, so the test plays its own copy under an id of its own.
+TEST_F(MatchManagerTest, AnAIBotPlaysTheSameAnswersAtTheSameTimeInTheSameMatch) {
+    const auto answersOf = [](const MatchData& match, std::size_t round) {
+        std::vector<std::string> answers{match.rounds.at(round)->categoryId};
+        for (const AnswerViewModel& answer : match.rounds.at(round)->FindOpponent()->answers) {
+            answers.push_back(fmt::format("{}:{}", answer.answer, answer.getScore()));
+        }
+        return fmt::format("{}", fmt::join(answers, " "));
+    };
+    const Profile bot = AIBot();
+    const std::string id = Challenge(bot, 1);
+    PlayTurn(id, 1);
+    const MatchPtr copy = Match(id).Clone();
+    copy->id = "7a1d0c52-3b9e-4f0a-9c61-2d8e5b4f7a10";
+    const MatchPtr played = Matches().autoPlayer().CreateOpponentTurn(copy);
+    EXPECT_EQ(answersOf(*played, 1), "ID_AN_001 Cow:10 Duck:10");
+    EXPECT_EQ(answersOf(*played, 2), "ID_O_101 Sapphire:20 Turquoise:10 Lime:10 Salmon:20");
+
+    const float minutes = Matches().GetBotResponseMinute(bot.id, false);
+    EXPECT_EQ(minutes, 1);
+
+    ComeBackAfter(minutes - 0.5);
+    EXPECT_EQ(Match(id).rounds.size(), 2U);
+    ComeBackAfter(0.6);
+    EXPECT_EQ(Match(id).rounds.size(), 3U);
+}
+
+// A bot's turn changes some records several times; each is written at its first save and once more at the end.
+TEST_F(MatchManagerTest, ABotsTurnWritesARecordThatItChangesAgainOnceMoreAndLosesNothing) {
+    const std::string id = Challenge(AIBot(), 1);
+    PlayTurn(id, 1);
+    std::map<std::string, int> writes;
+    {
+        const std::thread::id main = std::this_thread::get_id();
+        const Files::ScopedFault counting([&](Files::Operation operation, const std::filesystem::path& path) {
+            if (operation == Files::Operation::Rename && std::this_thread::get_id() == main) {
+                ++writes[path.filename().string()];
+            }
+            return false;
+        });
+        Wait(70s);
+    }
+    ASSERT_EQ(Match(id).rounds.size(), 3U) << "the bot played its round and opened the next";
+    // The statistics count the finished round, the new one, and the analytics' first-time flags.
+    EXPECT_EQ(writes["UserStatistic.dat"], 2);
+    EXPECT_EQ(writes["UserMatch.dat"], 1);
+    const Statistic before = *Saved<UserStatistic>().statistic;
+    ComeBackAfter(0);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->startRound, before.startRound);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->playedRound, before.playedRound);
 }
 
 TEST_F(MatchManagerTest, ASimpleBotAnswersWhenItsTimeIsUpAndNeverAfterAResignation) {

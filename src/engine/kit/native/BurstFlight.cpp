@@ -60,7 +60,8 @@ void BurstFlight::updatePolish() {
 
 void BurstFlight::Place() {
     int index = 0;
-    for (QQuickItem* piece : childItems()) {
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* piece : children) {
         if (IsPiece(*piece)) {
             Place(*piece, index++);
         }
