@@ -1,7 +1,5 @@
 #include "foundation/json/Json.h"
 
-#include "foundation/json/JsonTextReader.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -10,25 +8,26 @@ namespace {
 
 /// Builds a value from the parser's events and stops at the depth limit. An object's members are gathered aside,
 /// because growing an ordered object copies every value that it already holds.
-class TreeBuilder final {
+class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
     Json TakeResult() { return std::move(_result); }
 
-    bool null() { return Add(nullptr); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(std::int64_t value) { return Add(value); }
-    bool number_unsigned(std::uint64_t value) { return Add(value); }
-    bool number_float(double value) { return Add(value); }
-    bool string(std::string& value) { return Add(std::move(value)); }
-    bool start_object() { return Open(); }
-    bool start_array() { return Open(); }
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
 
-    bool key(std::string& name) {
+    bool key(string_t& name) override {
         _open[_depth - 1].keys.push_back(std::move(name));
         return true;
     }
 
-    bool end_array() {
+    bool end_array() override {
         Container& container = Close();
         Json::array_t values(std::make_move_iterator(container.values.begin()),
                              std::make_move_iterator(container.values.end()));
@@ -36,7 +35,7 @@ public:
         return Add(std::move(values));
     }
 
-    bool end_object() {
+    bool end_object() override {
         Container& container = Close();
         const std::size_t count = container.keys.size();
         Json::object_t members;
@@ -65,6 +64,10 @@ public:
         container.keys.clear();
         container.values.clear();
         return Add(std::move(members));
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) override {
+        throw JsonError("Malformed JSON at byte " + std::to_string(position));
     }
 
 private:
@@ -103,7 +106,7 @@ private:
 
 Json ParseJson(std::string_view text) {
     TreeBuilder builder;
-    JsonTextReader(text, builder).Read();
+    Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return builder.TakeResult();
 }
 
