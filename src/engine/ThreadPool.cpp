@@ -46,6 +46,10 @@ void ThreadPool::Run(std::function<void()> work, Callback<> onDone) {
         });
 }
 
+void ThreadPool::RunAside(std::function<void()> work) {
+    ProcessWide<Workers>().pool.start([work = std::move(work)] { TryRun(work); });
+}
+
 void ThreadPool::GiveBackFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

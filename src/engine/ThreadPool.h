@@ -11,6 +11,10 @@ namespace plinkary::ThreadPool {
 /// What `onDone` captures is kept until the work is over, and released on the main thread.
 void Run(std::function<void()> work, Callback<> onDone = {});
 
+/// Runs `work` on a worker that reports nothing back, such as freeing a large value. Neither the frames nor the tests'
+/// clock wait for it, though the game's end does.
+void RunAside(std::function<void()> work);
+
 bool IsMainThread();
 
 /// For work that has just dropped a large tree of its own: the workers' heap, whose gaps among what stays the

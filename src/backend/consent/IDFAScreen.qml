@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 Item {
     width: parent ? parent.width : 1080

@@ -9,12 +9,16 @@ namespace plinkary {
 
 AudioClipPtr PendingAudioClip::Open() {
     if (!std::exchange(_opened, true)) {
-        try {
-            _clip = std::make_shared<AudioClip>(_name, std::move(_fileBytes));
-        } catch (const std::runtime_error& error) {
-            Log::Error(error.what());
+        if (auto asset = _bundle->Read(_name)) {
+            try {
+                _clip = std::make_shared<AudioClip>(_name, std::move(asset->bytes));
+            } catch (const std::runtime_error& error) {
+                Log::Error(error.what());
+            }
+        } else {
+            Log::Error("The clip \"{}\" cannot be read from its bundle", _name);
         }
-        _fileBytes = {};
+        _bundle.reset();
     }
     return _clip;
 }
@@ -51,11 +55,13 @@ std::shared_ptr<PendingAudioClip> AudioAssetBundle::GetPendingAudioClip(const st
     if (const auto loaded = _loadedClips.find(audioName); loaded != _loadedClips.end()) {
         return loaded->second;
     }
-    auto asset = _assetBundle->Read(audioName);
-    if (!asset) {
+    if (!_assetBundle->Has(audioName)) {
         return nullptr;
     }
-    return _loadedClips[audioName] = std::make_shared<PendingAudioClip>(audioName, std::move(asset->bytes));
+    if (!_kept) {
+        _kept = _assetBundle->Copy();
+    }
+    return _kept ? _loadedClips[audioName] = std::make_shared<PendingAudioClip>(audioName, _kept) : nullptr;
 }
 
 } // namespace plinkary

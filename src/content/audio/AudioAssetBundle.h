@@ -8,18 +8,20 @@ namespace plinkary {
 
 class AssetBundle;
 
-/// A sound file that has been read but not yet opened. Opening one is dear, so it waits until the clip is first used.
+/// A sound file of a bundle, not yet read or opened. Both are dear and most clips never play in a session, so they
+/// wait until the clip is first used. It reads from a copy of the bundle, which the bundle's later unloading or
+/// replacing leaves as it was.
 class PendingAudioClip {
 public:
-    PendingAudioClip(std::string name, std::string fileBytes)
-        : _name(std::move(name)), _fileBytes(std::move(fileBytes)) {}
+    PendingAudioClip(std::string name, std::shared_ptr<const AssetBundle> bundle)
+        : _name(std::move(name)), _bundle(std::move(bundle)) {}
 
-    /// The same clip at every call; null, and logged once, when the file is not a playable sound.
+    /// The same clip at every call; null, and logged once, when the file is damaged or not a playable sound.
     AudioClipPtr Open();
 
 private:
     std::string _name;
-    std::string _fileBytes;
+    std::shared_ptr<const AssetBundle> _bundle;
     AudioClipPtr _clip;
     bool _opened = false;
 };
@@ -45,11 +47,13 @@ public:
 
     /// Null when the bundle has no playable sound of that name.
     AudioClipPtr GetAudioClip(const std::string& audioName);
-    /// Reads the file now, since the bundle may be unloaded or replaced later. Null when the bundle has no such file.
+    /// Null when the bundle has no such file. The bundle may be unloaded or replaced before the clip is read, so it is
+    /// read from a copy of the bundle.
     std::shared_ptr<PendingAudioClip> GetPendingAudioClip(const std::string& audioName);
 
 private:
     std::shared_ptr<AssetBundle> _assetBundle;
+    std::shared_ptr<const AssetBundle> _kept;
     std::map<std::string, std::shared_ptr<PendingAudioClip>> _loadedClips;
 };
 

@@ -89,6 +89,14 @@ AssetBundlePtr AssetBundle::Open(std::string_view name, std::string bytes) {
     return bundle;
 }
 
+bool AssetBundle::Has(std::string_view assetName) const {
+    return std::ranges::any_of(_assetNames, [&](const std::string& name) { return EqualsNoCase(name, assetName); });
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Copy() const {
+    return IsLoaded() ? Open(_name, _bytes) : nullptr;
+}
+
 std::optional<RawAsset> AssetBundle::Read(std::string_view assetName) const {
     const auto found =
         std::ranges::find_if(_assetNames, [&](const std::string& name) { return EqualsNoCase(name, assetName); });

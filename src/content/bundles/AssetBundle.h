@@ -35,6 +35,10 @@ public:
     const std::vector<std::string>& AssetNames() const { return _assetNames; }
     /// Nothing when the asset is missing or damaged. The name's case does not matter.
     std::optional<RawAsset> Read(std::string_view assetName) const;
+    /// Whether the bundle lists the asset, as `Read` finds it.
+    bool Has(std::string_view assetName) const;
+    /// A bundle of its own over the same bytes, which unloading this one leaves readable. Null once this is unloaded.
+    std::shared_ptr<AssetBundle> Copy() const;
 
     /// Frees the archive. What was read from it stays valid.
     void Unload();

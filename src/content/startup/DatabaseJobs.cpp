@@ -3,15 +3,33 @@
 #include "content/bundles/AssetManagerEx.h"
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/GameDatabaseConfig.h"
+#include "core/startup/Bootstrap.h"
+#include "core/startup/Runner.h"
 #include "core/state/MemCached.h"
 #include "engine/ThreadPool.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Folders.h"
+#include "foundation/json/Json.h"
 #include "foundation/text/StringHash.h"
 #include "gameserver/Nightloom.h"
 #include "gameserver/gameservice/GameService.h"
 #include "gameserver/manifest/Manifest.h"
 
 namespace plinkary {
+namespace {
+
+/// The bytes' parsed tree is gone and the tables stay among its gaps. Giving the free heap back costs a worker's time
+/// and makes the next allocations fault their pages in again, which the start would pay for; it is not needed before
+/// a round fills the heap, so it waits until the start is over and its first screen has filled in and come in.
+void GiveBackFreeHeapOnceQuiet() {
+    Runner::StartCoroutine([]() -> Routine {
+        co_await WaitUntil([] { return !Bootstrap::IsBooting() && !Templates::Get().IsIncubating(); });
+        co_await WaitForSeconds(1s);
+        ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+    });
+}
+
+} // namespace
 
 Routine LoadManifestFromLocal::ExecuteCoroutine() {
     GameService::Instance().PreInitialize();
@@ -55,13 +73,16 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
     }
     struct Reading {
         std::shared_ptr<PVGameDatabase> database;
+        /// The parsed text, which takes a worker some milliseconds to free and which nothing needs to wait for.
+        std::shared_ptr<Json> tree;
         std::exception_ptr error;
     };
     const auto reading = std::make_shared<Reading>();
     ThreadPool::Run(
         [reading, bytes = std::move(assets.front()->bytes), &schema = _schema, preparers = _onWorker->preparers] {
             try {
-                reading->database = PVGameDatabase::ReadBuiltIn(schema, bytes);
+                reading->tree = std::make_shared<Json>(ParseJson(bytes));
+                reading->database = PVGameDatabase::ReadBuiltInDocument(schema, *reading->tree);
                 for (const Preparer prepare : preparers) {
                     prepare(*reading->database);
                 }
@@ -76,8 +97,8 @@ void LoadDatabaseFromAssetBundleJob::Execute() {
              }
              Bind(reading->database, *manifestDatabase);
              Finish();
-             // The bytes' parsed tree is gone and the tables stay among its gaps; the start goes on meanwhile.
-             ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+             ThreadPool::RunAside([tree = std::move(reading->tree)]() mutable { tree.reset(); });
+             GiveBackFreeHeapOnceQuiet();
          }});
 }
 

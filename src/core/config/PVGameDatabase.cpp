@@ -22,9 +22,13 @@ std::vector<RecordSlot> SlotsOf(const DatabaseSchema& schema) {
 PVGameDatabase::PVGameDatabase(const DatabaseSchema& schema) : _schema(schema), _tables(SlotsOf(schema)) {}
 
 std::shared_ptr<PVGameDatabase> PVGameDatabase::ReadBuiltIn(const DatabaseSchema& schema, std::string_view json) {
+    return ReadBuiltInDocument(schema, ParseJson(json));
+}
+
+std::shared_ptr<PVGameDatabase> PVGameDatabase::ReadBuiltInDocument(const DatabaseSchema& schema,
+                                                                    const Json& document) {
     auto database = std::make_shared<PVGameDatabase>(schema);
     JsonReferences references;
-    const Json document = ParseJson(json);
     // In the document's order, which puts each table after those it refers to.
     for (const auto& [key, table] : document.items()) {
         const auto index = database->_tables.IndexOf(key);

@@ -24,6 +24,8 @@ public:
 
     /// Reads the database asset that the build makes. Throws JsonError, naming the table and the key, at any flaw.
     static std::shared_ptr<PVGameDatabase> ReadBuiltIn(const DatabaseSchema& schema, std::string_view json);
+    /// The same from the parsed text, which the caller may then free where it pleases.
+    static std::shared_ptr<PVGameDatabase> ReadBuiltInDocument(const DatabaseSchema& schema, const Json& document);
     /// Reads the tables that a manifest carries. One that cannot be read is logged and left out. Null for no text.
     static std::shared_ptr<PVGameDatabase> ReadManifest(const DatabaseSchema& schema, std::string_view json);
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A short number in a capsule, with an optional glyph or picture: drawn as a pill, with a plain text in place of its
 // label. Long lists hold several a row, and a score never needs the label's shrinking, which costs most of a pill.

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A tile in a row that has `colorPalate` and `tileSize`.
 Item {

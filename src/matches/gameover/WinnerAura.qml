@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The glow behind a winner's avatar.
 Rectangle {

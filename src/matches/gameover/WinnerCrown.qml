@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Drops onto the winner's avatar.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A large coloured entry of the opponent selection.
 TapArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // How an entry of the opponent selection comes and goes.
 Animations {

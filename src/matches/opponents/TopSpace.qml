@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The list's own spacing is all the room that it needs.
 Item {

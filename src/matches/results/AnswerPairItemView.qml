@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One player's side of an answer row. The score stands at the outer edge, so that each chip sits with its own
 // player's column and not against the other player's answer.

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // An avatar over a name, with the score on the side that faces the other player. It is drawn on a dark ground.
 TapArea {

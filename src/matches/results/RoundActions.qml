@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One of these shows at a time, so each is made only when it first shows (`ChildOnUse`).
 ColumnLayout {

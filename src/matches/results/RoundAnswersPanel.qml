@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A round's page once the local player has played it: the totals, both players' answers and what to do with them.
 ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A round's page before the local player has played it.
 ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // Belongs in the top 820 units of a screen, which the pickers leave free.
 ColumnLayout {

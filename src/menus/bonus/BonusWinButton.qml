@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Lights for the rounds won, a gold face to collect once they are all lit, then a bar that counts down.
 TapArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Dark until a win lights it; all of them turn pink once the bonus is complete.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Coins for an ad: an invitation with the reward, then a bar that counts down until the next one.
 TapArea {

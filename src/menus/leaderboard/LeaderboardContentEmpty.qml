@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The gap between the player's own row and the rest.
 Item {

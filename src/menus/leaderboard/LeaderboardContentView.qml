@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One player's row. The local player's row is brand-coloured.
 TapArea {

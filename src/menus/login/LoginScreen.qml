@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // It stands on the sheet that the splash slides over its lower two fifths.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The tabs of the menu's screens, at the foot of the window.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One tab of the navigation bar: white with a coloured glyph, or filled with its colour while chosen.
 TapArea {

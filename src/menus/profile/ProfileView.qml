@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The body of both profile screens. The avatar and its picker buttons stay in the top 820 units, above the pickers.
 ScreenFrame {

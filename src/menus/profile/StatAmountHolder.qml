@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A statistic that is a number.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One statistic. Its handler fills one of three holders: a picture with a line, a number, or a gauge.
 TapArea {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A statistic's picture, or a player's avatar while it loads, over a line.
 ColumnLayout {

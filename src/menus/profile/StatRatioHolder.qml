@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A statistic that is a share, with its gauge.
 ColumnLayout {

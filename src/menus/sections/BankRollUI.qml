@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The coin and star counters in the menu's head; each opens the screen where more can be had.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The win bonus in the menu's head, at the left of the free coins.
 Item {

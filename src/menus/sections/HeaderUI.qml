@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The title above the menu's tab screens. The band shows only with a title: the menu has a head of its own.
 Item {

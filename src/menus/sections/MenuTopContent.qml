@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A top bar with the win bonus and both counters.
 Rectangle {

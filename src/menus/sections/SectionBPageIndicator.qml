@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 Rectangle {
     id: dot

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The language line: the arrows go through the languages, and the name slides.
 Panel {

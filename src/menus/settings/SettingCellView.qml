@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A line of the settings that opens something. A reward that the first tap pays shows as a badge in its slot, made
 // only for the line that has one.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The one-time reward of a line of the settings: its amount and the item's picture.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 ScreenFrame {
     titleKey: "Setting.setting_header"

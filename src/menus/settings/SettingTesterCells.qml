@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The testers' lines of the settings, made only once the tools are offered.
 ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // An on/off line. The row names the setting and its state; a tap anywhere on it flips the switch.
 ListRow {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The chosen tab grows and rises out of the bar.
 TapArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A tab that pays coins for an ad: the reward when it can be had, else the time until it can.
 TapArea {

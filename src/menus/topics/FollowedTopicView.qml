@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A followed topic is bright, an unfollowed one pale, and a locked one grey with a padlock.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The player's topics in a row, with the button that opens the list of all of them. Four topics fit beside the button,
 // so that none of the first four is cut at its edge; the rest scroll in.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A topic on the list: its picture and name, how much of it the player has played, and its one action.
 Item {

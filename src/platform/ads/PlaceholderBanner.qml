@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // Fills the strip that it has reserved at the bottom of the screen.
 TapArea {

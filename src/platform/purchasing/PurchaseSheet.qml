@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The stand-in store's payment sheet: it lies above everything, as the phone's own would.
 DialogFrame {

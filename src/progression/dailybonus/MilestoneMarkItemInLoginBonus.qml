@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A reward day on the milestone bar, placed at its share of the bar's length.
 TapArea {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The prompt for a currency that the player lacks: the panel opens downwards, then the texts and buttons come in.
 DialogFrame {

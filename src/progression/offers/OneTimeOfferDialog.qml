@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The offer of the day: its bundle, what it costs, and one button to take it.
 DialogFrame {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One item of an offer: its picture, how many, and its name.
 ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A story level has no clock: the top bar shows the answers found against those that the level asks for.
 RoundFrame {

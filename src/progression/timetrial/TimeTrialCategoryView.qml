@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One row of the time trial's ladder. The code sets the state; the row draws it.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Between the player's own row and the others.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A time trial: the ladder of categories stands where the answers would be.
 RoundFrame {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One result in a panel of the time-trial page.
 RowLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One match of a tier. `status` is "Ready", "Waiting", "Win", "Failed" or "None".
 TapArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The dot of one page.
 Rectangle {

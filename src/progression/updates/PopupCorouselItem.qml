@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A page as wide as the carousel's window.
 Item {

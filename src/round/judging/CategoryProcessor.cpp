@@ -6,6 +6,7 @@
 #include "round/judging/Symbols.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace plinkary::CategoryProcessor {
 namespace {
@@ -58,8 +59,15 @@ std::string Stripped(std::string_view text) {
 }
 
 std::string RemoveSpecialChars(std::string_view text) {
+    static const std::bitset<256> special = [] {
+        std::bitset<256> marked;
+        for (const char character : specialChars) {
+            marked.set(static_cast<unsigned char>(character));
+        }
+        return marked;
+    }();
     std::string kept(text);
-    std::erase_if(kept, [](char character) { return specialChars.find(character) != specialChars.npos; });
+    std::erase_if(kept, [](char character) { return special[static_cast<unsigned char>(character)]; });
     return kept;
 }
 

@@ -38,7 +38,19 @@ const Symbols& Symbols::Instance() {
 
 std::string Symbols::Fold(std::string_view text) const {
     std::string folded;
+    folded.reserve(text.size());
     for (std::size_t position = 0; position < text.size();) {
+        // Most answers are mostly ASCII, whose characters need no decoding and are their own encoding.
+        if (const auto byte = static_cast<unsigned char>(text[position]); byte < 0x80) {
+            ++position;
+            const auto replacement = _symbols.find(byte);
+            if (replacement == _symbols.end()) {
+                folded += static_cast<char>(byte);
+            } else {
+                folded += replacement->second;
+            }
+            continue;
+        }
         const char32_t code = NextCodePoint(text, position);
         const auto replacement = _symbols.find(code);
         folded += replacement == _symbols.end() ? ToUtf8(code) : replacement->second;

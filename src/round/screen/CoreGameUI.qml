@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 RoundFrame {
     // The hooks are asked in this order: the default modes must be in the match before another hook takes over.

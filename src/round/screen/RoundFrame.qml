@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // What every kind of round screen has: the clock, the category, the answers, the power-ups and the field.
 // A screen lists its hooks and mode handlers in `behaviours`, and fills the slots with what is its own.

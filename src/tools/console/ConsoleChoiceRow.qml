@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A variable chosen from a list. A value that the list does not offer shows beside the name until one is picked.
 Card {

@@ -1,4 +1,3 @@
 import QtQuick
-import Plinkary
 
 ListRow { objectName: "consoleCommand"; icon: "play"; tileColor: Theme.brandSoft }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A variable that the tester types: its name above, the value below, a line for a refused value.
 Card {

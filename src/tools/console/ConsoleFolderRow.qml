@@ -1,4 +1,3 @@
 import QtQuick
-import Plinkary
 
 ListRow { objectName: "consoleFolder"; icon: "grid"; tileColor: Theme.skySoft }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A number kept within a range: its name and value above, dragged below.
 Card {

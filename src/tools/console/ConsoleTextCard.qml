@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One text of a command's view, under its heading when it has one.
 Card {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The testers' console: a folder tree of commands with a panel for each, the views they push, and the log.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The old overlay whirls round the frame and the new one lands in its place.
 Item {

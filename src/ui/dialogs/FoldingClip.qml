@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The exit of a standard dialog: its texts fade, its controls shrink, and the card leaves by the top.
 Clip {

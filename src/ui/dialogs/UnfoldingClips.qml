@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // How the confirm and information dialogs come and go: the card unfolds, then its texts fade in and its buttons pop.
 Animations {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 Rectangle {
     anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Lies above every layer while the UI manager is busy.
 Blocker {

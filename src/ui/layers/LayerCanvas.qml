@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 Item {
     anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The room between the menu's header and its tab bar. It has no ground of its own.
 Item {

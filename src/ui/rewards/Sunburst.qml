@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Rays of light behind a prize.
 Picture {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // Hides a change of scene.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 ScreenFrame {
     titleKey: "Chat.title"

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The first thing on the screen. It stays behind the loading bar and the login screen, which cues its clips.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A card that drops in from the top edge. Touches beside it reach the screen beneath.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // As large as its content would like to be, while that plus the margin stays within limits.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // As high as its target plus a margin, up to a limit.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The ads overlay for a window wider than high: the log beside a column of tools, not above a grid of them.
 Item {

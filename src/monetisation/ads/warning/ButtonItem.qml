@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 Button {
     property bool watchesAd: false

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // One card of the store: the picture, its tags, what it grants, and the buy button with its price.
 Card {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A group of cards under one header. It opens from the top.
 ColumnLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A challenge that starts soon, in the opponent selection.
 TapArea {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 DialogFrame {
     picture: "items/trophy_gold"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A running challenge, with the player's points, in the opponent selection.
 TapArea {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A bonus beside an answer's score: the quick-draw bolt or the arcade flame. Few answers earn one, so a row makes
 // it only when needed.

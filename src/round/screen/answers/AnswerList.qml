@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The answers given so far, or an invitation to give the first.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A row of the answer list. It holds an answer, or a combo (ComboBonusView) until the next answer takes its place.
 Item {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The combo so far, over a row of the answer list until the next answer takes its place.
 Panel {

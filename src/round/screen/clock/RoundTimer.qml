@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The round's clock: the seconds in a disc, at the head of a draining bar.
 Item {

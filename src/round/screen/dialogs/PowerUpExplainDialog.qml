@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 DialogFrame {
     // By the name of the power-up's type.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // What lies over the round screen while a bonus round is announced.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // A cube with a letter on each face, drawn in parallel projection so that every renderer can show it.
 Item {

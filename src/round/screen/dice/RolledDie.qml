@@ -1,5 +1,4 @@
 import QtQuick
-import Plinkary
 
 // The letter of a bonus or letter round, beside the answer field.
 Die { objectName: "rolledDie"; size: 140 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // A striped row of the list of all answers. Children go after its text.
 TapArea {

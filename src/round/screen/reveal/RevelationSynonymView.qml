@@ -1,4 +1,3 @@
-import Plinkary
 
 RevelationRow {
     indent: 120

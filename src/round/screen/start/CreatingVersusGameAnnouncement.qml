@@ -1,4 +1,3 @@
-import Plinkary
 
 VersusGameAnnouncement {
     captionKey: "Round.your_topic"

@@ -1,4 +1,3 @@
-import Plinkary
 
 VersusGameAnnouncement {
     captionKey: "Round.their_topic"

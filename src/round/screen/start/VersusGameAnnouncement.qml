@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The round's number, its topic, and the player who chose that.
 Item {

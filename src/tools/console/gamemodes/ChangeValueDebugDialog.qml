@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Plinkary
 
 // The testers' editor of the game modes' numbers. The fields stay greyed until the values are switched on.
 DialogFrame {
