@@ -99,6 +99,17 @@ TEST_F(MainMenuTest, AChallengeIsAnsweredOnlyByItsButtons) {
     EXPECT_TRUE(Match("Grace").isRejected());
 }
 
+// The row is made only for a player who has turned notifications off, and it leads to the system's switch.
+TEST_F(MainMenuTest, TheNotificationRowOpensTheSystemSettings) {
+    ShowList();
+    ExpectNoText("Turn on notifications");
+    dynamic_cast<DesktopNotificationCenter&>(*DeviceServices::Get().notifications).SetEnabled(false);
+    ShowList();
+    Tap("Turn on notifications");
+    Wait(0.5s);
+    EXPECT_TRUE(CanTap("allowNotifications"));
+}
+
 TEST_F(MainMenuTest, OnlyAFullHoldOffersToConcedeAndOnlyOnOneRow) {
     Given("Linus", {{10, unplayed}});
     Given("Grace", {{unplayed, 10}});

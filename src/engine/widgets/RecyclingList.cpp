@@ -1,10 +1,14 @@
 #include "engine/widgets/RecyclingList.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Layout.h"
+#include "engine/widgets/Translations.h"
 #include "foundation/json/Json.h"
 
 #include <QQuickItem>
+
+#include <tuple>
 
 namespace plinkary {
 
@@ -12,6 +16,25 @@ namespace {
 
 /// Rows this near the view are made ahead, so that a drag between two frames uncovers no gap.
 constexpr float Lookahead = 200;
+
+/// The length of each template's copy at each breadth, as every list of the process measured it: a sample costs as
+/// much as a cell, and a screen that comes back would otherwise make one of each kind of row in its first frame.
+/// Texts that change with the language change lengths too.
+class MeasuredTemplates final : public Owner {
+public:
+    using Key = std::tuple<std::string, float, float, float>;
+
+    MeasuredTemplates() {
+        Translations::Get().onChanged.Connect(this, [this] { lengths.clear(); });
+    }
+
+    static Key KeyOf(const std::string& name, float breadth) {
+        const Vector2 canvas = Node::Canvas().Size();
+        return {name, breadth, canvas.x, canvas.y};
+    }
+
+    std::map<Key, float> lengths;
+};
 
 } // namespace
 
@@ -64,9 +87,7 @@ void RecyclingList::ScrollToRow(int index) {
 }
 
 void RecyclingList::MeasureRows() {
-    if (std::exchange(_measuredBreadth, CellBreadth()) != CellBreadth()) {
-        _templateSizes.clear();
-    }
+    _measuredBreadth = CellBreadth();
     _spans.clear();
     Span line{.end = _padding - _spacing};
     for (int index = 0; index < RowCount(); ++index) {
@@ -80,15 +101,18 @@ void RecyclingList::MeasureRows() {
 }
 
 float RecyclingList::SizeOfTemplate(const std::string& name) {
-    if (!_templateSizes.contains(name)) {
-        Node& sample = Templates::Get().Instantiate(name, Content());
-        sample.Set(IsHorizontal() ? "height" : "width", CellBreadth());
-        UpdateLayout(sample);
-        _templateSizes[name] = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
-        sample.SetActive(false);
-        _spare[name].emplace_back(&sample);
+    auto& lengths = ProcessWide<MeasuredTemplates>().lengths;
+    const MeasuredTemplates::Key key = MeasuredTemplates::KeyOf(name, CellBreadth());
+    if (const auto found = lengths.find(key); found != lengths.end()) {
+        return found->second;
     }
-    return _templateSizes[name];
+    Node& sample = Templates::Get().Instantiate(name, Content());
+    sample.Set(IsHorizontal() ? "height" : "width", CellBreadth());
+    UpdateLayout(sample);
+    const float length = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
+    sample.SetActive(false);
+    _spare[name].emplace_back(&sample);
+    return lengths[key] = length;
 }
 
 float RecyclingList::CellBreadth() const {

@@ -68,7 +68,6 @@ private:
     std::map<std::string, std::vector<Handle<Node>>> _spare;
     /// A cell on its way, which joins the spare ones.
     LaterCopy _comingCell;
-    std::map<std::string, float> _templateSizes;
     float _measuredBreadth = 0;
     float _padding = 0;
     float _spacing = 0;

@@ -48,6 +48,12 @@ Routine BackupMatchPlaying::SubmitSavedRound() {
     }
 }
 
+void BackupMatchPlaying::WriteIfDue() {
+    if (std::exchange(_due, false) && _controller && _controller->GetMatchData()) {
+        Write();
+    }
+}
+
 void BackupMatchPlaying::Write() const {
     const auto backup = Backup();
     const CoreGameUI* const screen = _controller->CoreGameUi();
@@ -62,7 +68,9 @@ void BackupMatchPlaying::Write() const {
     _gameData->SaveProfileDataInBackground(std::move(snapshot));
 }
 
-void BackupMatchPlaying::Clear() const {
+void BackupMatchPlaying::Clear() {
+    // The turn is saved: a write still due would bring its round back.
+    _due = false;
     const auto backup = Backup();
     backup->matchId.clear();
     backup->answerViewModels.clear();

@@ -24,21 +24,32 @@ public:
     void CommitTurn(const MatchPtr& match, std::vector<AnswerViewModel> answers, BonusScoresList bonusScores,
                     std::int64_t playTime);
 
-    void OnNewRound(const CategoryPtr&) override { Write(); }
-    void OnAnswerResult(const AnswerViewModel&, bool) override { Write(); }
-    void OnScoreBonus(const AnswerViewModel&, const BaseBonusScores&) override { Write(); }
+    // An answer is told once and then once per bonus that pays it, so the round is written once, at the frame's end.
+    void OnNewRound(const CategoryPtr&) override { _due = true; }
+    void OnAnswerResult(const AnswerViewModel&, bool) override { _due = true; }
+    void OnScoreBonus(const AnswerViewModel&, const BaseBonusScores&) override { _due = true; }
 
 private:
     void Start() override;
+    void OnEndOfFrame() override { WriteIfDue(); }
+    // A phone may end a suspended game without another frame.
+    void OnApplicationPause(bool paused) override {
+        if (paused) {
+            WriteIfDue();
+        }
+    }
+    void OnApplicationQuit() override { WriteIfDue(); }
+    void WriteIfDue();
     Routine SubmitSavedRound();
     void Write() const;
-    void Clear() const;
+    void Clear();
     std::shared_ptr<ProfileBackupMatch> Backup() const;
 
     Inject<MatchManager> _matchManager{this};
     Inject<GameData> _gameData{this};
     Inject<Bootstrap> _bootstrap{this};
     Handle<CoreGameController> _controller;
+    bool _due = false;
 };
 
 } // namespace plinkary

@@ -4,6 +4,7 @@
 #include "backend/device/NativeUtils.h"
 #include "backend/requests/MatchRequests.h"
 #include "content/localization/LocalizationSystem.h"
+#include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "engine/Engine.h"
@@ -32,9 +33,7 @@ constexpr Seconds clipOverlap = 0.3s;
 void MainMenuScreen::Awake() {
     _newGame->onClick.Connect(this, &MainMenuScreen::OnNewGame);
     _refresh->onClick.Connect(this, [this] { FetchData(true); });
-    _bonus->onClick.Connect(this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
     _freeCoin->onClick.Connect(this, [this] { OnButtonFreeCoin(_freeCoin->GetNode().Get<std::string>("bundleId")); });
-    _turnOnPush->onClick.Connect([] { NativeUtils::ShowNotificationSettings(); });
     ListenToClips();
 }
 
@@ -58,6 +57,8 @@ void MainMenuScreen::Start() {
     _matchManager->onFetchSuccess.Connect(rebuild);
     _gameEvent->Listen({this, rebuild}, {GameEvent::UI::EndGame_Shown});
     DeviceServices::Get().notifications->onEnabledChanged.Connect(rebuild);
+    MakeGiftForTesters();
+    DebugMode::OnDebugModeChanged().Connect(this, [this](bool) { MakeGiftForTesters(); });
 
     StartCoroutine(AnimEnter());
     StartCoroutine([this]() -> Routine {
@@ -87,6 +88,17 @@ void MainMenuScreen::OnApplicationPause(bool paused) {
     }
 }
 
+// Its own switch shows and hides it.
+void MainMenuScreen::MakeGiftForTesters() {
+    if (DebugMode::DebugEnable()) {
+        _bonus.Make();
+    }
+}
+
+void MainMenuScreen::OnClickTurnOnPush() {
+    NativeUtils::ShowNotificationSettings();
+}
+
 void MainMenuScreen::OnEndOfFrame() {
     if (std::exchange(_listStale, false)) {
         RebuildList();
@@ -96,7 +108,11 @@ void MainMenuScreen::OnEndOfFrame() {
 void MainMenuScreen::RebuildList() {
     const UserMatchCollection matches = _matchManager->DisplayMatches();
     GetNode().Set("hasMatch", matches.GetAllMatchCount() > 0);
-    _turnOnPush->SetActive(!NativeUtils::IsNotificationEnabled());
+    const bool asksForPush = !NativeUtils::IsNotificationEnabled();
+    GetNode().Set("asksForPush", asksForPush);
+    if (asksForPush) {
+        _turnOnPush.Make();
+    }
     _list->SetRows(MatchRows(matches, *_localizationSystem));
 }
 

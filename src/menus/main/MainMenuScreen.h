@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/scene/ChildOnUse.h"
 #include "engine/widgets/Button.h"
 #include "menus/bonus/MenuRewardActions.h"
 #include "menus/main/MatchListView.h"
@@ -23,6 +24,7 @@ public:
 
     void OnNewGame();
     void OnTapLeaderBoard();
+    void OnClickTurnOnPush();
     /// For a layout's bonus controls, which pass the bundle's id.
     void OnButtonBonus(const std::string& bonusBundleId) { _rewards.OnButtonBonus(bonusBundleId); }
     void OnButtonFreeCoin(const std::string& bundleId) { _rewards.OnButtonFreeCoin(bundleId); }
@@ -45,6 +47,7 @@ private:
     void RebuildList();
     void FetchData(bool showLoading);
     void OnFetchFailure(const std::string& error);
+    void MakeGiftForTesters();
     void PlayDefaultContent(std::string_view trigger);
 
     Inject<UIManager> _uiManager{this};
@@ -55,9 +58,14 @@ private:
     Child<MatchListView> _list{this, "matches"};
     Child<Button> _newGame{this, "newGame"};
     Child<Button> _refresh{this, "refresh"};
-    Child<Button> _bonus{this, "bonus"};
+    ChildOnUse<Button> _bonus{this, "bonusLoader", "bonus", [this](Button& bonus) {
+                                  bonus.onClick.Connect(
+                                      this, [this] { OnButtonBonus(_bonus->GetNode().Get<std::string>("bundleId")); });
+                              }};
     Child<Button> _freeCoin{this, "freeCoin"};
-    Child<Button> _turnOnPush{this, "turnOnPush"};
+    ChildOnUse<Button> _turnOnPush{this, "turnOnPushLoader", "turnOnPush", [this](Button& turnOnPush) {
+                                       turnOnPush.onClick.Connect(this, &MainMenuScreen::OnClickTurnOnPush);
+                                   }};
     Child<Animator> _animator{this, "animator"};
     Child<Animator> _defaultContentAnimator{this, "noMatchAnimator"};
     Child<FollowedTopicsView> _followedTopics{this, "followedTopics"};

@@ -6,6 +6,7 @@ MenuPage {
     id: page
 
     property bool hasMatch: false
+    property bool asksForPush: false
 
     ColumnLayout {
         anchors.fill: parent
@@ -19,18 +20,23 @@ MenuPage {
             Layout.bottomMargin: -20
 
             Label { Layout.fillWidth: true; key: "Menu.main_menu_versus"; style: "title"; size: 66 }
-            // A tester's gift: it pays at every tap, so it shows only in debug mode.
-            IconButton {
+            // A tester's gift: it pays at every tap, so it shows only in debug mode, and is made only then.
+            Loader {
                 property var behaviours: ["ActiveByDebugMode"]
                 property bool activeInDebugMode: true
                 property bool activeInPretendProductionMode: false
-                property string bundleId: "bonus_coins"
 
-                objectName: "bonus"
-                icon: "gift"
-                style: "quiet"
-                textColor: Theme.inkSoft
-                Accessible.name: Theme.text("WinBonus.title")
+                objectName: "bonusLoader"
+                active: false
+                sourceComponent: IconButton {
+                    property string bundleId: "bonus_coins"
+
+                    objectName: "bonus"
+                    icon: "gift"
+                    style: "quiet"
+                    textColor: Theme.inkSoft
+                    Accessible.name: Theme.text("WinBonus.title")
+                }
             }
             IconButton {
                 property string bundleId: "free_coins"
@@ -46,7 +52,15 @@ MenuPage {
 
         FollowedTopicsView { objectName: "followedTopics" }
 
-        ListRow { objectName: "turnOnPush"; Layout.topMargin: Theme.smallGap; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
+        // Only a player who has turned notifications off is asked, so the row is made only for them (`ChildOnUse`).
+        Loader {
+            objectName: "turnOnPushLoader"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.smallGap
+            visible: page.asksForPush
+            active: false
+            sourceComponent: ListRow { objectName: "turnOnPush"; key: "Menu.turn_on_push_header"; detailKey: "Menu.turn_on_push_description"; icon: "bell"; tileColor: Theme.goldSoft }
+        }
 
         Item {
             id: room

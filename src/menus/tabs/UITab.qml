@@ -50,8 +50,19 @@ TapArea {
         grey: tab.locked
         opacity: tab.locked ? 0.45 : 1
     }
-    IconTile { x: emblem.x + emblem.size - 30; y: emblem.y + emblem.size - 46; visible: tab.locked; icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
-    Badge { x: emblem.x + emblem.size - 22; y: emblem.y - 10; visible: tab.notified; text: "!" }
+    // Few tabs are ever locked or marked, so their marks are made only for those.
+    Loader {
+        x: emblem.x + emblem.size - 30
+        y: emblem.y + emblem.size - 46
+        active: tab.locked
+        sourceComponent: IconTile { icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
+    }
+    Loader {
+        x: emblem.x + emblem.size - 22
+        y: emblem.y - 10
+        active: tab.notified
+        sourceComponent: Badge { text: "!" }
+    }
     Label {
         id: caption
         x: 10

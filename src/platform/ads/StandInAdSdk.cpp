@@ -52,18 +52,24 @@ void StandInAdSdk::CreateBanner(const std::string& adUnitId, BannerPosition) {
     Load(AdType::Banner, adUnitId);
 }
 
+// The banner is hidden rather than destroyed: the menu shows it again each time it comes back, in a frame that has
+// the whole menu to make already.
 void StandInAdSdk::ShowBanner() {
-    if (_banner || !_loaded.contains(AdType::Banner)) {
+    if (IsBannerShown() || !_loaded.contains(AdType::Banner)) {
         return;
     }
-    _banner = &Templates::Get().Instantiate("PlaceholderBanner", Node::Canvas());
-    _banner->On("tapped", {this, [this] { onClicked.Emit(AdType::Banner); }});
+    if (!_banner) {
+        _banner = &Templates::Get().Instantiate("PlaceholderBanner", Node::Canvas());
+        _banner->On("tapped", {this, [this] { onClicked.Emit(AdType::Banner); }});
+    }
+    _banner->SetActive(true);
+    _isBannerShown = true;
     Viewport::Get().ReserveBottom(this, bannerHeight);
 }
 
 void StandInAdSdk::HideBanner() {
-    if (const Handle<Node> banner = std::exchange(_banner, nullptr)) {
-        banner->Destroy();
+    if (std::exchange(_isBannerShown, false) && _banner) {
+        _banner->SetActive(false);
         Viewport::Get().ReserveBottom(this, 0);
     }
 }

@@ -26,7 +26,7 @@ public:
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void ShowBanner() override;
     void HideBanner() override;
-    bool IsBannerShown() const { return static_cast<bool>(_banner); }
+    bool IsBannerShown() const { return _isBannerShown && _banner; }
 
     void Load(AdType type, const std::string& adUnitId) override;
     bool IsReady(AdType type) const override { return _loaded.contains(type) && !_presenting; }
@@ -45,6 +45,7 @@ private:
 
     std::set<AdType> _loaded;
     Handle<Node> _banner;
+    bool _isBannerShown = false;
     bool _bannerCreated = false;
     bool _initialized = false;
     bool _presenting = false;

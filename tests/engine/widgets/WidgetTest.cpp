@@ -7,6 +7,7 @@
 #include "engine/widgets/EmojiFont.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Markup.h"
 #include "engine/widgets/ParticleBurst.h"
 #include "engine/widgets/Pictures.h"
@@ -385,6 +386,33 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
 
     list.SetRows(2, fill, "SampleRow");
     EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
+}
+
+// A list shown again takes its rows' lengths from the lists before it, and makes only the first cell in its first
+// frame.
+TEST_F(WidgetTest, AListShownAgainMeasuresNoTemplateUntilTheLanguageChanges) {
+    std::string text = "Ann";
+    Translations::Get().SetTranslator(&owner, [&](const std::string&) { return text; });
+    const std::vector<RecyclingList::Row> rows{{"SampleRow"}, {"SampleKeyedRow"}, {"SampleRow"}, {"SampleKeyedRow"}};
+    const auto showList = [&] {
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        UpdateLayout(list.GetNode());
+        list.SetRows(rows, {&owner, [](Node&, int) {}});
+        return std::pair{&list, list.Content().Children().size()};
+    };
+
+    const auto [first, firstCopies] = showList();
+    EXPECT_EQ(firstCopies, 2u) << "a sample of each template";
+    const auto extent = first->GetNode().Get<float>("extent");
+    const auto [again, copies] = showList();
+    EXPECT_EQ(copies, 1u);
+    EXPECT_EQ(again->GetNode().Get<float>("extent"), extent);
+
+    text = fmt::format("{}", fmt::join(std::vector<std::string>(40, "Annabelle"), " "));
+    Translations::Get().onChanged.Emit();
+    const auto [translated, translatedCopies] = showList();
+    EXPECT_EQ(translatedCopies, 2u);
+    EXPECT_GT(translated->GetNode().Get<float>("extent"), extent + 100);
 }
 
 // A load on the main thread would be ready as soon as the size is set.

@@ -1,9 +1,11 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/state/MemCached.h"
+#include "engine/Engine.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/play/PlayMatchJob.h"
 #include "matches/play/ProfileBackupMatch.h"
 #include "round/match/UserMatch.h"
+#include "round/screen/CoreGameUI.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/MatchTest.h"
@@ -65,6 +67,15 @@ TEST_F(RoundSceneTest, ARoundCutShortIsSubmittedOnceAtTheNextStart) {
         PickUpPhone("Ada");
         ExpectRoundOneCountedOnce(id);
     }
+}
+
+// The round is backed up at the end of an answer's frame; a phone that suspends the game first may never run another.
+TEST_F(RoundSceneTest, AnAnswerGivenJustBeforeTheGameIsSuspendedIsBackedUp) {
+    GiveThreeAnswers();
+    FindObjectOfType<CoreGameUI>()->OnSubmit("hyena");
+    Engine::Get().Suspend();
+    EXPECT_EQ(Saved<ProfileBackupMatch>().answerViewModels.size(), 4U);
+    Engine::Get().Resume();
 }
 
 TEST_F(RoundSceneTest, ABackupWhoseMatchIsGoneIsDiscarded) {

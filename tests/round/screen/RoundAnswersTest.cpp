@@ -175,6 +175,31 @@ TEST_F(RoundAnswersTest, TheArcadeCombosMeterShowsAndEachShareItPaysStandsOnItsA
     EXPECT_EQ(shown, paid);
 }
 
+// An answer's badges are made after its own frame, in whichever order: each still appears, quick draw first.
+TEST_F(RoundAnswersTest, AnAnswersBadgesAppearBeforeItsScoreQuickDrawFirst) {
+    AddMode<QuickDrawBonusMode>();
+    AddMode<ArcadeComboBonusMode>();
+    StartRound();
+    for (const char* answer : {"lion", "zebra", "giraffe", "hyena"}) {
+        Enter(answer);
+    }
+    Wait(1s);
+    const std::vector<Node*> arcade = Screen().GetNode().FindAll("arcadeScore");
+    ASSERT_EQ(arcade.size(), 1u);
+    std::vector<std::string> row;
+    for (const Node* child : arcade[0]->Parent()->Children()) {
+        row.push_back(child->Name());
+    }
+    EXPECT_THAT(row, ElementsAre("", "answer", "quickDrawScore", "arcadeScore", "scoreSlot"));
+    for (const char* badge : {"quickDrawScore", "arcadeScore"}) {
+        for (const Node* node : Screen().GetNode().FindAll(badge)) {
+            EXPECT_GT(node->Get<float>("opacity"), 0.9f) << badge << " never appeared";
+        }
+    }
+    EXPECT_THAT(TextsOf("quickDrawScore"), ElementsAre("+5", "+3", "+1", "+1"));
+    EXPECT_THAT(TextsOf("arcadeScore"), ElementsAre("+1"));
+}
+
 // A combo's total stands on the row after its last answer. A break that makes no row of its own, a repeat or a
 // black-listed word, must not let the next answer take that row over and wipe the total from the list.
 struct ComboEnd {
