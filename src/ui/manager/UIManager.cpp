@@ -167,7 +167,7 @@ Routine UIManager::RunQueued(UIBuilderPtr builder, Param param) {
 
 Routine UIManager::RunHide(UIBuilderPtr builder, Param param) {
     onHideUI.Begin.Emit(builder, nullptr);
-    co_await Exit(builder, param);
+    co_await Exit(builder, param, true);
     if (builder->_state == UIBuilder::State::Leaving) {
         Remove(builder, param);
     }
@@ -234,7 +234,7 @@ Routine UIManager::Enter(UIBuilderPtr builder, Param param) {
     onTransitionEnter.Finish.Emit(builder, FindUI(builder));
 }
 
-Routine UIManager::Exit(UIBuilderPtr builder, Param param) {
+Routine UIManager::Exit(UIBuilderPtr builder, Param param, bool removing) {
     onTransitionExit.Begin.Emit(builder, FindUI(builder));
     if (BaseUI* const ui = FindUI(builder)) {
         co_await Guarded(ui->TransitionExit(param));
@@ -244,7 +244,10 @@ Routine UIManager::Exit(UIBuilderPtr builder, Param param) {
         Log::Warning("Transition Exit Failed UI: builder:{} and ui", builder->Name);
     }
     Tell(builder, &BaseUI::OnTransitionExit, param);
-    if (BaseUI* const ui = FindUI(builder)) {
+    if (BaseUI* const ui = FindUI(builder); ui && removing && builder->_state == UIBuilder::State::Leaving) {
+        // It leaves the scene within this frame, before any tap can reach it, so disabling its whole tree is wasted.
+        ui->GetNode().SetAlpha(builder->keepVisible ? ui->GetNode().Alpha() : 0);
+    } else if (ui) {
         ui->CanvasGroupAttribute(builder->keepVisible ? ui->GetNode().Alpha() : 0, builder->keepVisible);
     }
     onTransitionExit.Finish.Emit(builder, FindUI(builder));

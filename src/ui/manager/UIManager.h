@@ -166,7 +166,8 @@ private:
     BaseUI* TryInstantiate(const UIBuilder& builder) const;
     void Remove(const UIBuilderPtr& builder, const Param& param);
     Routine Enter(UIBuilderPtr builder, Param param);
-    Routine Exit(UIBuilderPtr builder, Param param);
+    /// `removing`: the UI goes once it has left, unless shown again meanwhile.
+    Routine Exit(UIBuilderPtr builder, Param param, bool removing = false);
     Routine PlayTransition(UIBuilderPtr builder, std::string name);
     /// Calls a hook of the builder's UI, if there is one. Its exception must not leave the request half done.
     void Tell(const UIBuilderPtr& builder, void (BaseUI::*hook)(const Param&), const Param& param) const;

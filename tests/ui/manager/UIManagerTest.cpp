@@ -121,6 +121,23 @@ TEST_F(UIRequests, TouchesAndTheBackKeyWaitForEveryRequest) {
     EXPECT_FALSE(CanTap("button"));
 }
 
+// A screen that goes is left enabled, since it leaves the scene in the frame that ends its exit.
+TEST_F(UIRequests, ALeavingScreenTakesNoTapTillItIsGone) {
+    const UIBuilderPtr screen = Ui().Show("A");
+    Settle();
+    ASSERT_TRUE(CanTap("button"));
+    screen->SetAnim(Transitions::FadeIn, Transitions::FadeOut);
+    const Handle<BaseUI> ui = Ui().FindUI(screen);
+    Ui().Hide(screen);
+    int frames = 0;
+    for (; ui && frames < 200; ++frames) {
+        RunFrames(1);
+        EXPECT_FALSE(CanTap("button")) << frames;
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_FALSE(ui);
+}
+
 TEST_F(UIRequests, TheBackKeyAsksDialogsFirstAndNeverABar) {
     for (const char* name : {"Bar", "D", "A", "E"}) {
         Ui().Show(name);
