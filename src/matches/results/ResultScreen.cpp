@@ -10,7 +10,6 @@
 #include "core/exchange/IExchangeManager.h"
 #include "core/saves/GameData.h"
 #include "core/state/MemCached.h"
-#include "engine/Engine.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 #include "matches/manager/MatchManager.h"
@@ -38,8 +37,8 @@ namespace {
 
 constexpr char adPlacement[] = "match_result";
 constexpr Seconds moveTime = 0.5s;
-/// After this many frames with no time to spare, one row is made all the same.
-constexpr int framesWithoutRows = 3;
+/// The part of a frame that the rows of answers may take.
+constexpr auto answersPerFrame = std::chrono::milliseconds(1);
 
 void PutLocalPlayerFirst(MatchData& match) {
     for (const RoundPtr& round : match.rounds) {
@@ -204,22 +203,13 @@ std::optional<int> ResultScreen::NextPageToBuild() const {
     return std::nullopt;
 }
 
-// The rows of the page in view first, then one more page a frame, then the other pages' rows. Rows take what the
-// frame's own work leaves of its share, so a frame that opens a dialog makes none.
+// The rows of the page in view first, then one more page a frame, then the other pages' rows.
 Routine ResultScreen::BuildPages() {
-    int starved = 0;
     for (;;) {
         co_await NextFrame();
-        co_await EndOfFrame();
-        const std::chrono::microseconds left = Engine::Get().FrameTimeLeft();
-        starved = left > std::chrono::microseconds{} ? 0 : starved + 1;
-        const std::size_t atLeast = starved >= framesWithoutRows ? 1 : 0;
-        if (atLeast > 0) {
-            starved = 0;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + left;
+        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
         const Handle<RoundPanel> current = _roundPanels.at(static_cast<std::size_t>(_currentRound));
-        if (current && !current->BuildAnswers(deadline, atLeast)) {
+        if (current && !current->BuildAnswers(deadline)) {
             continue;
         }
         if (const auto page = NextPageToBuild()) {
@@ -231,7 +221,7 @@ Routine ResultScreen::BuildPages() {
         }
         bool done = true;
         for (const Handle<RoundPanel>& page : _roundPanels) {
-            if (page && !page->BuildAnswers(deadline, atLeast)) {
+            if (page && !page->BuildAnswers(deadline)) {
                 done = false;
                 break;
             }

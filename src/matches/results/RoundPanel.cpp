@@ -164,17 +164,18 @@ void RoundPanel::ShowAnswers() {
     }
 }
 
-bool RoundPanel::BuildAnswers(std::chrono::steady_clock::time_point deadline, std::size_t atLeast) {
+bool RoundPanel::BuildAnswers(std::chrono::steady_clock::time_point deadline) {
     if (!_answersRoot) {
         // Rows come only with a played round, whose panel is on its way.
         return _rows.empty();
     }
-    for (std::size_t made = 0;
-         _answerViews.size() < _rows.size() && (made < atLeast || std::chrono::steady_clock::now() < deadline);
-         ++made) {
+    while (_answerViews.size() < _rows.size()) {
         AnswerPair& view = Instantiate<AnswerPair>(*_answersRoot);
         view.Init(_rows[_answerViews.size()]);
         _answerViews.emplace_back(&view);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
     }
     return _answerViews.size() == _rows.size();
 }

@@ -34,8 +34,8 @@ public:
     void PlayAppearAnim() { _animator->SetTrigger("appear"); }
     void PlayDisappearAnim() { _animator->SetTrigger("disappear"); }
 
-    /// Adds rows of answers until `deadline`, and at least `atLeast` while any are left. True once all are there.
-    bool BuildAnswers(std::chrono::steady_clock::time_point deadline, std::size_t atLeast);
+    /// Adds rows of answers until `deadline`, at least one while any is left. True once all are there.
+    bool BuildAnswers(std::chrono::steady_clock::time_point deadline);
 
     Signal<const RoundData&> onUIRevealAnswer;
     Signal<> onUIPlay;
