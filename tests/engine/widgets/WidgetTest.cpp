@@ -120,6 +120,24 @@ TEST_F(WidgetTest, AButtonClicksOnceAndAHoldReplacesTheClick) {
     EXPECT_THAT(heard, ElementsAre("hold", "Start", "Start", "click"));
 }
 
+TEST_F(WidgetTest, AButtonHasACaptionOnlyWhileItHasAText) {
+    const auto captions = [this] {
+        const auto items = gallery.play->GetNode().Item().findChildren<QQuickItem*>();
+        return std::ranges::count_if(items, [](const QQuickItem* item) { return item->property("widget") == "Label"; });
+    };
+    EXPECT_EQ(captions(), 1);
+    gallery.play->SetText("");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 0);
+    EXPECT_TRUE(CanTap("play"));
+
+    gallery.play->SetText("Play again");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 1);
+    EXPECT_TRUE(Sees("Play again"));
+    ExpectNothingCut();
+}
+
 TEST_F(WidgetTest, GroupsSwallowTapsOrLetThemThrough) {
     EXPECT_FALSE(CanTap("locked"));
     gallery.group->SetInteractable(false);
