@@ -291,9 +291,8 @@ QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) c
             return *found->second;
         }
     }
-    const std::string stamp = SourceStamp(id);
-    const std::string kept =
-        fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+    const std::string stamp = StampOf(id);
+    const std::string kept = KeptKey(stamp, id, box, cover);
     QImage image = stamp.empty() ? QImage() : ReadKept(KeptFile(kept), kept);
     if (image.isNull()) {
         image = Draw(id, box, cover);
@@ -317,6 +316,37 @@ QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) c
         }
     }
     return image;
+}
+
+bool PictureStore::IsAtHand(const std::string& id, const QSize& box, bool cover) const {
+    if (FindRegistered(id)) {
+        return true;
+    }
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (_drawn.contains(DrawnKey{id, box.width(), box.height(), cover})) {
+            return true;
+        }
+    }
+    const std::string stamp = StampOf(id);
+    std::error_code error;
+    return stamp.empty() || std::filesystem::exists(KeptFile(KeptKey(stamp, id, box, cover)), error);
+}
+
+std::string PictureStore::KeptKey(const std::string& stamp, const std::string& id, const QSize& box, bool cover) const {
+    return fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+}
+
+std::string PictureStore::StampOf(const std::string& id) const {
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (const auto found = _stamps.find(id); found != _stamps.end()) {
+            return found->second;
+        }
+    }
+    std::string stamp = SourceStamp(id);
+    const std::scoped_lock lock(_drawnMutex);
+    return _stamps.emplace(id, std::move(stamp)).first->second;
 }
 
 std::string PictureStore::SourceStamp(const std::string& id) const {

@@ -443,6 +443,23 @@ TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     EXPECT_EQ(image.property("status").toInt(), 2) << "not on its way: drawn on the main thread";
 }
 
+// Drawing an emoji takes several milliseconds, so the first showing draws it aside; one at hand comes with its frame.
+TEST_F(WidgetTest, ASmallPictureIsDrawnOnTheLoaderThreadOnlyUntilItIsAtHand) {
+    const auto showPicture = [] {
+        Node& holder = Templates::Get().Instantiate("SampleSmallPicture", SceneManager::Get().ActiveRoot());
+        return holder.Require("smallPicture").Item().childItems().at(0);
+    };
+    QQuickItem* const first = showPicture();
+    EXPECT_TRUE(first->property("asynchronous").toBool());
+    EXPECT_EQ(first->property("status").toInt(), 2) << "not on its way: drawn on the main thread";
+    WaitFor("the picture", [&] { return first->property("status").toInt() == 1; });
+
+    QQuickItem* const again = showPicture();
+    EXPECT_FALSE(again->property("asynchronous").toBool());
+    EXPECT_EQ(again->property("status").toInt(), 1);
+    EXPECT_EQ(again->property("source"), first->property("source"));
+}
+
 TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {
     SampleFillIn& screen = Instantiate<SampleFillIn>(SceneManager::Get().ActiveRoot(), "SampleFillIn");
     EXPECT_FALSE(screen.later->Get<bool>("filled"));
