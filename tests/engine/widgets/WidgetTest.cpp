@@ -433,6 +433,34 @@ TEST_F(WidgetTest, AListShownAgainMeasuresNoTemplateUntilTheLanguageChanges) {
     EXPECT_GT(translated->GetNode().Get<float>("extent"), extent + 100);
 }
 
+// Another list of the same breadth can learn the lengths ahead, over spare frames: then the list that shows the rows
+// makes only its first cell in its first frame, and its rows lie where samples would have put them.
+TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
+    const std::string text = fmt::format("{}", fmt::join(std::vector<std::string>(40, "Annabelle"), " "));
+    Translations::Get().SetTranslator(&owner, [&](const std::string&) { return text; });
+    const std::vector<RecyclingList::Row> rows{{"SampleRow"}, {"SampleKeyedRow"}, {"SampleRow"}, {"SampleKeyedRow"}};
+    const auto makeList = [&] {
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        UpdateLayout(list.GetNode());
+        return &list;
+    };
+    RecyclingList& sampled = *makeList();
+    sampled.SetRows(rows, {&owner, [](Node&, int) {}});
+    const auto extent = sampled.GetNode().Get<float>("extent");
+    Translations::Get().onChanged.Emit();
+
+    RecyclingList& learner = *makeList();
+    learner.LearnLengthsLater({"SampleRow", "SampleKeyedRow"});
+    WaitFor("the lengths", [] { return !Templates::Get().IsIncubating(); });
+    RunFrames(2);
+    EXPECT_TRUE(learner.Content().Children().empty()) << "the copies that it measured are gone";
+
+    RecyclingList& shown = *makeList();
+    shown.SetRows(rows, {&owner, [](Node&, int) {}});
+    EXPECT_EQ(shown.Content().Children().size(), 1u);
+    EXPECT_EQ(shown.GetNode().Get<float>("extent"), extent);
+}
+
 // A load on the main thread would be ready as soon as the size is set.
 TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     Node& holder = Templates::Get().Instantiate("SampleLatePicture", SceneManager::Get().ActiveRoot());
