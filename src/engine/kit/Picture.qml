@@ -18,10 +18,14 @@ Item {
     // Covers the whole item instead of fitting inside it.
     property bool crop: radius > 0
 
+    // Whether the template that holds it is complete. Until then its size and colour are still settling, and each
+    // passing one would make and draw a picture of its own.
+    property bool settled: false
     readonly property string widget: "Picture"
 
     implicitWidth: size
     implicitHeight: size
+    Component.onCompleted: settled = true
 
     Image {
         anchors.fill: parent
@@ -37,7 +41,7 @@ Item {
         opacity: picture.color.a
         // Only once `asynchronous` has followed the size: a picture that is given its size late hears of it here first,
         // and Qt would draw the new source at once, on this thread.
-        source: (asynchronous || !isLarge()) && asynchronous === drawnLater && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
+        source: picture.settled && (asynchronous || !isLarge()) && asynchronous === drawnLater && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
             id: picture.source,
             width: width,
             height: height,
