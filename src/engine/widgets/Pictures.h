@@ -47,6 +47,8 @@ private:
 
     QString FileOf(const std::string& id) const;
     std::filesystem::path KeptFile(const std::string& key) const;
+    /// Writes a drawn picture into the folder of kept ones, off the main thread.
+    void Keep(std::filesystem::path file, std::string key, QImage image) const;
     QImage Draw(const std::string& id, const QSize& box, bool cover) const;
     std::string KeptKey(const std::string& stamp, const std::string& id, const QSize& box, bool cover) const;
     /// What the drawing depends on besides the id and the box, such as the file's size and time. Empty when the

@@ -1,3 +1,4 @@
+#include "engine/ThreadPool.h"
 #include "engine/kit/native/PictureProvider.h"
 #include "engine/scene/Child.h"
 #include "engine/storage/Folders.h"
@@ -274,6 +275,7 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
+    ThreadPool::WaitForAll();
     ASSERT_FALSE(Files::List(folder).empty());
     EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 
