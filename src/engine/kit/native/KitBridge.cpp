@@ -96,6 +96,11 @@ QString KitBridge::pictureUrl(const QVariantMap& picture) const {
         .ToUrl();
 }
 
+bool KitBridge::pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const {
+    const QSize pixels = PictureRequest::Bounded({qRound(width * _pixelScale), qRound(height * _pixelScale)});
+    return Pictures::Get().IsAtHand(id.toStdString(), pixels, crop);
+}
+
 bool KitBridge::isInteractable(QQuickItem* item) const {
     return item && IsInteractable(*item);
 }

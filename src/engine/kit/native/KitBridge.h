@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE QString styledText(const QString& markup, int pixelSize) const;
     Q_INVOKABLE QString plainText(const QString& markup) const;
     Q_INVOKABLE QString pictureUrl(const QVariantMap& picture) const;
+    /// Whether the picture of this size in canvas units comes without drawing it, as one drawn before does.
+    Q_INVOKABLE bool pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void reportTap(QQuickItem* item) const;
 
