@@ -309,10 +309,14 @@ void NodeStore::DeleteBuried() {
 // The script heap keeps much of what deleted items' bindings and wrappers held until it collects, and the allocator
 // keeps the pages freed among what stays. The match's peak came after a round's board was gone: the next screens and
 // dialogs were made on top of all that. So once a large teardown is over, in a frame that makes nothing, both are
-// given back: the collection here, the pages on a worker. A screen still filling in may take its time, and a
-// collection in the middle of what comes next would cost one of its frames: the script heap then collects in its own
-// time.
+// given back: the collection here, the pages on a worker in the next frame. A screen still filling in may take its
+// time, and a collection in the middle of what comes next would cost one of its frames: the script heap then collects
+// in its own time.
 void NodeStore::GiveBackAfterTeardown() {
+    if (std::exchange(_trimDue, false)) {
+        ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+        return;
+    }
     if (_deletedInTeardown < largeTeardown) {
         _deletedInTeardown = 0;
         return;
@@ -325,7 +329,8 @@ void NodeStore::GiveBackAfterTeardown() {
     _framesSinceTeardown = 0;
     if (quiet) {
         Templates::Get().Qml().collectGarbage();
-        ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+        // In the next frame: the worker holds the heap while it gives pages back, and this one has had the collection.
+        _trimDue = true;
     }
 }
 

@@ -70,6 +70,7 @@ private:
     /// Since the copies waiting were last all gone.
     int _deletedInTeardown = 0;
     int _framesSinceTeardown = 0;
+    bool _trimDue = false;
     /// Held with the store, which ends before the application does, as a font must.
     FontKeeper _fonts;
 };
