@@ -8,6 +8,9 @@ ScorePill {
     property bool arcade: false
 
     opacity: 0
+    // Its row's layout places it only once it is complete.
+    pictureSettled: false
+    Component.onCompleted: pictureSettled = true
     icon: arcade ? "" : "bolt"
     picture: arcade ? "items/flame" : ""
     size: Theme.captionSize
