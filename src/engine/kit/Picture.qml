@@ -33,8 +33,8 @@ Item {
         function isLarge() {
             return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
-        readonly property bool drawnLater: isLarge() || picture.source !== ""
-            && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop))
+        readonly property bool drawnLater: picture.settled && (isLarge() || picture.source !== ""
+            && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop)))
 
         asynchronous: drawnLater
         opacity: picture.color.a
