@@ -289,6 +289,8 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 
 // Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
+    // The gallery's own pictures are kept from the loader thread, which must not be writing one while they are damaged.
+    WaitForPicturesDrawnAside();
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
     ThreadPool::WaitForAll();
