@@ -17,15 +17,15 @@ TapArea {
     property string currency: "items/coin"
     property bool small: false
     property bool pulse: false
-    property color color: ({
-            secondary: Theme.card,
-            gold: Theme.gold,
-            success: Theme.success,
-            danger: Theme.danger,
-            sky: Theme.sky,
-            soft: Theme.brandSoft,
-            quiet: Theme.faded(Theme.card, 0)
-        })[style] ?? Theme.brand
+    // A chain rather than a table looked up by style, which would be a new object at every evaluation.
+    property color color: style === "secondary" ? Theme.card
+                          : style === "gold" ? Theme.gold
+                          : style === "success" ? Theme.success
+                          : style === "danger" ? Theme.danger
+                          : style === "sky" ? Theme.sky
+                          : style === "soft" ? Theme.brandSoft
+                          : style === "quiet" ? Theme.faded(Theme.card, 0)
+                          : Theme.brand
     property color textColor: style === "secondary" || style === "soft" || style === "quiet" ? Theme.brand : Theme.textOn(color)
     property real radius: small ? 36 : Theme.radius
     property real padding: small ? 32 : 48

@@ -21,20 +21,17 @@ Item {
     // Tighter tracking lets a long word stay whole in a narrow cell.
     property real letterSpacing: 0
     property color color: style === "caption" ? Theme.inkSoft : Theme.ink
-    property int size: ({
-            display: Theme.displaySize,
-            title: Theme.titleSize,
-            number: Theme.numberSize,
-            heading: Theme.headingSize,
-            caption: Theme.captionSize
-        })[style] ?? Theme.bodySize
-    property int weight: ({
-            display: Font.Black,
-            title: Font.Black,
-            number: Font.Black,
-            heading: Font.ExtraBold,
-            strong: Font.Bold
-        })[style] ?? Font.Medium
+    // Chains rather than a table looked up by style: a table would be a new object at every evaluation, in every label.
+    property int size: style === "display" ? Theme.displaySize
+                       : style === "title" ? Theme.titleSize
+                       : style === "number" ? Theme.numberSize
+                       : style === "heading" ? Theme.headingSize
+                       : style === "caption" ? Theme.captionSize
+                       : Theme.bodySize
+    property int weight: style === "display" || style === "title" || style === "number" ? Font.Black
+                         : style === "heading" ? Font.ExtraBold
+                         : style === "strong" ? Font.Bold
+                         : Font.Medium
     property int horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     property int verticalAlignment: Text.AlignVCenter
 

@@ -40,18 +40,8 @@ Item {
         opacity: picture.color.a
         // Only once `asynchronous` has followed the size: a picture that is given its size late hears of it here first,
         // and Qt would draw the new source at once, on this thread.
-        source: picture.settled && (asynchronous || !isLarge()) && asynchronous === drawnLater && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
-            id: picture.source,
-            width: width,
-            height: height,
-            scale: Kit.pixelScale,
-            tint: picture.color,
-            grey: picture.grey,
-            fill: picture.fill,
-            fillMethod: picture.fillMethod,
-            radius: picture.radius,
-            crop: picture.crop,
-            revision: Kit.pictureRevision
-        }) : ""
+        source: picture.settled && (asynchronous || !isLarge()) && asynchronous === drawnLater && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl(
+            picture.source, width, height, Kit.pixelScale, picture.color, picture.grey, picture.fill, picture.fillMethod,
+            picture.radius, picture.crop, Kit.pictureRevision) : ""
     }
 }

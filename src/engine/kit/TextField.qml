@@ -131,11 +131,10 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         maximumLength: field.characterLimit > 0 ? field.characterLimit : 32767
         echoMode: field.contentType === "password" ? TextInput.Password : TextInput.Normal
-        inputMethodHints: ({
-                answer: Qt.ImhNoPredictiveText,
-                number: Qt.ImhFormattedNumbersOnly,
-                email: Qt.ImhEmailCharactersOnly
-            })[field.contentType] ?? Qt.ImhNone
+        inputMethodHints: field.contentType === "answer" ? Qt.ImhNoPredictiveText
+                          : field.contentType === "number" ? Qt.ImhFormattedNumbersOnly
+                          : field.contentType === "email" ? Qt.ImhEmailCharactersOnly
+                          : Qt.ImhNone
         cursorDelegate: Rectangle { width: 5; visible: line.activeFocus; color: Theme.brand }
 
         onTextEdited: field.accept(text)

@@ -79,19 +79,16 @@ QString KitBridge::plainText(const QString& markup) const {
     return WithoutMarkup(markup);
 }
 
-QString KitBridge::pictureUrl(const QVariantMap& picture) const {
-    const auto pixels = [&](const char* length) {
-        return qRound(picture[length].toReal() * picture["scale"].toReal());
-    };
-    const QString id = picture["id"].toString();
+QString KitBridge::pictureUrl(const QString& id, qreal width, qreal height, qreal scale, const QColor& tint, bool grey,
+                              qreal fill, const QString& fillMethod, qreal radius, bool crop, int /*revision*/) const {
     return PictureRequest{.id = id,
-                          .size = {pixels("width"), pixels("height")},
-                          .tint = picture["tint"].value<QColor>(),
-                          .grey = picture["grey"].toBool(),
-                          .fill = picture["fill"].toReal(),
-                          .fillMethod = ParseFillMethod(picture["fillMethod"].toString()),
-                          .radius = pixels("radius"),
-                          .crop = picture["crop"].toBool(),
+                          .size = {qRound(width * scale), qRound(height * scale)},
+                          .tint = tint,
+                          .grey = grey,
+                          .fill = fill,
+                          .fillMethod = ParseFillMethod(fillMethod),
+                          .radius = qRound(radius * scale),
+                          .crop = crop,
                           .revision = Pictures::Get().RevisionOf(id.toStdString())}
         .ToUrl();
 }

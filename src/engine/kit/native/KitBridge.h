@@ -2,6 +2,7 @@
 
 #include "foundation/Owner.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 namespace plinkary {
@@ -29,7 +30,11 @@ public:
     Q_INVOKABLE QString translate(const QString& key) const;
     Q_INVOKABLE QString styledText(const QString& markup, int pixelSize) const;
     Q_INVOKABLE QString plainText(const QString& markup) const;
-    Q_INVOKABLE QString pictureUrl(const QVariantMap& picture) const;
+    /// Takes its fields one by one: a map would be a new script object at each evaluation of a picture's source.
+    /// `revision` is only there so that the binding that calls it follows the pictures registered at run time.
+    Q_INVOKABLE QString pictureUrl(const QString& id, qreal width, qreal height, qreal scale, const QColor& tint,
+                                   bool grey, qreal fill, const QString& fillMethod, qreal radius, bool crop,
+                                   int revision) const;
     /// Whether the picture of this size in canvas units comes without drawing it, as one drawn before does.
     Q_INVOKABLE bool pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
