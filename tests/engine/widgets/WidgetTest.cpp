@@ -255,9 +255,24 @@ TEST_F(WidgetTest, AHiddenTextThatDoesNotFitShrinksOnlyOnceShown) {
     EXPECT_FALSE(score.Get<bool>("cut"));
 
     score.SetActive(true);
+    // It shrinks once the layouts have placed it, before the frame that shows it is drawn.
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
     EXPECT_TRUE(score.Get<bool>("cut"));
     RunFrames();
     EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
+}
+
+// A text that grows, or wraps to more lines, overflows only until its layout's next pass gives it
+// room; a shrunken copy made for that moment took up to 26 M instructions and was thrown away.
+TEST_F(WidgetTest, ATextThatOutgrowsItsPlaceOnlyUntilItsLayoutGivesItRoomMakesNoShrunkenCopy) {
+    auto& dialog = Show<SampleDialog>("SampleDialog");
+    RunFrames();
+    int copies = 0;
+    dialog.message->GetNode().On("fittedTextChanged", {&owner, [&](const Json&) { ++copies; }});
+    dialog.message->SetText("Get 15 more seconds and keep your streak going, then a few more to finish the round.");
+    RunFrames();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 0);
 }
 
 TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
