@@ -17,6 +17,9 @@ Item {
     property real radius: round ? Math.min(width, height) / 2 : 0
     // Covers the whole item instead of fitting inside it.
     property bool crop: radius > 0
+    // Drawn on the loader thread whatever its size, for a part that shows only once its screen's entrance has begun: a
+    // small picture's first drawing costs as much as a large one's.
+    property bool aside: false
 
     readonly property string widget: "Picture"
 
@@ -27,7 +30,7 @@ Item {
         anchors.fill: parent
         // A large picture is drawn on Qt's loader thread, so that no frame waits for it; small ones come with their frame.
         function isLarge() {
-            return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
+            return picture.aside || width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
 
         asynchronous: isLarge()
