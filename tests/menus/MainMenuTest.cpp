@@ -5,6 +5,8 @@
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
 #include "core/state/MemCached.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/RecyclingList.h"
 #include "matches/manager/MatchManager.h"
 #include "menus/main/MatchViewItem.h"
 #include "platform/device/DeviceServices.h"
@@ -166,6 +168,28 @@ TEST_F(MainMenuTest, TheRowsFollowEveryChangeOfAFrameEvenUnderAnotherScreen) {
     EXPECT_THAT(TextsOf("heading"), ElementsAre("Your turn", "Their turn"));
     ExpectText("Ken");
     ExpectText("Linus");
+}
+
+// A sample of a kind of row costs as much as a row, and the first match row and the first opening of the opponents
+// would each make theirs in one frame.
+TEST_F(MainMenuTest, AnIdleMenuLearnsTheRowsOfItsListAndOfTheOpponentsSoThatNeitherMakesSamples) {
+    const auto cellsOf = [](std::string_view list) {
+        const Node* const node = Node::Canvas().Find(list);
+        return node ? node->GetComponent<RecyclingList>()->Content().Children().size() : 0;
+    };
+    Wait(2s);
+    ASSERT_FALSE(Templates::Get().IsIncubating());
+
+    Given("Grace", {{10, unplayed}});
+    RunFrames(1);
+    EXPECT_EQ(cellsOf("matches"), 1u) << "the heading at once, the match row in the next frames";
+    ExpectText("Grace");
+
+    Tap("newGame");
+    WaitFor("the opponents", [&] { return cellsOf("opponents") > 0; });
+    EXPECT_LT(cellsOf("opponents"), 3u) << "not a sample of each kind of row";
+    Wait(1s);
+    ExpectText("Random opponent");
 }
 
 TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {

@@ -1,26 +1,69 @@
 #include "content/audio/AudioAssetBundle.h"
 
 #include "content/bundles/AssetBundle.h"
+#include "engine/ThreadPool.h"
 #include "foundation/Log.h"
 
 #include <stdexcept>
 
 namespace plinkary {
 
-AudioClipPtr PendingAudioClip::Open() {
-    if (!std::exchange(_opened, true)) {
-        if (auto asset = _bundle->Read(_name)) {
-            try {
-                _clip = std::make_shared<AudioClip>(_name, std::move(asset->bytes));
-            } catch (const std::runtime_error& error) {
-                Log::Error(error.what());
-            }
-        } else {
-            Log::Error("The clip \"{}\" cannot be read from its bundle", _name);
-        }
-        _bundle.reset();
+AudioClipPtr PendingAudioClip::Read(const std::string& name, const AssetBundle& bundle, std::string& error) {
+    auto asset = bundle.Read(name);
+    if (!asset) {
+        error = fmt::format("The clip \"{}\" cannot be read from its bundle", name);
+        return nullptr;
     }
+    try {
+        return std::make_shared<AudioClip>(name, std::move(asset->bytes));
+    } catch (const std::runtime_error& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
+AudioClipPtr PendingAudioClip::Open() {
+    if (std::exchange(_opened, true)) {
+        return _clip;
+    }
+    std::string error;
+    bool read = false;
+    if (_aside) {
+        const std::scoped_lock lock(_aside->mutex);
+        if (_aside->done) {
+            _clip = std::move(_aside->clip);
+            error = std::move(_aside->error);
+            read = true;
+        }
+    }
+    if (!read) {
+        _clip = Read(_name, *_bundle, error);
+    }
+    if (!error.empty()) {
+        Log::Error(error);
+    }
+    _bundle.reset();
+    _aside.reset();
     return _clip;
+}
+
+void PendingAudioClip::OpenAside() {
+    if (_opened || _aside) {
+        return;
+    }
+    _aside = std::make_shared<Aside>();
+    ThreadPool::RunAside([aside = _aside, bundle = _bundle, name = _name] {
+        std::string error;
+        const std::shared_ptr<const AssetBundle> own = bundle->Copy();
+        AudioClipPtr clip = own ? Read(name, *own, error) : nullptr;
+        if (!own) {
+            error = fmt::format("The clip \"{}\" cannot be read from its bundle", name);
+        }
+        const std::scoped_lock lock(aside->mutex);
+        aside->clip = std::move(clip);
+        aside->error = std::move(error);
+        aside->done = true;
+    });
 }
 
 const AudioClipPtr& AudioClipSlot::Get() const {

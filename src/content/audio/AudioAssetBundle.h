@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <map>
+#include <mutex>
 
 namespace plinkary {
 
@@ -18,12 +19,27 @@ public:
 
     /// The same clip at every call; null, and logged once, when the file is damaged or not a playable sound.
     AudioClipPtr Open();
+    /// Reads and checks the clip on a worker, from a bundle of its own over the same bytes, so that its first use
+    /// costs no frame that work: a long clip took a round's first frame 4 ms. Until the worker is done, `Open` does
+    /// the work itself.
+    void OpenAside();
 
 private:
+    struct Aside {
+        std::mutex mutex;
+        bool done = false;
+        AudioClipPtr clip;
+        std::string error;
+    };
+
+    /// Null, with the reason in `error`, when the clip cannot be read or played.
+    static AudioClipPtr Read(const std::string& name, const AssetBundle& bundle, std::string& error);
+
     std::string _name;
     std::shared_ptr<const AssetBundle> _bundle;
     AudioClipPtr _clip;
     bool _opened = false;
+    std::shared_ptr<Aside> _aside;
 };
 
 /// Holds a clip that may not be opened yet. Most of the clips that the game knows never play in a session.

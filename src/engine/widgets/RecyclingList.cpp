@@ -107,12 +107,30 @@ float RecyclingList::SizeOfTemplate(const std::string& name) {
         return found->second;
     }
     Node& sample = Templates::Get().Instantiate(name, Content());
-    sample.Set(IsHorizontal() ? "height" : "width", CellBreadth());
-    UpdateLayout(sample);
-    const float length = std::max(1.0f, IsHorizontal() ? sample.Size().x : sample.Size().y);
+    const float length = Measure(sample, name);
     sample.SetActive(false);
     _spare[name].emplace_back(&sample);
-    return lengths[key] = length;
+    return length;
+}
+
+float RecyclingList::Measure(Node& copy, const std::string& name) {
+    copy.Set(IsHorizontal() ? "height" : "width", CellBreadth());
+    UpdateLayout(copy);
+    const float length = std::max(1.0f, IsHorizontal() ? copy.Size().x : copy.Size().y);
+    return ProcessWide<MeasuredTemplates>().lengths[MeasuredTemplates::KeyOf(name, CellBreadth())] = length;
+}
+
+void RecyclingList::LearnLengthsLater(const std::vector<std::string>& templateNames) {
+    const auto& lengths = ProcessWide<MeasuredTemplates>().lengths;
+    for (const std::string& name : templateNames) {
+        if (!lengths.contains(MeasuredTemplates::KeyOf(name, CellBreadth()))) {
+            Templates::Get().InstantiateLater(name, Content(), {this, [this, name](Node& copy) {
+                                                                    Measure(copy, name);
+                                                                    copy.SetActive(false);
+                                                                    copy.Destroy();
+                                                                }});
+        }
+    }
 }
 
 float RecyclingList::CellBreadth() const {

@@ -40,6 +40,10 @@ public:
     /// Brings a row as near to the middle of the view as it can come.
     void ScrollToRow(int index);
 
+    /// Measures rows of these templates at this list's breadth in the frames' spare time, for another list of the same
+    /// breadth that shows them later: its first frame then makes none of them as a sample.
+    void LearnLengthsLater(const std::vector<std::string>& templateNames);
+
 protected:
     void Awake() override;
     void LateUpdate() override { ShowRowsInView(); }
@@ -53,6 +57,8 @@ private:
 
     void MeasureRows();
     float SizeOfTemplate(const std::string& name);
+    /// Lays a copy out at the list's breadth and remembers its length.
+    float Measure(Node& copy, const std::string& name);
     float CellBreadth() const;
     /// Within the frame's share of time unless `all`.
     void ShowRowsInView(bool all = false);

@@ -105,6 +105,12 @@ MatchPtr MatchManager::CreateMatch(const Profile& opponent, const std::string& t
     return AddNewMatch(_creator->AddMatchInformation(opponent, topicId, ownerTopic), "");
 }
 
+MatchPtr MatchManager::CreatePendingMatch(const Profile& opponent) {
+    const MatchPtr match = _creator->AddMatchInformation(opponent, "", "");
+    match->matchStatus = MatchData::MATCH_PENDING;
+    return AddNewMatch(match, "");
+}
+
 MatchPtr MatchManager::CreateTournamentMatch(const Profile& opponent, const std::string& categoryId) {
     const MatchPtr match = _creator->AddMatchInformation(opponent, "", "");
     match->IsTournamentMatch = true;

@@ -51,6 +51,8 @@ public:
     MatchPtr CreateMatchWithOpponentTopic(const Profile& opponent, const std::string& topic) {
         return CreateMatch(opponent, topic, opponent.id);
     }
+    /// Against a random opponent or a bot, who has yet to answer: "match_pending" already when it is first saved.
+    MatchPtr CreatePendingMatch(const Profile& opponent);
     MatchPtr CreateTournamentMatch(const Profile& opponent, const std::string& categoryId);
     /// For a time trial. It is not stored.
     MatchPtr CreateSoloMatch();

@@ -92,8 +92,8 @@ void OpponentFinder::FindOrCreateMatch(const ProfilePtr& profile) {
 void OpponentFinder::FinishWith(const Profile& opponent) {
     MatchPtr match = RunningMatchWith(opponent);
     if (!match) {
-        match = _matchManager->CreateMatchWithMineTopic(opponent);
-        match->matchStatus = MatchData::MATCH_PENDING;
+        // Created with its status, which would otherwise reach the disk only with some later save.
+        match = _matchManager->CreatePendingMatch(opponent);
     }
     MemCached::Set(MatchData::CacheKey, match);
     _onDone(match);

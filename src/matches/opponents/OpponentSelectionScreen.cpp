@@ -29,6 +29,8 @@ constexpr char InviteFriendCell[] = "InviteFriend";
 constexpr char FriendsHeaderCell[] = "FriendsHeader";
 constexpr char FriendItemViewCell[] = "FriendItemView";
 constexpr char NoFriendsCell[] = "NoFriendsCell";
+constexpr char ChallengeEventItemViewCell[] = "ChallengeEventItemView";
+constexpr char ChallengeEventBannerItemViewCell[] = "ChallengeEventBannerItemView";
 
 /// Sends the taps on a recycled view to the entry that it shows now.
 class CellTaps final : public Component {
@@ -50,6 +52,11 @@ void Trigger(const Node& view, std::string_view trigger) {
 }
 
 } // namespace
+
+std::vector<std::string> OpponentSelectionScreen::RowTemplates() {
+    return {TopSpaceCell,       RandomOpponentCell, InviteFriendCell,           FriendsHeaderCell,
+            FriendItemViewCell, NoFriendsCell,      ChallengeEventItemViewCell, ChallengeEventBannerItemViewCell};
+}
 
 void OpponentSelectionScreen::Awake() {
     _back->onClick.Connect(this, &OpponentSelectionScreen::OnBack);

@@ -23,6 +23,9 @@ public:
     Routine TransitionExit(Param param) override;
     void OnBack() override;
 
+    /// The templates of every kind of row that the list may hold.
+    static std::vector<std::string> RowTemplates();
+
     void RandomOpponent();
     /// Against a fake friend, for testers.
     void RandomAiOpponent();

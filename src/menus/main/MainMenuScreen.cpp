@@ -11,6 +11,7 @@
 #include "foundation/json/Json.h"
 #include "matches/friends/FriendManager.h"
 #include "matches/manager/MatchManager.h"
+#include "matches/opponents/OpponentSelectionScreen.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/notifications/INotificationCenter.h"
 #include "round/tutorial/FTUESystem.h"
@@ -21,7 +22,6 @@
 namespace plinkary {
 
 class LeaderBoardScreen;
-class OpponentSelectionScreen;
 
 namespace {
 
@@ -78,6 +78,10 @@ Routine MainMenuScreen::TransitionEnter() {
     _gameEvent->Track(GameEvent::UI::MainMenu_Open);
     _newGame->GetNode().Set("pulse", _ftueSystem->GetTotalRoundCreated() == 0);
     FetchData(false);
+    // An empty list, or the opponent selection's list, which is as broad, would otherwise make a sample of each kind of
+    // row in the frame that first shows one: the match row's, when a search has found a match, is a third of a frame.
+    _listRows->LearnLengthsLater(MatchListView::RowTemplates());
+    _listRows->LearnLengthsLater(OpponentSelectionScreen::RowTemplates());
     co_await _popups.Enter();
 }
 

@@ -56,6 +56,7 @@ private:
     Inject<MatchManager> _matchManager{this};
     Inject<FriendManager> _friendManager{this};
     Child<MatchListView> _list{this, "matches"};
+    Child<RecyclingList> _listRows{this, "matches"};
     Child<Button> _newGame{this, "newGame"};
     Child<Button> _refresh{this, "refresh"};
     ChildOnUse<Button> _bonus{this, "bonusLoader", "bonus", [this](Button& bonus) {

@@ -10,7 +10,7 @@ void MatchListView::SetRows(std::vector<CellData> listData) {
     _listData = std::move(listData);
     std::vector<RecyclingList::Row> rows;
     for (const CellData& row : _listData) {
-        rows.push_back({row.type == CellDataType::MatchViewItem ? "MatchViewItem" : "MatchHeaderView"});
+        rows.push_back({row.type == CellDataType::MatchViewItem ? matchRow : headerRow});
     }
     _scrollView->SetRows(std::move(rows), {this, &MatchListView::DisplayRow});
 }

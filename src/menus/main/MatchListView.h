@@ -14,7 +14,12 @@ public:
     /// Asked for the state that the rows are in already, it flips that state and animates nothing.
     void PlayAnimationGameItems(bool build);
 
+    static std::vector<std::string> RowTemplates() { return {matchRow, headerRow}; }
+
 private:
+    static constexpr char matchRow[] = "MatchViewItem";
+    static constexpr char headerRow[] = "MatchHeaderView";
+
     void DisplayRow(Node& cell, int index);
     void FadeMatch(Node& cell, bool build, int counter);
 

@@ -1,3 +1,4 @@
+#include "engine/ThreadPool.h"
 #include "engine/kit/native/PictureProvider.h"
 #include "engine/scene/Child.h"
 #include "engine/storage/Folders.h"
@@ -118,6 +119,24 @@ TEST_F(WidgetTest, AButtonClicksOnceAndAHoldReplacesTheClick) {
     Hold("Play", 1s);
     Hold("Play", 0.3s);
     EXPECT_THAT(heard, ElementsAre("hold", "Start", "Start", "click"));
+}
+
+TEST_F(WidgetTest, AButtonHasACaptionOnlyWhileItHasAText) {
+    const auto captions = [this] {
+        const auto items = gallery.play->GetNode().Item().findChildren<QQuickItem*>();
+        return std::ranges::count_if(items, [](const QQuickItem* item) { return item->property("widget") == "Label"; });
+    };
+    EXPECT_EQ(captions(), 1);
+    gallery.play->SetText("");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 0);
+    EXPECT_TRUE(CanTap("play"));
+
+    gallery.play->SetText("Play again");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 1);
+    EXPECT_TRUE(Sees("Play again"));
+    ExpectNothingCut();
 }
 
 TEST_F(WidgetTest, GroupsSwallowTapsOrLetThemThrough) {
@@ -256,6 +275,7 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
+    ThreadPool::WaitForAll();
     ASSERT_FALSE(Files::List(folder).empty());
     EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 
@@ -415,6 +435,34 @@ TEST_F(WidgetTest, AListShownAgainMeasuresNoTemplateUntilTheLanguageChanges) {
     EXPECT_GT(translated->GetNode().Get<float>("extent"), extent + 100);
 }
 
+// Another list of the same breadth can learn the lengths ahead, over spare frames: then the list that shows the rows
+// makes only its first cell in its first frame, and its rows lie where samples would have put them.
+TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
+    const std::string text = fmt::format("{}", fmt::join(std::vector<std::string>(40, "Annabelle"), " "));
+    Translations::Get().SetTranslator(&owner, [&](const std::string&) { return text; });
+    const std::vector<RecyclingList::Row> rows{{"SampleRow"}, {"SampleKeyedRow"}, {"SampleRow"}, {"SampleKeyedRow"}};
+    const auto makeList = [&] {
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        UpdateLayout(list.GetNode());
+        return &list;
+    };
+    RecyclingList& sampled = *makeList();
+    sampled.SetRows(rows, {&owner, [](Node&, int) {}});
+    const auto extent = sampled.GetNode().Get<float>("extent");
+    Translations::Get().onChanged.Emit();
+
+    RecyclingList& learner = *makeList();
+    learner.LearnLengthsLater({"SampleRow", "SampleKeyedRow"});
+    WaitFor("the lengths", [] { return !Templates::Get().IsIncubating(); });
+    RunFrames(2);
+    EXPECT_TRUE(learner.Content().Children().empty()) << "the copies that it measured are gone";
+
+    RecyclingList& shown = *makeList();
+    shown.SetRows(rows, {&owner, [](Node&, int) {}});
+    EXPECT_EQ(shown.Content().Children().size(), 1u);
+    EXPECT_EQ(shown.GetNode().Get<float>("extent"), extent);
+}
+
 // A load on the main thread would be ready as soon as the size is set.
 TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     Node& holder = Templates::Get().Instantiate("SampleLatePicture", SceneManager::Get().ActiveRoot());
@@ -423,6 +471,23 @@ TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     EXPECT_TRUE(image.property("asynchronous").toBool());
     EXPECT_NE(image.property("source").toString(), "");
     EXPECT_EQ(image.property("status").toInt(), 2) << "not on its way: drawn on the main thread";
+}
+
+// Drawing an emoji takes several milliseconds, so the first showing draws it aside; one at hand comes with its frame.
+TEST_F(WidgetTest, ASmallPictureIsDrawnOnTheLoaderThreadOnlyUntilItIsAtHand) {
+    const auto showPicture = [] {
+        Node& holder = Templates::Get().Instantiate("SampleSmallPicture", SceneManager::Get().ActiveRoot());
+        return holder.Require("smallPicture").Item().childItems().at(0);
+    };
+    QQuickItem* const first = showPicture();
+    EXPECT_TRUE(first->property("asynchronous").toBool());
+    EXPECT_EQ(first->property("status").toInt(), 2) << "not on its way: drawn on the main thread";
+    WaitFor("the picture", [&] { return first->property("status").toInt() == 1; });
+
+    QQuickItem* const again = showPicture();
+    EXPECT_FALSE(again->property("asynchronous").toBool());
+    EXPECT_EQ(again->property("status").toInt(), 1);
+    EXPECT_EQ(again->property("source"), first->property("source"));
 }
 
 TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {

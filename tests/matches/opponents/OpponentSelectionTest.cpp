@@ -3,7 +3,11 @@
 #include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/saves/GameData.h"
+#include "core/saves/SimpleCrypto.h"
+#include "core/state/MemCached.h"
 #include "engine/device/Device.h"
+#include "foundation/Settings.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
 #include "matches/manager/Opponent.h"
@@ -58,6 +62,22 @@ TEST_F(OpponentSelectionTest, WithNobodyToPlayTheSearchWidensAndThenGivesABot) {
     Shot("opponents-searching");
     EXPECT_TRUE(Directory().IsBot(OpponentOnResultScreen()));
     EXPECT_EQ(Faults().Count(findPlayers), 2);
+}
+
+// What a kill leaves: the files as they are, read as the next start reads them, before any later save of the matches.
+TEST_F(OpponentSelectionTest, AMatchFoundByASearchIsOnTheDiskPendingAtOnce) {
+    Open();
+    Tap("randomOpponent");
+    WaitFor("the match", [] { return MemCached::Get<MatchPtr>(MatchData::CacheKey) != nullptr; });
+    ExpectUi("Game.OpponentSelectionScreen");
+    Service<GameData>().FlushSaves();
+
+    GameData disk(std::make_unique<SimpleCrypto>(Settings::Get("saveFileKey")));
+    disk.LoadOrCreateProfileData(Service<GameData>().GetCurrentProfileName());
+    const MatchPtr saved =
+        disk.GetProfileData<UserMatch>()->FindMatch(MemCached::Get<MatchPtr>(MatchData::CacheKey)->id);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->isPending());
 }
 
 TEST_F(OpponentSelectionTest, AFailedSearchCanBeTriedAgainAndFindsAPerson) {
