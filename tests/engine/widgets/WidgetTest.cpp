@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QRawFont>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -79,6 +80,21 @@ protected:
     void Listen(Signal<Args...>& signal, const std::string& name) {
         signal.Connect(&owner,
                        [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
+    }
+
+    /// Qt's loader thread draws in real time, whatever the virtual clock of the frames says.
+    void WaitForPicturesDrawnAside() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (IsDrawingAside(SceneManager::Get().ActiveRoot().Item()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames();
+        }
+    }
+
+    static bool IsDrawingAside(const QQuickItem& item) {
+        constexpr int loading = 2;
+        return (item.property("asynchronous").toBool() && item.property("status").toInt() == loading) ||
+               std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return IsDrawingAside(*child); });
     }
 
     Owner owner;
@@ -312,6 +328,8 @@ std::vector<int> ColourFontResidentKilobytes() {
 
 // Each new emoji would leave its share of the 11 MB file resident for the rest of the run, on every thread that drew.
 TEST_F(WidgetTest, EmojiDrawnOnAnyThreadLeaveNoneOfTheColourFontResident) {
+    // The loader thread, drawing the gallery's pictures, may read the font's tables too.
+    WaitForPicturesDrawnAside();
     const auto store = Pictures::Get().Store().lock();
     store->Load("🦊", {200, 200}, false);
     std::thread([&store] {
@@ -482,7 +500,8 @@ TEST_F(WidgetTest, ASmallPictureIsDrawnOnTheLoaderThreadOnlyUntilItIsAtHand) {
     QQuickItem* const first = showPicture();
     EXPECT_TRUE(first->property("asynchronous").toBool());
     EXPECT_EQ(first->property("status").toInt(), 2) << "not on its way: drawn on the main thread";
-    WaitFor("the picture", [&] { return first->property("status").toInt() == 1; });
+    WaitForPicturesDrawnAside();
+    EXPECT_EQ(first->property("status").toInt(), 1);
 
     QQuickItem* const again = showPicture();
     EXPECT_FALSE(again->property("asynchronous").toBool());
