@@ -32,8 +32,9 @@ Item {
 
     Image {
         anchors.fill: parent
-        // A large picture is drawn on Qt's loader thread, so that no frame waits for it, and so is a small one that is not
-        // at hand (drawn before, or kept): drawing an emoji takes milliseconds. One at hand comes with its frame.
+        // A large picture is drawn on Qt's loader thread, so that no frame waits for it, and so is one set aside or a small
+        // one that is not at hand (drawn before, or kept): drawing an emoji takes milliseconds. One at hand comes with its
+        // frame.
         function isLarge() {
             return picture.aside || width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
