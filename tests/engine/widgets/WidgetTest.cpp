@@ -289,6 +289,8 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 
 // Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
+    // The loader thread keeps the gallery's pictures in the same folder, and may still be writing one.
+    WaitForPicturesDrawnAside();
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
     ThreadPool::WaitForAll();
