@@ -77,12 +77,19 @@ Item {
     }
 
     // Most labels fit, so the shrunken copy is made only for one that does not, and only while it is shown: a hidden
-    // one may be laid out at no real width, where fitting takes many layouts for nothing.
+    // one may be laid out at no real width, where fitting takes many layouts for nothing. It follows `wantsFit` once
+    // the layouts around the label have placed it: one that a layout is about to widen or heighten, after its text
+    // grew or its width made it wrap, overflows only until then, and a copy made for that moment cost a dialog 26 M
+    // instructions.
+    readonly property bool wantsFit: settled && overflows && visible
+    property bool fitting: false
+    onWantsFitChanged: Kit.fitAfterLayout(label)
+
     Loader {
         id: fitted
 
         anchors.fill: parent
-        active: label.settled && label.overflows && label.visible
+        active: label.fitting
         sourceComponent: Text {
             text: natural.text
             textFormat: natural.textFormat

@@ -255,9 +255,24 @@ TEST_F(WidgetTest, AHiddenTextThatDoesNotFitShrinksOnlyOnceShown) {
     EXPECT_FALSE(score.Get<bool>("cut"));
 
     score.SetActive(true);
+    // It shrinks once the layouts have placed it, before the frame that shows it is drawn.
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
     EXPECT_TRUE(score.Get<bool>("cut"));
     RunFrames();
     EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
+}
+
+// A text that grows, or wraps to more lines, overflows only until its layout's next pass gives it
+// room; a shrunken copy made for that moment took up to 26 M instructions and was thrown away.
+TEST_F(WidgetTest, ATextThatOutgrowsItsPlaceOnlyUntilItsLayoutGivesItRoomMakesNoShrunkenCopy) {
+    auto& dialog = Show<SampleDialog>("SampleDialog");
+    RunFrames();
+    int copies = 0;
+    dialog.message->GetNode().On("fittedTextChanged", {&owner, [&](const Json&) { ++copies; }});
+    dialog.message->SetText("Get 15 more seconds and keep your streak going, then a few more to finish the round.");
+    RunFrames();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 0);
 }
 
 TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
@@ -289,7 +304,7 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 
 // Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
-    // The loader thread keeps the gallery's pictures in the same folder, and may still be writing one.
+    // The gallery's own pictures are kept from the loader thread, which must not be writing one while they are damaged.
     WaitForPicturesDrawnAside();
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
