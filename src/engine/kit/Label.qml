@@ -61,7 +61,9 @@ Item {
 
         y: label.verticalAlignment === Text.AlignTop ? 0 : (label.height - height) / (label.verticalAlignment === Text.AlignBottom ? 1 : 2)
         width: label.width
-        visible: !label.overflows
+        // Shown until the copy takes over, so that a text that overflows only until the layouts' next pass is not
+        // blank in a frame drawn before then.
+        visible: !label.fitting
         text: label.markup ? Kit.styledText(label.displayText, label.size) : label.displayText
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
