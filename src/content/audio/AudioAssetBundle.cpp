@@ -1,6 +1,7 @@
 #include "content/audio/AudioAssetBundle.h"
 
 #include "content/bundles/AssetBundle.h"
+#include "engine/ThreadPool.h"
 #include "foundation/Log.h"
 
 #include <stdexcept>
@@ -23,6 +24,33 @@ AudioClipPtr PendingAudioClip::Open() {
     return _clip;
 }
 
+void PendingAudioClip::OpenAside() {
+    if (_opened || std::exchange(_opening, true)) {
+        return;
+    }
+    // The bundle's copy is read on the main thread only; the clip's own bytes go to the worker.
+    auto asset = _bundle->Read(_name);
+    if (!asset) {
+        return;
+    }
+    auto opened = std::make_shared<AudioClipPtr>();
+    ThreadPool::Run(
+        [opened, name = _name, bytes = std::move(asset->bytes)]() mutable {
+            try {
+                *opened = std::make_shared<AudioClip>(std::move(name), std::move(bytes));
+            } catch (const std::runtime_error&) {
+                // Left to `Open`, which says so.
+            }
+        },
+        Callback<>::Unowned([self = weak_from_this(), opened] {
+            if (const auto clip = self.lock(); clip && *opened && !clip->_opened) {
+                clip->_opened = true;
+                clip->_clip = std::move(*opened);
+                clip->_bundle.reset();
+            }
+        }));
+}
+
 const AudioClipPtr& AudioClipSlot::Get() const {
     if (_pending) {
         _clip = std::exchange(_pending, nullptr)->Open();
@@ -33,6 +61,12 @@ const AudioClipPtr& AudioClipSlot::Get() const {
 void AudioClipSlot::Set(AudioClipPtr clip) {
     _clip = std::move(clip);
     _pending.reset();
+}
+
+void AudioClipSlot::OpenAside() const {
+    if (_pending) {
+        _pending->OpenAside();
+    }
 }
 
 void AudioClipSlot::SetPending(std::shared_ptr<PendingAudioClip> clip) {

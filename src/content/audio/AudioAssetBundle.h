@@ -11,19 +11,22 @@ class AssetBundle;
 /// A sound file of a bundle, not yet read or opened. Both are dear and most clips never play in a session, so they
 /// wait until the clip is first used. It reads from a copy of the bundle, which the bundle's later unloading or
 /// replacing leaves as it was.
-class PendingAudioClip {
+class PendingAudioClip : public std::enable_shared_from_this<PendingAudioClip> {
 public:
     PendingAudioClip(std::string name, std::shared_ptr<const AssetBundle> bundle)
         : _name(std::move(name)), _bundle(std::move(bundle)) {}
 
     /// The same clip at every call; null, and logged once, when the file is damaged or not a playable sound.
     AudioClipPtr Open();
+    /// Reads the file at once and opens it on a worker; an `Open` that comes first opens it itself.
+    void OpenAside();
 
 private:
     std::string _name;
     std::shared_ptr<const AssetBundle> _bundle;
     AudioClipPtr _clip;
     bool _opened = false;
+    bool _opening = false;
 };
 
 /// Holds a clip that may not be opened yet. Most of the clips that the game knows never play in a session.
@@ -33,6 +36,8 @@ public:
     const AudioClipPtr& Get() const;
     void Set(AudioClipPtr clip);
     void SetPending(std::shared_ptr<PendingAudioClip> clip);
+    /// `PendingAudioClip::OpenAside`, for a clip not opened yet.
+    void OpenAside() const;
 
 private:
     mutable AudioClipPtr _clip;

@@ -3,6 +3,7 @@
 #include "TranslationKeys/Common.h"
 #include "backend/device/NativeUtils.h"
 #include "backend/requests/MatchRequests.h"
+#include "content/audio/AudioController.h"
 #include "content/localization/LocalizationSystem.h"
 #include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
@@ -82,6 +83,9 @@ Routine MainMenuScreen::TransitionEnter() {
     // row in the frame that first shows one: the match row's, when a search has found a match, is a third of a frame.
     _listRows->LearnLengthsLater(MatchListView::RowTemplates());
     _listRows->LearnLengthsLater(OpponentSelectionScreen::RowTemplates());
+    // The taps' sounds and the opponent selection's, which would each be opened in the frame that first plays it.
+    _audio->OpenAhead(GameEvent::SFX::Button);
+    _audio->OpenAhead(GameEvent::SFX::OpponentSelection);
     co_await _popups.Enter();
 }
 

@@ -11,6 +11,7 @@
 
 namespace plinkary {
 
+class AudioController;
 class FTUESystem;
 class FriendManager;
 class GameEventManager;
@@ -51,6 +52,7 @@ private:
     void PlayDefaultContent(std::string_view trigger);
 
     Inject<UIManager> _uiManager{this};
+    Inject<AudioController> _audio{this};
     Inject<GameEventManager> _gameEvent{this};
     Inject<FTUESystem> _ftueSystem{this};
     Inject<MatchManager> _matchManager{this};
