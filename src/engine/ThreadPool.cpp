@@ -56,6 +56,10 @@ void ThreadPool::GiveBackFreeMemory() {
 #endif
 }
 
+void ThreadPool::WaitForAll() {
+    ProcessWide<Workers>().pool.waitForDone();
+}
+
 bool ThreadPool::IsMainThread() {
     return QThread::currentThread() == QCoreApplication::instance()->thread();
 }

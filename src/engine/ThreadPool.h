@@ -16,6 +16,8 @@ void Run(std::function<void()> work, Callback<> onDone = {});
 void RunAside(std::function<void()> work);
 
 bool IsMainThread();
+/// For tests: waits until no worker has work.
+void WaitForAll();
 
 /// For work that has just dropped a large tree of its own: the workers' heap, whose gaps among what stays the
 /// allocator would keep, gives its free pages back to the system. A few milliseconds, so not on the main thread.

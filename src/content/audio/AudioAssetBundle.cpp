@@ -8,47 +8,62 @@
 
 namespace plinkary {
 
-AudioClipPtr PendingAudioClip::Open() {
-    if (!std::exchange(_opened, true)) {
-        if (auto asset = _bundle->Read(_name)) {
-            try {
-                _clip = std::make_shared<AudioClip>(_name, std::move(asset->bytes));
-            } catch (const std::runtime_error& error) {
-                Log::Error(error.what());
-            }
-        } else {
-            Log::Error("The clip \"{}\" cannot be read from its bundle", _name);
-        }
-        _bundle.reset();
+AudioClipPtr PendingAudioClip::Read(const std::string& name, const AssetBundle& bundle, std::string& error) {
+    auto asset = bundle.Read(name);
+    if (!asset) {
+        error = fmt::format("The clip \"{}\" cannot be read from its bundle", name);
+        return nullptr;
     }
+    try {
+        return std::make_shared<AudioClip>(name, std::move(asset->bytes));
+    } catch (const std::runtime_error& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
+AudioClipPtr PendingAudioClip::Open() {
+    if (std::exchange(_opened, true)) {
+        return _clip;
+    }
+    std::string error;
+    bool read = false;
+    if (_aside) {
+        const std::scoped_lock lock(_aside->mutex);
+        if (_aside->done) {
+            _clip = std::move(_aside->clip);
+            error = std::move(_aside->error);
+            read = true;
+        }
+    }
+    if (!read) {
+        _clip = Read(_name, *_bundle, error);
+    }
+    if (!error.empty()) {
+        Log::Error(error);
+    }
+    _bundle.reset();
+    _aside.reset();
     return _clip;
 }
 
 void PendingAudioClip::OpenAside() {
-    if (_opened || std::exchange(_opening, true)) {
+    if (_opened || _aside) {
         return;
     }
-    // The bundle's copy is read on the main thread only; the clip's own bytes go to the worker.
-    auto asset = _bundle->Read(_name);
-    if (!asset) {
-        return;
-    }
-    auto opened = std::make_shared<AudioClipPtr>();
-    ThreadPool::Run(
-        [opened, name = _name, bytes = std::move(asset->bytes)]() mutable {
-            try {
-                *opened = std::make_shared<AudioClip>(std::move(name), std::move(bytes));
-            } catch (const std::runtime_error&) {
-                // Left to `Open`, which says so.
-            }
-        },
-        Callback<>::Unowned([self = weak_from_this(), opened] {
-            if (const auto clip = self.lock(); clip && *opened && !clip->_opened) {
-                clip->_opened = true;
-                clip->_clip = std::move(*opened);
-                clip->_bundle.reset();
-            }
-        }));
+    _aside = std::make_shared<Aside>();
+    ThreadPool::RunAside([aside = _aside, bundle = _bundle, name = _name] {
+        std::string error;
+        const std::shared_ptr<const AssetBundle> own = bundle->Copy();
+        AudioClipPtr clip = own ? Read(name, *own, error) : nullptr;
+        if (!own) {
+            error = fmt::format("The clip \"{}\" cannot be read from its bundle", name);
+        }
+        const std::scoped_lock lock(aside->mutex);
+        aside->clip = std::move(clip);
+        aside->error = std::move(error);
+        aside->done = true;
+    });
 }
 
 const AudioClipPtr& AudioClipSlot::Get() const {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <map>
+#include <mutex>
 
 namespace plinkary {
 
@@ -11,22 +12,34 @@ class AssetBundle;
 /// A sound file of a bundle, not yet read or opened. Both are dear and most clips never play in a session, so they
 /// wait until the clip is first used. It reads from a copy of the bundle, which the bundle's later unloading or
 /// replacing leaves as it was.
-class PendingAudioClip : public std::enable_shared_from_this<PendingAudioClip> {
+class PendingAudioClip {
 public:
     PendingAudioClip(std::string name, std::shared_ptr<const AssetBundle> bundle)
         : _name(std::move(name)), _bundle(std::move(bundle)) {}
 
     /// The same clip at every call; null, and logged once, when the file is damaged or not a playable sound.
     AudioClipPtr Open();
-    /// Reads the file at once and opens it on a worker; an `Open` that comes first opens it itself.
+    /// Reads and checks the clip on a worker, from a bundle of its own over the same bytes, so that its first use
+    /// costs no frame that work: a long clip took a round's first frame 4 ms. Until the worker is done, `Open` does
+    /// the work itself.
     void OpenAside();
 
 private:
+    struct Aside {
+        std::mutex mutex;
+        bool done = false;
+        AudioClipPtr clip;
+        std::string error;
+    };
+
+    /// Null, with the reason in `error`, when the clip cannot be read or played.
+    static AudioClipPtr Read(const std::string& name, const AssetBundle& bundle, std::string& error);
+
     std::string _name;
     std::shared_ptr<const AssetBundle> _bundle;
     AudioClipPtr _clip;
     bool _opened = false;
-    bool _opening = false;
+    std::shared_ptr<Aside> _aside;
 };
 
 /// Holds a clip that may not be opened yet. Most of the clips that the game knows never play in a session.

@@ -49,6 +49,9 @@ void AudioController::LoadClips() {
         auto clip = bundle.GetPendingAudioClip(info->clipName);
         if (!clip) {
             Log::Error("{} names the missing clip \"{}\"", assetName, info->clipName);
+        } else if (info->type == AudioClipType::MusicBackground) {
+            // Music is long, and each piece starts as its scene does, in a frame that has the scene to make.
+            clip->OpenAside();
         }
         info->clip.SetPending(std::move(clip));
     }

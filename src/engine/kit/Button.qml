@@ -101,15 +101,19 @@ TapArea {
                         color: button.icon !== "" ? look.ink : "white"
                     }
                 }
-                Label {
+                // Many buttons show only a glyph, and a label costs as much as the rest of the button.
+                Loader {
                     Layout.fillWidth: true
                     Layout.maximumHeight: face.height - 12
-                    visible: text !== ""
-                    text: button.displayText
-                    style: "heading"
-                    size: button.textSize
-                    color: look.ink
-                    centered: true
+                    active: button.displayText !== ""
+                    visible: active
+                    sourceComponent: Label {
+                        text: button.displayText
+                        style: "heading"
+                        size: button.textSize
+                        color: look.ink
+                        centered: true
+                    }
                 }
                 Loader {
                     Layout.leftMargin: button.displayText !== "" ? 8 : 0

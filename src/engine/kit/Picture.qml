@@ -18,23 +18,30 @@ Item {
     // Covers the whole item instead of fitting inside it.
     property bool crop: radius > 0
 
+    // Whether the template that holds it is complete. Until then its size and colour are still settling, and each
+    // passing one would make and draw a picture of its own.
+    property bool settled: false
     readonly property string widget: "Picture"
 
     implicitWidth: size
     implicitHeight: size
+    Component.onCompleted: settled = true
 
     Image {
         anchors.fill: parent
-        // A large picture is drawn on Qt's loader thread, so that no frame waits for it; small ones come with their frame.
+        // A large picture is drawn on Qt's loader thread, so that no frame waits for it, and so is a small one that is not
+        // at hand (drawn before, or kept): drawing an emoji takes milliseconds. One at hand comes with its frame.
         function isLarge() {
             return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
+        readonly property bool drawnLater: isLarge() || picture.source !== ""
+            && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop))
 
-        asynchronous: isLarge()
+        asynchronous: drawnLater
         opacity: picture.color.a
         // Only once `asynchronous` has followed the size: a picture that is given its size late hears of it here first,
         // and Qt would draw the new source at once, on this thread.
-        source: asynchronous === isLarge() && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
+        source: picture.settled && (asynchronous || !isLarge()) && asynchronous === drawnLater && picture.visible && picture.source !== "" && width >= 1 && height >= 1 ? Kit.pictureUrl({
             id: picture.source,
             width: width,
             height: height,

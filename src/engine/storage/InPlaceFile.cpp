@@ -75,7 +75,9 @@ bool InPlaceFile::Reserve() {
                    aside.filename().string());
     }
     try {
-        Files::WriteAtomically(_file, std::string(2 * _halfSize, '\0'));
+        // Not synced here, where a frame would wait for the disk: a kill keeps the file once it is in place, and the
+        // first durable write syncs these zeros with what it holds, so a power cut before that loses nothing held.
+        Files::WriteAtomicallyUnsynced(_file, std::string(2 * _halfSize, '\0'));
         _sequence = 0;
         return true;
     } catch (const std::system_error& failure) {

@@ -291,17 +291,13 @@ QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) c
             return *found->second;
         }
     }
-    const std::string stamp = SourceStamp(id);
-    const std::string kept =
-        fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+    const std::string stamp = StampOf(id);
+    const std::string kept = KeptKey(stamp, id, box, cover);
     QImage image = stamp.empty() ? QImage() : ReadKept(KeptFile(kept), kept);
     if (image.isNull()) {
         image = Draw(id, box, cover);
         if (!stamp.empty() && !image.isNull()) {
-            if (const std::scoped_lock lock(_drawnMutex); !std::exchange(_keptLimited, true)) {
-                LimitKept(KeptFile("").parent_path());
-            }
-            WriteKept(KeptFile(kept), kept, image);
+            Keep(KeptFile(kept), kept, image);
         }
     }
     const std::scoped_lock lock(_drawnMutex);
@@ -317,6 +313,59 @@ QImage PictureStore::Load(const std::string& id, const QSize& box, bool cover) c
         }
     }
     return image;
+}
+
+bool PictureStore::IsAtHand(const std::string& id, const QSize& box, bool cover) const {
+    if (FindRegistered(id)) {
+        return true;
+    }
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (_drawn.contains(DrawnKey{id, box.width(), box.height(), cover})) {
+            return true;
+        }
+    }
+    const std::string stamp = StampOf(id);
+    std::error_code error;
+    return stamp.empty() || std::filesystem::exists(KeptFile(KeptKey(stamp, id, box, cover)), error);
+}
+
+std::string PictureStore::KeptKey(const std::string& stamp, const std::string& id, const QSize& box, bool cover) const {
+    return fmt::format("{}\n{}\n{}x{}{}", stamp, id, box.width(), box.height(), cover ? " cover" : "");
+}
+
+std::string PictureStore::StampOf(const std::string& id) const {
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        if (const auto found = _stamps.find(id); found != _stamps.end()) {
+            return found->second;
+        }
+    }
+    std::string stamp = SourceStamp(id);
+    const std::scoped_lock lock(_drawnMutex);
+    return _stamps.emplace(id, std::move(stamp)).first->second;
+}
+
+// A frame must not wait for the disk, so a picture drawn on the main thread is written from a worker, unless it is too
+// large to stay in memory until then. A kill before it lands loses only a picture that the next start draws again.
+void PictureStore::Keep(std::filesystem::path file, std::string key, QImage image) const {
+    bool limit = false;
+    {
+        const std::scoped_lock lock(_drawnMutex);
+        limit = !std::exchange(_keptLimited, true);
+    }
+    const bool aside = image.sizeInBytes() <= LargestKeptInMemory && Engine::TryGet() && ThreadPool::IsMainThread();
+    auto write = [file = std::move(file), key = std::move(key), image = std::move(image), limit] {
+        if (limit) {
+            LimitKept(file.parent_path());
+        }
+        WriteKept(file, key, image);
+    };
+    if (aside) {
+        ThreadPool::Run(std::move(write));
+    } else {
+        write();
+    }
 }
 
 std::string PictureStore::SourceStamp(const std::string& id) const {

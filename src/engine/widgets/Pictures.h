@@ -27,6 +27,8 @@ public:
 
     /// The picture scaled to fit inside `box`, or to cover it; null for an unknown id.
     QImage Load(const std::string& id, const QSize& box, bool cover) const;
+    /// Whether `Load` would give it without drawing: registered, drawn already, kept on disk, or unknown.
+    bool IsAtHand(const std::string& id, const QSize& box, bool cover) const;
     bool Exists(const std::string& id) const;
     int RevisionOf(const std::string& id) const;
     void Register(const std::string& id, QImage image);
@@ -45,10 +47,14 @@ private:
 
     QString FileOf(const std::string& id) const;
     std::filesystem::path KeptFile(const std::string& key) const;
+    /// Writes a drawn picture into the folder of kept ones, off the main thread.
+    void Keep(std::filesystem::path file, std::string key, QImage image) const;
     QImage Draw(const std::string& id, const QSize& box, bool cover) const;
+    std::string KeptKey(const std::string& stamp, const std::string& id, const QSize& box, bool cover) const;
     /// What the drawing depends on besides the id and the box, such as the file's size and time. Empty when the
     /// picture is not kept on disk.
     std::string SourceStamp(const std::string& id) const;
+    std::string StampOf(const std::string& id) const;
     std::shared_ptr<const QImage> FindRegistered(const std::string& id) const;
 
     const std::filesystem::path _readOnlyData;
@@ -65,6 +71,8 @@ private:
     mutable std::int64_t _drawnBytes = 0;
     mutable std::mutex _drawnMutex;
     mutable std::string _emojiFontStamp;
+    /// The sources do not change while the game runs, and finding a file's stamp asks the disk several times.
+    mutable std::map<std::string, std::string> _stamps;
     mutable bool _keptLimited = false;
 };
 
@@ -87,6 +95,9 @@ public:
 
     /// The picture scaled to fit inside `box`, or to cover it; null for an unknown id.
     QImage Load(const std::string& id, const QSize& box, bool cover) const;
+    bool IsAtHand(const std::string& id, const QSize& box, bool cover) const {
+        return _store->IsAtHand(id, box, cover);
+    }
     /// Changes whenever the picture behind `id` does.
     int RevisionOf(const std::string& id) const { return _store->RevisionOf(id); }
     /// For a drawer on another thread, which holds the store only while it draws.

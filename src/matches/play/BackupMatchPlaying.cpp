@@ -2,7 +2,6 @@
 
 #include "core/saves/GameData.h"
 #include "core/startup/Bootstrap.h"
-#include "foundation/json/Serializer.h"
 #include "matches/bots/AutoPlayer.h"
 #include "matches/manager/MatchManager.h"
 #include "matches/play/ProfileBackupMatch.h"
@@ -64,7 +63,7 @@ void BackupMatchPlaying::Write() const {
     // At every answer, so it is encoded and written on the store's thread, from a copy that the round cannot change:
     // the round adds to its bonus scores in place. The turn itself is saved at once when it ends.
     auto snapshot = std::make_shared<ProfileBackupMatch>(*backup);
-    snapshot->bonusScores = DeepCopy(backup->bonusScores);
+    snapshot->bonusScores = CloneAll(backup->bonusScores);
     _gameData->SaveProfileDataInBackground(std::move(snapshot));
 }
 

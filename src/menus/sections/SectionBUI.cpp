@@ -50,12 +50,10 @@ void SectionBUI::OnShow(const Param&) {
         }
     }
     _tabGroup->OnShowTabButtonAtIdx(_currentIndex);
-    MoveToPageIndex(FirstPageIndex(), 0s);
     SetIsVisible(true);
-    StartCoroutine(MakeNeighbours());
+    StartCoroutine(OpenPages());
 }
 
-// The first page is the menu's own (its popups, the fetch of the matches), so it is built whichever page is shown.
 void SectionBUI::InitPages() {
     for (const TabTemplatePage& kind : _menuPages->pageTemplates) {
         for (PlannedPage& plan : kind.plan()) {
@@ -65,9 +63,18 @@ void SectionBUI::InitPages() {
             _pages.push_back({kind.pageName, kind.notice, std::move(plan), {}});
         }
     }
+}
+
+// A frame after the strip and its tabs: made in one frame, they were the largest of the menu's return. The first page
+// is the menu's own (its popups, the fetch of the matches), so it is built whichever page is shown; one that is asked
+// for before then is built at once.
+Routine SectionBUI::OpenPages() {
+    co_await NextFrame();
     if (!_pages.empty()) {
         PageAt(0);
     }
+    MoveToPageIndex(FirstPageIndex(), 0s);
+    co_await MakeNeighbours();
 }
 
 Page& SectionBUI::PageAt(int index) {

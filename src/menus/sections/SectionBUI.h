@@ -12,8 +12,8 @@ namespace plinkary {
 struct MenuPages;
 
 /// The menu's pages on one strip, with the tab bar beneath. They are planned anew each time the menu opens; the first
-/// page is built at once, and the open pages beside the one in view in the frames' spare time, so that a swipe finds
-/// its page made. Any other is built when it is first needed.
+/// page is built in the frame after the strip, and the open pages beside the one in view in the frames' spare time, so
+/// that a swipe finds its page made. Any other is built when it is first needed.
 class SectionBUI final : public BaseScreen, public ITournamentSection {
 public:
     static constexpr Seconds moveTime = 0.5s;
@@ -57,6 +57,7 @@ private:
     void Awake() override;
 
     void InitPages();
+    Routine OpenPages();
     /// The page at that index, built now if it was not yet.
     Page& PageAt(int index);
     void Place(int index, Page& page);

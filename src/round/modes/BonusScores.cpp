@@ -20,4 +20,13 @@ int BaseBonusScores::GetTotalScore() const {
     return total;
 }
 
+BonusScoresList CloneAll(const BonusScoresList& list) {
+    BonusScoresList copies;
+    copies.reserve(list.size());
+    for (const std::shared_ptr<BaseBonusScores>& record : list) {
+        copies.push_back(record ? record->Clone() : nullptr);
+    }
+    return copies;
+}
+
 } // namespace plinkary

@@ -20,11 +20,13 @@ TapArea {
     enabled: face.visible && !blocked
     Accessible.name: Theme.text("gameitem." + powerupId)
 
-    // A highlight lifts this item out of the button and above the dialogs.
+    // A highlight lifts this item out of the button and above the dialogs. The round shows it once it knows the
+    // button's state, so that its pictures are drawn once, as they will be seen, or not at all for a locked power-up.
     Item {
         id: face
         objectName: "face"
 
+        visible: false
         width: button.width
         height: button.height
         z: 1e9 - 1

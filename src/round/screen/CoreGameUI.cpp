@@ -5,6 +5,7 @@
 #include "core/player/UserCategory.h"
 #include "core/saves/GameData.h"
 #include "engine/motion/Animator.h"
+#include "engine/scene/ChildOnUse.h"
 #include "foundation/json/Json.h"
 #include "round/controller/CoreGameController.h"
 #include "round/modes/GameModeUIHandler.h"
@@ -48,8 +49,10 @@ void CoreGameUI::OnShow(const Param& param) {
 
 void CoreGameUI::Open(const Handle<CoreGameController>& controller) {
     _coreGameController = controller;
-    if (_qaControls) {
+    if (_qaControlsLoader && RoundQaControls::AreWanted(*controller)) {
+        _qaControls = &LoadChild(*_qaControlsLoader, "qaControls").GetOrAddComponent<RoundQaControls>();
         _qaControls->Initialize(*this);
+        _qaControlsLoader->SetActive(_qaControls->GetNode().IsActiveSelf());
     }
     _buttonExtraTime->SetIsReady(true);
     _buttonExtraAnswer->SetIsReady(true);

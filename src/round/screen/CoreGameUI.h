@@ -192,7 +192,8 @@ private:
     Child<MobileKeyboardHandler> _mobileKeyboardHandler{this, "."};
     Child<Node> _fieldRow{this, "fieldRow"};
     Child<Node> _overlay{this, "roundOverlay"};
-    OptionalChild<RoundQaControls> _qaControls{this, "qaControls"};
+    OptionalChild<Node> _qaControlsLoader{this, "qaControlsLoader"};
+    Handle<RoundQaControls> _qaControls;
 
     // Few rounds show these, and they were about a third of what the screen cost to make.
     Handle<Dice> _diceUI;

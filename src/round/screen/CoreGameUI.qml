@@ -29,14 +29,20 @@ RoundFrame {
         RowLayout {
             spacing: Theme.smallGap
 
-            RowLayout {
-                objectName: "qaControls"
+            // Only testers see these, so players' rounds never make them.
+            Loader {
+                objectName: "qaControlsLoader"
                 Layout.fillWidth: false
-                spacing: Theme.smallGap
+                visible: false
+                active: false
+                sourceComponent: RowLayout {
+                    objectName: "qaControls"
+                    spacing: Theme.smallGap
 
-                IconButton { objectName: "revealAnswers"; style: "soft"; icon: "eye" }
-                IconButton { objectName: "pause"; style: "soft"; icon: "pause" }
-                IconButton { objectName: "addCoins"; style: "soft"; picture: "items/coin"; Accessible.name: Theme.text("Round.qa_add_coins") }
+                    IconButton { objectName: "revealAnswers"; style: "soft"; icon: "eye" }
+                    IconButton { objectName: "pause"; style: "soft"; icon: "pause" }
+                    IconButton { objectName: "addCoins"; style: "soft"; picture: "items/coin"; Accessible.name: Theme.text("Round.qa_add_coins") }
+                }
             }
             Pill { objectName: "correctAnswers"; visible: false; icon: "check" }
             Pill { objectName: "totalScore"; visible: false; icon: "star" }

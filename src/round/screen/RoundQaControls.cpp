@@ -13,6 +13,10 @@
 
 namespace plinkary {
 
+bool RoundQaControls::AreWanted(const CoreGameController& controller) {
+    return DebugMode::DebugEnable() || controller.isWordListVerifyFlow;
+}
+
 void RoundQaControls::Initialize(CoreGameUI& screen) {
     _screen = &screen;
     SetActive((DebugMode::DebugEnable() || IsVerifying()) && !DebugMode::PretendProductionMode());

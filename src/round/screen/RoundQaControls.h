@@ -6,6 +6,7 @@
 
 namespace plinkary {
 
+class CoreGameController;
 class CoreGameUI;
 class IInventory;
 class LocalizationSystem;
@@ -14,6 +15,8 @@ class UIManager;
 /// The round screen's controls for testers, in debug mode and in the word-list tool.
 class RoundQaControls final : public Component {
 public:
+    /// In debug mode and in the word-list tool; other rounds never make them.
+    static bool AreWanted(const CoreGameController& controller);
     void Initialize(CoreGameUI& screen);
     void OnNewRound(const Category& category);
     bool IsAnswerListOpen() const { return _isAnswerListOpen; }

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ThreadPool.h"
 #include "engine/kit/native/PictureProvider.h"
 #include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
@@ -91,6 +92,7 @@ TEST(PictureStoreTest, PicturesKeptOnAFullDiskMakeRoomForASaveThatThePlayerNever
     Engine engine;
     const fs::path kept = Folders::PersistentData() / "Cache" / "Pictures";
     ASSERT_TRUE(HasInk(Pictures::Get().Load("icons/back", {120, 120}, false)));
+    ThreadPool::WaitForAll();
     ASSERT_FALSE(fs::is_empty(kept));
 
     // Full for as long as the pictures take the room.

@@ -1,3 +1,4 @@
+#include "engine/ThreadPool.h"
 #include "engine/kit/native/PictureProvider.h"
 #include "engine/scene/Child.h"
 #include "engine/storage/Folders.h"
@@ -118,6 +119,24 @@ TEST_F(WidgetTest, AButtonClicksOnceAndAHoldReplacesTheClick) {
     Hold("Play", 1s);
     Hold("Play", 0.3s);
     EXPECT_THAT(heard, ElementsAre("hold", "Start", "Start", "click"));
+}
+
+TEST_F(WidgetTest, AButtonHasACaptionOnlyWhileItHasAText) {
+    const auto captions = [this] {
+        const auto items = gallery.play->GetNode().Item().findChildren<QQuickItem*>();
+        return std::ranges::count_if(items, [](const QQuickItem* item) { return item->property("widget") == "Label"; });
+    };
+    EXPECT_EQ(captions(), 1);
+    gallery.play->SetText("");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 0);
+    EXPECT_TRUE(CanTap("play"));
+
+    gallery.play->SetText("Play again");
+    Wait(0.1s);
+    EXPECT_EQ(captions(), 1);
+    EXPECT_TRUE(Sees("Play again"));
+    ExpectNothingCut();
 }
 
 TEST_F(WidgetTest, GroupsSwallowTapsOrLetThemThrough) {
@@ -256,6 +275,7 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
+    ThreadPool::WaitForAll();
     ASSERT_FALSE(Files::List(folder).empty());
     EXPECT_EQ(Pictures().Load("icons/back", {40, 40}, false), drawn);
 
@@ -451,6 +471,23 @@ TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     EXPECT_TRUE(image.property("asynchronous").toBool());
     EXPECT_NE(image.property("source").toString(), "");
     EXPECT_EQ(image.property("status").toInt(), 2) << "not on its way: drawn on the main thread";
+}
+
+// Drawing an emoji takes several milliseconds, so the first showing draws it aside; one at hand comes with its frame.
+TEST_F(WidgetTest, ASmallPictureIsDrawnOnTheLoaderThreadOnlyUntilItIsAtHand) {
+    const auto showPicture = [] {
+        Node& holder = Templates::Get().Instantiate("SampleSmallPicture", SceneManager::Get().ActiveRoot());
+        return holder.Require("smallPicture").Item().childItems().at(0);
+    };
+    QQuickItem* const first = showPicture();
+    EXPECT_TRUE(first->property("asynchronous").toBool());
+    EXPECT_EQ(first->property("status").toInt(), 2) << "not on its way: drawn on the main thread";
+    WaitFor("the picture", [&] { return first->property("status").toInt() == 1; });
+
+    QQuickItem* const again = showPicture();
+    EXPECT_FALSE(again->property("asynchronous").toBool());
+    EXPECT_EQ(again->property("status").toInt(), 1);
+    EXPECT_EQ(again->property("source"), first->property("source"));
 }
 
 TEST_F(WidgetTest, AFillInComesInOverTheFramesAfterItsScreen) {

@@ -46,12 +46,17 @@ KitBridge::KitBridge() : _canvas(&Node::Canvas().Item()) {
 
 void KitBridge::ReadViewport() {
     const Viewport::Metrics& metrics = Viewport::Get().GetMetrics();
-    _windowScale = metrics.windowScale;
-    _pixelScale = metrics.pixelScale;
-    _safeTop = metrics.safeTop;
-    _safeBottom = Viewport::Get().SafeBottom();
-    _keyboardHeight = metrics.keyboardHeight;
-    Q_EMIT viewportChanged();
+    const auto update = [this](qreal& member, qreal value, void (KitBridge::*changed)()) {
+        if (member != value) {
+            member = value;
+            Q_EMIT(this->*changed)();
+        }
+    };
+    update(_windowScale, metrics.windowScale, &KitBridge::windowScaleChanged);
+    update(_pixelScale, metrics.pixelScale, &KitBridge::pixelScaleChanged);
+    update(_safeTop, metrics.safeTop, &KitBridge::safeTopChanged);
+    update(_safeBottom, Viewport::Get().SafeBottom(), &KitBridge::safeBottomChanged);
+    update(_keyboardHeight, metrics.keyboardHeight, &KitBridge::keyboardHeightChanged);
 }
 
 QString KitBridge::translate(const QString& key) const {
@@ -89,6 +94,11 @@ QString KitBridge::pictureUrl(const QVariantMap& picture) const {
                           .crop = picture["crop"].toBool(),
                           .revision = Pictures::Get().RevisionOf(id.toStdString())}
         .ToUrl();
+}
+
+bool KitBridge::pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const {
+    const QSize pixels = PictureRequest::Bounded({qRound(width * _pixelScale), qRound(height * _pixelScale)});
+    return Pictures::Get().IsAtHand(id.toStdString(), pixels, crop);
 }
 
 bool KitBridge::isInteractable(QQuickItem* item) const {

@@ -10,11 +10,12 @@ namespace plinkary {
 class KitBridge final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* canvas MEMBER _canvas CONSTANT)
-    Q_PROPERTY(qreal windowScale MEMBER _windowScale NOTIFY viewportChanged)
-    Q_PROPERTY(qreal pixelScale MEMBER _pixelScale NOTIFY viewportChanged)
-    Q_PROPERTY(qreal safeTop MEMBER _safeTop NOTIFY viewportChanged)
-    Q_PROPERTY(qreal safeBottom MEMBER _safeBottom NOTIFY viewportChanged)
-    Q_PROPERTY(qreal keyboardHeight MEMBER _keyboardHeight NOTIFY viewportChanged)
+    // One signal each: every picture reads the pixel scale, and a banner or the keyboard moves only the bottom.
+    Q_PROPERTY(qreal windowScale MEMBER _windowScale NOTIFY windowScaleChanged)
+    Q_PROPERTY(qreal pixelScale MEMBER _pixelScale NOTIFY pixelScaleChanged)
+    Q_PROPERTY(qreal safeTop MEMBER _safeTop NOTIFY safeTopChanged)
+    Q_PROPERTY(qreal safeBottom MEMBER _safeBottom NOTIFY safeBottomChanged)
+    Q_PROPERTY(qreal keyboardHeight MEMBER _keyboardHeight NOTIFY keyboardHeightChanged)
     // A binding that reads one of these runs again when the texts or the pictures change.
     Q_PROPERTY(int textRevision MEMBER _textRevision NOTIFY textsChanged)
     Q_PROPERTY(int pictureRevision MEMBER _pictureRevision NOTIFY picturesChanged)
@@ -29,11 +30,17 @@ public:
     Q_INVOKABLE QString styledText(const QString& markup, int pixelSize) const;
     Q_INVOKABLE QString plainText(const QString& markup) const;
     Q_INVOKABLE QString pictureUrl(const QVariantMap& picture) const;
+    /// Whether the picture of this size in canvas units comes without drawing it, as one drawn before does.
+    Q_INVOKABLE bool pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void reportTap(QQuickItem* item) const;
 
 Q_SIGNALS:
-    void viewportChanged();
+    void windowScaleChanged();
+    void pixelScaleChanged();
+    void safeTopChanged();
+    void safeBottomChanged();
+    void keyboardHeightChanged();
     void textsChanged();
     void picturesChanged();
 

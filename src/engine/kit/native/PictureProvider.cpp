@@ -82,7 +82,7 @@ PictureRequest PictureRequest::FromPath(const QString& path) {
     const QStringList parts = path.split('/');
     const auto number = [&](int index) { return parts.value(index).toInt(); };
     return {.id = QString::fromUtf8(QByteArray::fromHex(parts.last().toLatin1())),
-            .size = QSize(number(0), number(1)).expandedTo({1, 1}).boundedTo(LargestPicture),
+            .size = Bounded({number(0), number(1)}),
             .tint = QColor::fromRgb(static_cast<QRgb>(number(2))),
             .grey = number(3) != 0,
             .fill = static_cast<double>(number(4)) / FillSteps,
@@ -90,6 +90,10 @@ PictureRequest PictureRequest::FromPath(const QString& path) {
             .radius = number(6),
             .crop = number(7) != 0,
             .revision = number(8)};
+}
+
+QSize PictureRequest::Bounded(QSize size) {
+    return size.expandedTo({1, 1}).boundedTo(LargestPicture);
 }
 
 void PictureProvider::Attach(std::weak_ptr<const PictureStore> store) {

@@ -26,6 +26,8 @@ struct PictureRequest {
 
     QString ToUrl() const;
     static PictureRequest FromPath(const QString& path);
+    /// The size in pixels that a request of `size` is drawn at.
+    static QSize Bounded(QSize size);
 };
 
 /// Draws pictures with their tint, fill and mask already applied, since the software renderer has no shaders. Qt asks

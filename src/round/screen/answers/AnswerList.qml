@@ -7,14 +7,21 @@ Item {
 
     property bool empty: true
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: parent.width - 240
+    // Nobody sees it before the round's intro has played, and made with the screen it was drawn again at each height
+    // that the board passed through on its way to its own.
+    FillIn {
+        anchors.fill: parent
         visible: list.empty
-        spacing: 20
+        sourceComponent: Item {
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: parent.width - 240
+                spacing: 20
 
-        IconTile { Layout.alignment: Qt.AlignHCenter; icon: "edit"; size: list.height > 600 ? 180 : 120; round: true }
-        Label { key: "Round.no_answers_yet"; style: "strong"; color: Theme.inkSoft; centered: true }
+                IconTile { Layout.alignment: Qt.AlignHCenter; icon: "edit"; size: list.height > 600 ? 180 : 120; round: true }
+                Label { key: "Round.no_answers_yet"; style: "strong"; color: Theme.inkSoft; centered: true }
+            }
+        }
     }
 
     // Rows have one height, so a column places a new one without measuring all the others again as a layout would.

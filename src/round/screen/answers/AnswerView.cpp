@@ -76,8 +76,8 @@ void AnswerView::UpdateBonusScore(int score, Color bonusColor) {
     _hasQuickDraw = true;
     if (!_quickDrawScoreLabel) {
         // The quick-draw badge comes before the arcade one.
-        _quickDrawScoreLabel =
-            &MakeBadge(_acardeBonusScoreLabel ? _acardeBonusScoreLabel->GetNode() : *_scoreSlot, "quickDrawScore");
+        _quickDrawScoreLabel = &MakeBadge(_acardeBonusScoreLabel ? _acardeBonusScoreLabel->GetNode() : *_scoreSlot,
+                                          "AnswerBadge", "quickDrawScore");
     }
     _quickDrawScoreLabel->GetNode().Set("color", bonusColor);
     _quickDrawScoreLabel->SetText(ScoreText(score));
@@ -86,14 +86,13 @@ void AnswerView::UpdateBonusScore(int score, Color bonusColor) {
 void AnswerView::UpdateAcardeBonusScore(int score) {
     _hasAcardeBonus = true;
     if (!_acardeBonusScoreLabel) {
-        _acardeBonusScoreLabel = &MakeBadge(*_scoreSlot, "arcadeScore");
-        _acardeBonusScoreLabel->GetNode().Set("arcade", true);
+        _acardeBonusScoreLabel = &MakeBadge(*_scoreSlot, "ArcadeBadge", "arcadeScore");
     }
     _acardeBonusScoreLabel->SetText("+" + std::to_string(score));
 }
 
-Label& AnswerView::MakeBadge(Node& before, const char* name) {
-    Label& badge = Instantiate<Label>(*_content, "AnswerBadge");
+Label& AnswerView::MakeBadge(Node& before, std::string_view kind, const char* name) {
+    Label& badge = Instantiate<Label>(*_content, kind);
     badge.GetNode().SetName(name);
     badge.GetNode().SetSiblingIndex(before.SiblingIndex());
     return badge;

@@ -39,7 +39,8 @@ private:
     void ShowScoreComplete();
 
     /// A badge before the score, made on first use; `before` is the sibling it goes ahead of.
-    Label& MakeBadge(Node& before, const char* name);
+    /// `kind` is the badge's template, so that it is made with its own look rather than changed to it.
+    Label& MakeBadge(Node& before, std::string_view kind, const char* name);
 
     std::u32string ShownText() const;
     /// Question marks stand for the letters after the first `revealed`.

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The arcade flame beside an answer's score.
+AnswerBadge {
+    arcade: true
+}
