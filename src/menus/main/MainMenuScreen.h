@@ -33,6 +33,8 @@ public:
     void OnBack() override;
     Routine AnimEnter();
     Routine AnimExit();
+    /// Makes ready what the menu's first taps would otherwise make in their frames.
+    Routine PrepareWhileIdle();
 
 private:
     void Awake() override;
