@@ -36,18 +36,23 @@ Rectangle {
         }
     }
 
-    // The text sits wholly on the track or wholly on the fill, whichever is longer, so that it always reads.
-    Label {
+    // The text sits wholly on the track or wholly on the fill, whichever is longer, so that it always reads. Most bars
+    // have none, and a label costs more than the rest of the bar, so it is made only for a text.
+    Loader {
+        id: caption
+
         readonly property bool isOnFill: filled.visible && filled.width >= bar.width - filled.width
 
         x: isOnFill ? 0 : filled.width
         width: isOnFill ? filled.width : bar.width - filled.width
         height: bar.height
-        visible: text !== ""
-        text: bar.text
-        style: "number"
-        size: Math.max(Theme.captionSize, bar.height * 0.6)
-        color: Theme.textOn(isOnFill ? bar.fillColor : bar.color)
-        centered: true
+        active: bar.text !== ""
+        sourceComponent: Label {
+            text: bar.text
+            style: "number"
+            size: Math.max(Theme.captionSize, bar.height * 0.6)
+            color: Theme.textOn(caption.isOnFill ? bar.fillColor : bar.color)
+            centered: true
+        }
     }
 }
