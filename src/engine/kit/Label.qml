@@ -61,7 +61,9 @@ Item {
 
         y: label.verticalAlignment === Text.AlignTop ? 0 : (label.height - height) / (label.verticalAlignment === Text.AlignBottom ? 1 : 2)
         width: label.width
-        visible: !label.overflows
+        // Shown until the copy takes over, so that a text that overflows only until the layouts' next pass is not
+        // blank in a frame drawn before then.
+        visible: !label.fitting
         text: label.markup ? Kit.styledText(label.displayText, label.size) : label.displayText
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: label.color
@@ -77,12 +79,19 @@ Item {
     }
 
     // Most labels fit, so the shrunken copy is made only for one that does not, and only while it is shown: a hidden
-    // one may be laid out at no real width, where fitting takes many layouts for nothing.
+    // one may be laid out at no real width, where fitting takes many layouts for nothing. It follows `wantsFit` once
+    // the layouts around the label have placed it: one that a layout is about to widen or heighten, after its text
+    // grew or its width made it wrap, overflows only until then, and a copy made for that moment cost a dialog 26 M
+    // instructions.
+    readonly property bool wantsFit: settled && overflows && visible
+    property bool fitting: false
+    onWantsFitChanged: Kit.fitAfterLayout(label)
+
     Loader {
         id: fitted
 
         anchors.fill: parent
-        active: label.settled && label.overflows && label.visible
+        active: label.fitting
         sourceComponent: Text {
             text: natural.text
             textFormat: natural.textFormat

@@ -18,14 +18,13 @@ Item {
     // Covers the whole item instead of fitting inside it.
     property bool crop: radius > 0
 
-    // Whether the template that holds it is complete. Until then its size and colour are still settling, and each
-    // passing one would make and draw a picture of its own.
-    property bool settled: false
+    // A template whose layout settles after its bindings have run holds this false until it is complete, so that no
+    // passing size or colour makes and draws a picture of its own.
+    property bool settled: true
     readonly property string widget: "Picture"
 
     implicitWidth: size
     implicitHeight: size
-    Component.onCompleted: settled = true
 
     Image {
         anchors.fill: parent
@@ -34,8 +33,8 @@ Item {
         function isLarge() {
             return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
-        readonly property bool drawnLater: isLarge() || picture.source !== ""
-            && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop))
+        readonly property bool drawnLater: picture.settled && (isLarge() || picture.source !== ""
+            && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop)))
 
         asynchronous: drawnLater
         opacity: picture.color.a

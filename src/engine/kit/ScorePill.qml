@@ -13,6 +13,7 @@ Rectangle {
     property int size: Theme.captionSize
     property color textColor: Qt.colorEqual(color, Theme.brandSoft) ? Theme.brand : Theme.textOn(color)
 
+    property alias pictureSettled: glyph.settled
     readonly property string widget: "Pill"
     readonly property string displayText: key !== "" ? Theme.text(key) : text
 
@@ -29,6 +30,8 @@ Rectangle {
         spacing: pill.size * 0.3
 
         Picture {
+            id: glyph
+
             visible: source !== ""
             source: pill.icon !== "" ? "icons/" + pill.icon : pill.picture
             size: pill.size * (pill.icon !== "" ? 1.1 : 1.3)

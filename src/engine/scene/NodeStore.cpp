@@ -1,10 +1,12 @@
 #include "engine/scene/NodeStore.h"
 
+#include "engine/ThreadPool.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/ChildOnUse.h"
 #include "engine/scene/Templates.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 
 #include <chrono>
 #include <ranges>
@@ -17,6 +19,10 @@ namespace {
 constexpr QSizeF designSize{1080, 1920};
 /// Of a frame's time, for deleting what destroyed screens and rows leave: a board of 100 rows takes far longer.
 constexpr std::chrono::microseconds buryingTime{1500};
+/// Copies deleted in one go that make a teardown large, such as a round's board of answers.
+constexpr int largeTeardown = 200;
+/// Frames that the heap waits for whatever fills in after a large teardown.
+constexpr int giveBackWait = 60;
 
 template <class... Args>
 void CallGuarded(Component& component, void (Component::*hook)(Args...), Args... args) {
@@ -284,14 +290,47 @@ void NodeStore::Bury(QQuickItem& item) {
 }
 
 void NodeStore::DeleteBuried() {
+    if (_buried.empty()) {
+        GiveBackAfterTeardown();
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     while (!_buried.empty()) {
         const QPointer<QQuickItem> item = _buried.front();
         _buried.pop_front();
         Templates::Get().DeleteItem(item);
+        ++_deletedInTeardown;
         if (std::chrono::steady_clock::now() - start > buryingTime) {
             break;
         }
+    }
+}
+
+// The script heap keeps much of what deleted items' bindings and wrappers held until it collects, and the allocator
+// keeps the pages freed among what stays. The match's peak came after a round's board was gone: the next screens and
+// dialogs were made on top of all that. So once a large teardown is over, in a frame that makes nothing, both are
+// given back: the collection here, the pages on a worker in the next frame. A screen still filling in may take its
+// time, and a collection in the middle of what comes next would cost one of its frames: the script heap then collects
+// in its own time.
+void NodeStore::GiveBackAfterTeardown() {
+    if (std::exchange(_trimDue, false)) {
+        ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
+        return;
+    }
+    if (_deletedInTeardown < largeTeardown) {
+        _deletedInTeardown = 0;
+        return;
+    }
+    const bool quiet = !Templates::Get().IsIncubating();
+    if (!quiet && ++_framesSinceTeardown <= giveBackWait) {
+        return;
+    }
+    _deletedInTeardown = 0;
+    _framesSinceTeardown = 0;
+    if (quiet) {
+        Templates::Get().Qml().collectGarbage();
+        // In the next frame: the worker holds the heap while it gives pages back, and this one has had the collection.
+        _trimDue = true;
     }
 }
 

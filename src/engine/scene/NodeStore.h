@@ -51,6 +51,8 @@ private:
     void DeleteComponents(const std::vector<Component*>& components);
     void DeleteNodes(const std::vector<Node*>& nodes);
     void Bury(QQuickItem& item);
+    /// The script heap's garbage and the allocator's free pages, once a large teardown is over.
+    void GiveBackAfterTeardown();
 
     /// The receiver of every connection to an item, so that none outlives the store.
     std::unique_ptr<QObject> _receiver;
@@ -65,6 +67,10 @@ private:
     std::unique_ptr<QQuickItem> _graveyard;
     /// Copies of templates to delete, each after the copies within it.
     std::deque<QPointer<QQuickItem>> _buried;
+    /// Since the copies waiting were last all gone.
+    int _deletedInTeardown = 0;
+    int _framesSinceTeardown = 0;
+    bool _trimDue = false;
     /// Held with the store, which ends before the application does, as a font must.
     FontKeeper _fonts;
 };

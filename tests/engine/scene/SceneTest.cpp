@@ -8,6 +8,7 @@
 #include "support/TestLog.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <gmock/gmock.h>
@@ -109,6 +110,23 @@ TEST_F(SceneTest, ADestroyedCopyLeavesTheSceneAtOnceAndIsDeletedLaterInnerCopies
     // The engine's end deletes what is still waiting.
     Templates::Get().Instantiate("NodeSample", Node::Create("another")).Destroy();
     Frame();
+}
+
+TEST_F(SceneTest, ALargeTeardownOnceOverCollectsTheScriptHeapsGarbage) {
+    Node& board = Templates::Get().Instantiate("NodeSample", Node::Create("holder"));
+    for (int i = 0; i < 250; ++i) {
+        Templates::Get().Instantiate("NodeSample", board);
+    }
+    board.Destroy();
+    Frame();
+    // Made after the copies, so that no collection their making set off can have taken it.
+    auto* const unreachable = new QObject;
+    const QPointer<QObject> garbage = unreachable;
+    Templates::Get().Qml().newQObject(unreachable);
+    for (int frame = 0; garbage && frame < 100; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(garbage);
 }
 
 TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsUsed) {

@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QRawFont>
 
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -79,6 +80,21 @@ protected:
     void Listen(Signal<Args...>& signal, const std::string& name) {
         signal.Connect(&owner,
                        [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); });
+    }
+
+    /// Qt's loader thread draws in real time, whatever the virtual clock of the frames says.
+    void WaitForPicturesDrawnAside() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (IsDrawingAside(SceneManager::Get().ActiveRoot().Item()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            RunFrames();
+        }
+    }
+
+    static bool IsDrawingAside(const QQuickItem& item) {
+        constexpr int loading = 2;
+        return (item.property("asynchronous").toBool() && item.property("status").toInt() == loading) ||
+               std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return IsDrawingAside(*child); });
     }
 
     Owner owner;
@@ -239,9 +255,24 @@ TEST_F(WidgetTest, AHiddenTextThatDoesNotFitShrinksOnlyOnceShown) {
     EXPECT_FALSE(score.Get<bool>("cut"));
 
     score.SetActive(true);
+    // It shrinks once the layouts have placed it, before the frame that shows it is drawn.
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
     EXPECT_TRUE(score.Get<bool>("cut"));
     RunFrames();
     EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 1);
+}
+
+// A text that grows, or wraps to more lines, overflows only until its layout's next pass gives it
+// room; a shrunken copy made for that moment took up to 26 M instructions and was thrown away.
+TEST_F(WidgetTest, ATextThatOutgrowsItsPlaceOnlyUntilItsLayoutGivesItRoomMakesNoShrunkenCopy) {
+    auto& dialog = Show<SampleDialog>("SampleDialog");
+    RunFrames();
+    int copies = 0;
+    dialog.message->GetNode().On("fittedTextChanged", {&owner, [&](const Json&) { ++copies; }});
+    dialog.message->SetText("Get 15 more seconds and keep your streak going, then a few more to finish the round.");
+    RunFrames();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(std::ranges::count(GetDriver().Look(), true, &ScreenItem::cut), 0);
 }
 
 TEST_F(WidgetTest, PicturesComeOnlyFromKnownPlaces) {
@@ -273,6 +304,8 @@ TEST_F(WidgetTest, AKeptPictureFollowsItsSizeAndARegisteredOneGoesBefore) {
 
 // Drawn pictures are also kept on disk for the next start, which must not show a damaged one.
 TEST_F(WidgetTest, AKeptPictureIsReadBackAndADamagedOneIsDrawnAgain) {
+    // The gallery's own pictures are kept from the loader thread, which must not be writing one while they are damaged.
+    WaitForPicturesDrawnAside();
     const QImage drawn = Pictures().Load("icons/back", {40, 40}, false);
     const std::filesystem::path folder = Folders::PersistentData() / "Cache" / "Pictures";
     ThreadPool::WaitForAll();
@@ -312,6 +345,8 @@ std::vector<int> ColourFontResidentKilobytes() {
 
 // Each new emoji would leave its share of the 11 MB file resident for the rest of the run, on every thread that drew.
 TEST_F(WidgetTest, EmojiDrawnOnAnyThreadLeaveNoneOfTheColourFontResident) {
+    // The loader thread, drawing the gallery's pictures, may read the font's tables too.
+    WaitForPicturesDrawnAside();
     const auto store = Pictures::Get().Store().lock();
     store->Load("🦊", {200, 200}, false);
     std::thread([&store] {
@@ -482,7 +517,8 @@ TEST_F(WidgetTest, ASmallPictureIsDrawnOnTheLoaderThreadOnlyUntilItIsAtHand) {
     QQuickItem* const first = showPicture();
     EXPECT_TRUE(first->property("asynchronous").toBool());
     EXPECT_EQ(first->property("status").toInt(), 2) << "not on its way: drawn on the main thread";
-    WaitFor("the picture", [&] { return first->property("status").toInt() == 1; });
+    WaitForPicturesDrawnAside();
+    EXPECT_EQ(first->property("status").toInt(), 1);
 
     QQuickItem* const again = showPicture();
     EXPECT_FALSE(again->property("asynchronous").toBool());

@@ -13,6 +13,9 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+#include <ranges>
+
 namespace plinkary {
 
 namespace {
@@ -57,6 +60,34 @@ void KitBridge::ReadViewport() {
     update(_safeTop, metrics.safeTop, &KitBridge::safeTopChanged);
     update(_safeBottom, Viewport::Get().SafeBottom(), &KitBridge::safeBottomChanged);
     update(_keyboardHeight, metrics.keyboardHeight, &KitBridge::keyboardHeightChanged);
+}
+
+void KitBridge::fitAfterLayout(QQuickItem* label) {
+    if (!label || std::ranges::any_of(_labelsToFit, [&](const QPointer<QQuickItem>& due) { return due == label; })) {
+        return;
+    }
+    if (_labelsToFit.empty()) {
+        QMetaObject::invokeMethod(this, &KitBridge::FitLabels, Qt::QueuedConnection);
+    }
+    _labelsToFit.emplace_back(label);
+}
+
+void KitBridge::FitLabels() {
+    std::vector<QPointer<QQuickItem>> labels = std::exchange(_labelsToFit, {});
+    for (const QPointer<QQuickItem>& label : labels) {
+        if (!label) {
+            continue;
+        }
+        // The outer layouts first, since they give the inner ones their sizes.
+        std::vector<QQuickItem*> around;
+        for (QQuickItem* item = label->parentItem(); item; item = item->parentItem()) {
+            around.push_back(item);
+        }
+        for (QQuickItem* item : around | std::views::reverse) {
+            item->ensurePolished();
+        }
+        label->setProperty("fitting", label->property("wantsFit"));
+    }
 }
 
 QString KitBridge::translate(const QString& key) const {

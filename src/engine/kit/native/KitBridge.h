@@ -2,7 +2,10 @@
 
 #include "foundation/Owner.h"
 
+#include <QPointer>
 #include <QQuickItem>
+
+#include <vector>
 
 namespace plinkary {
 
@@ -34,6 +37,9 @@ public:
     Q_INVOKABLE bool pictureAtHand(const QString& id, qreal width, qreal height, bool crop) const;
     Q_INVOKABLE bool isInteractable(QQuickItem* item) const;
     Q_INVOKABLE void reportTap(QQuickItem* item) const;
+    /// Sets the label's `fitting` to its `wantsFit` once the layouts around it have placed it, before the next frame's
+    /// work: a label that a layout is about to widen or heighten overflows only until then.
+    Q_INVOKABLE void fitAfterLayout(QQuickItem* label);
 
 Q_SIGNALS:
     void windowScaleChanged();
@@ -46,6 +52,7 @@ Q_SIGNALS:
 
 private:
     void ReadViewport();
+    void FitLabels();
 
     Owner _subscriptions;
     QQuickItem* _canvas;
@@ -56,6 +63,7 @@ private:
     qreal _keyboardHeight = 0;
     int _textRevision = 0;
     int _pictureRevision = 0;
+    std::vector<QPointer<QQuickItem>> _labelsToFit;
 };
 
 } // namespace plinkary

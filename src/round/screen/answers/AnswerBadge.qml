@@ -8,6 +8,9 @@ ScorePill {
     property bool arcade: false
 
     opacity: 0
+    // Its row's layout places it only once it is complete, and its colour comes after: the row lets its picture be
+    // made then, so that no passing size or colour makes one of its own.
+    pictureSettled: false
     icon: arcade ? "" : "bolt"
     picture: arcade ? "items/flame" : ""
     size: Theme.captionSize

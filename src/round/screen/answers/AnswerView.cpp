@@ -81,6 +81,7 @@ void AnswerView::UpdateBonusScore(int score, Color bonusColor) {
     }
     _quickDrawScoreLabel->GetNode().Set("color", bonusColor);
     _quickDrawScoreLabel->SetText(ScoreText(score));
+    _quickDrawScoreLabel->GetNode().Set("pictureSettled", true);
 }
 
 void AnswerView::UpdateAcardeBonusScore(int score) {
@@ -89,6 +90,7 @@ void AnswerView::UpdateAcardeBonusScore(int score) {
         _acardeBonusScoreLabel = &MakeBadge(*_scoreSlot, "ArcadeBadge", "arcadeScore");
     }
     _acardeBonusScoreLabel->SetText("+" + std::to_string(score));
+    _acardeBonusScoreLabel->GetNode().Set("pictureSettled", true);
 }
 
 Label& AnswerView::MakeBadge(Node& before, std::string_view kind, const char* name) {
