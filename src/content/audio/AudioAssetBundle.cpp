@@ -78,6 +78,12 @@ void AudioClipSlot::Set(AudioClipPtr clip) {
     _pending.reset();
 }
 
+void AudioClipSlot::OpenAside() const {
+    if (_pending) {
+        _pending->OpenAside();
+    }
+}
+
 void AudioClipSlot::SetPending(std::shared_ptr<PendingAudioClip> clip) {
     _clip.reset();
     _pending = std::move(clip);

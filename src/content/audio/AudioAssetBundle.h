@@ -49,6 +49,8 @@ public:
     const AudioClipPtr& Get() const;
     void Set(AudioClipPtr clip);
     void SetPending(std::shared_ptr<PendingAudioClip> clip);
+    /// `PendingAudioClip::OpenAside`, for a clip not opened yet.
+    void OpenAside() const;
 
 private:
     mutable AudioClipPtr _clip;

@@ -57,6 +57,24 @@ void AudioController::LoadClips() {
     }
 }
 
+void AudioController::OpenAhead(int eventId) const {
+    if (!audioConfiguration) {
+        return;
+    }
+    for (const IAudioPlayable& playable : audioConfiguration->soundPlayables) {
+        if (playable.FilterEventToStart(eventId)) {
+            const AudioPlayHandler& handler = playable.customAudioPlayHandler
+                                                  ? *playable.customAudioPlayHandler
+                                                  : *audioConfiguration->defaultSoundPlayHandler;
+            for (const auto& infos : {playable.audioClipInfos, handler.OwnClipInfos()}) {
+                for (const AudioClipInfoPtr& info : infos) {
+                    info->clip.OpenAside();
+                }
+            }
+        }
+    }
+}
+
 void AudioController::OnSceneLoaded(const Scene& scene) {
     if (scene.Name() == "Menu") {
         _gameEvent->Track(GameEvent::BGM::MenuEnter);

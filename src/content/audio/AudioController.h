@@ -21,6 +21,9 @@ public:
     /// Without a usable configuration the game stays silent.
     void LoadConfiguration();
     bool CheckConfiguration() const;
+    /// Opens on a worker the sounds that the event may play, so that its first play in a frame does not: opening a
+    /// compressed clip costs a millisecond or more.
+    void OpenAhead(int eventId) const;
 
 private:
     struct QueuedEvent {

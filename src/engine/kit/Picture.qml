@@ -17,6 +17,9 @@ Item {
     property real radius: round ? Math.min(width, height) / 2 : 0
     // Covers the whole item instead of fitting inside it.
     property bool crop: radius > 0
+    // Drawn on the loader thread whatever its size, for a part that shows only once its screen's entrance has begun: a
+    // small picture's first drawing costs as much as a large one's.
+    property bool aside: false
 
     // A template whose layout settles after its bindings have run holds this false until it is complete, so that no
     // passing size or colour makes and draws a picture of its own.
@@ -28,10 +31,11 @@ Item {
 
     Image {
         anchors.fill: parent
-        // A large picture is drawn on Qt's loader thread, so that no frame waits for it, and so is a small one that is not
-        // at hand (drawn before, or kept): drawing an emoji takes milliseconds. One at hand comes with its frame.
+        // A large picture is drawn on Qt's loader thread, so that no frame waits for it, and so is one set aside or a small
+        // one that is not at hand (drawn before, or kept): drawing an emoji takes milliseconds. One at hand comes with its
+        // frame.
         function isLarge() {
-            return width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
+            return picture.aside || width * height * Kit.pixelScale * Kit.pixelScale >= 128 * 128
         }
         readonly property bool drawnLater: picture.settled && (isLarge() || picture.source !== ""
             && (width < 1 || height < 1 || !Kit.pictureAtHand(picture.source, width, height, picture.crop)))

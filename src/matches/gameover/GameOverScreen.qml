@@ -106,5 +106,7 @@ ScreenFrame {
         scoreSize: 130
         nameGap: 36
         enabled: false
+        // The players pop in half a second after the screen.
+        avatar.picturesAside: true
     }
 }

@@ -21,7 +21,15 @@ ScreenFrame {
         implicitHeight: 640
 
         Sunburst { anchors.centerIn: avatar; size: 1100; visible: rankUp.visible; spinning: true }
-        AvatarView { id: avatar; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; size: 440 }
+        AvatarView {
+            id: avatar
+            objectName: "avatar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            size: 440
+            // The screen fades in.
+            picturesAside: true
+        }
         Label {
             id: rankUp
             objectName: "rankUp"

@@ -3,11 +3,14 @@
 #include "TranslationKeys/Common.h"
 #include "backend/device/NativeUtils.h"
 #include "backend/requests/MatchRequests.h"
+#include "content/audio/AudioController.h"
 #include "content/localization/LocalizationSystem.h"
 #include "core/debug/DebugMode.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/startup/Bootstrap.h"
 #include "engine/Engine.h"
+#include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
 #include "matches/friends/FriendManager.h"
 #include "matches/manager/MatchManager.h"
@@ -78,10 +81,7 @@ Routine MainMenuScreen::TransitionEnter() {
     _gameEvent->Track(GameEvent::UI::MainMenu_Open);
     _newGame->GetNode().Set("pulse", _ftueSystem->GetTotalRoundCreated() == 0);
     FetchData(false);
-    // An empty list, or the opponent selection's list, which is as broad, would otherwise make a sample of each kind of
-    // row in the frame that first shows one: the match row's, when a search has found a match, is a third of a frame.
-    _listRows->LearnLengthsLater(MatchListView::RowTemplates());
-    _listRows->LearnLengthsLater(OpponentSelectionScreen::RowTemplates());
+    StartCoroutine(PrepareWhileIdle());
     co_await _popups.Enter();
 }
 
@@ -157,6 +157,19 @@ void MainMenuScreen::OnBack() {
         .textReject = "NO",
         .onAccept = [] { Engine::Get().RequestQuit(); },
     });
+}
+
+// Once the start is over and the menu has filled in, so that neither pays for it.
+Routine MainMenuScreen::PrepareWhileIdle() {
+    co_await WaitUntil([] { return !Bootstrap::IsBooting() && !Templates::Get().IsIncubating(); });
+    co_await WaitForSeconds(0.5s);
+    // An empty list, or the opponent selection's list, which is as broad, would otherwise make a sample of each kind of
+    // row in the frame that first shows one: the match row's, when a search has found a match, is a third of a frame.
+    _listRows->LearnLengthsLater(MatchListView::RowTemplates());
+    _listRows->LearnLengthsLater(OpponentSelectionScreen::RowTemplates());
+    // The taps' sounds and the opponent selection's, which would each be opened in the frame that first plays it.
+    _audio->OpenAhead(GameEvent::SFX::Button);
+    _audio->OpenAhead(GameEvent::SFX::OpponentSelection);
 }
 
 Routine MainMenuScreen::AnimEnter() {

@@ -11,6 +11,7 @@
 
 namespace plinkary {
 
+class AudioController;
 class FTUESystem;
 class FriendManager;
 class GameEventManager;
@@ -32,6 +33,8 @@ public:
     void OnBack() override;
     Routine AnimEnter();
     Routine AnimExit();
+    /// Makes ready what the menu's first taps would otherwise make in their frames.
+    Routine PrepareWhileIdle();
 
 private:
     void Awake() override;
@@ -51,6 +54,7 @@ private:
     void PlayDefaultContent(std::string_view trigger);
 
     Inject<UIManager> _uiManager{this};
+    Inject<AudioController> _audio{this};
     Inject<GameEventManager> _gameEvent{this};
     Inject<FTUESystem> _ftueSystem{this};
     Inject<MatchManager> _matchManager{this};

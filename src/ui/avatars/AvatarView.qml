@@ -6,6 +6,8 @@ Item {
     property real size: 160
     // The badge and the rank.
     property bool showBadge: true
+    // Its pictures come over the frames after the avatar's, for an avatar that its screen's entrance brings in.
+    property bool picturesAside: false
 
     implicitWidth: size
     implicitHeight: size
@@ -18,9 +20,10 @@ Item {
         anchors.margins: avatar.width * 0.09
         source: "avatars/default"
         round: true
+        aside: avatar.picturesAside
     }
-    Picture { objectName: "avatarFrame"; anchors.fill: parent; source: "frames/white" }
-    Picture { objectName: "avatarEvolution"; anchors.fill: parent }
+    Picture { objectName: "avatarFrame"; anchors.fill: parent; source: "frames/white"; aside: avatar.picturesAside }
+    Picture { objectName: "avatarEvolution"; anchors.fill: parent; aside: avatar.picturesAside }
 
     Item {
         id: badge
@@ -32,12 +35,19 @@ Item {
         anchors.fill: parent
         visible: avatar.showBadge && rank.text !== ""
 
-        Picture { objectName: "avatarBadgeSprite"; x: -avatar.width * 0.03; y: avatar.height * 0.95 - height; size: badge.size }
+        Picture {
+            objectName: "avatarBadgeSprite"
+            x: -avatar.width * 0.03
+            y: avatar.height * 0.95 - height
+            size: badge.size
+            aside: avatar.picturesAside
+        }
         Picture {
             x: avatar.width * 1.04 - width
             y: avatar.height * 0.95 - height
             source: "items/rank_badge"
             size: badge.size
+            aside: avatar.picturesAside
 
             Label {
                 id: rank

@@ -75,10 +75,11 @@ Item {
         width: 360
         height: 112
 
-        BankRollView { objectName: "bankRoll"; anchors.fill: parent; currencyId: "currency" }
-        BankRollView { objectName: "bankRoll"; anchors.fill: parent; currencyId: "star" }
+        // They grow in a quarter of a second after the dialog.
+        BankRollView { objectName: "bankRoll"; anchors.fill: parent; currencyId: "currency"; pictureAside: true }
+        BankRollView { objectName: "bankRoll"; anchors.fill: parent; currencyId: "star"; pictureAside: true }
         // The last one takes any other item.
-        BankRollView { objectName: "bankRoll"; anchors.fill: parent }
+        BankRollView { objectName: "bankRoll"; anchors.fill: parent; pictureAside: true }
     }
 
     ColumnLayout {

@@ -4,6 +4,7 @@ Item {
     property string currencyId
     property alias picture: icon.source
     property alias text: amount.text
+    property alias pictureAside: icon.aside
 
     implicitWidth: 320
     implicitHeight: 96

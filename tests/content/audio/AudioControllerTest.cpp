@@ -123,6 +123,17 @@ TEST_F(AudioControllerTest, AClipFirstPlayedAfterItsBundleIsUnloadedIsHeard) {
     EXPECT_GT(Hear(SFX::Button, "Back"), 0.02f);
 }
 
+// Opened ahead on a worker, from bytes read at once: a play before the worker is done opens the clip itself.
+TEST_F(AudioControllerTest, ClipsOpenedAheadAreHeardWhetherOrNotTheWorkerIsDone) {
+    controller.OpenAhead(SFX::Button);
+    EXPECT_GT(Hear(SFX::Button, "Back"), 0.02f);
+    assets.UnloadAllBuiltinAssetBundles();
+    Listen(0.5s);
+    EXPECT_GT(Hear(SFX::Button, "Play"), 0.02f);
+    controller.OpenAhead(SFX::Button);
+    EXPECT_GT(Hear(SFX::Button, "Default"), 0.02f);
+}
+
 TEST_F(AudioControllerTest, OnlyListedPayloadsAndDialogsMakeASound) {
     EXPECT_LT(Hear(SFX::Button, "Other"), silence);
     EXPECT_LT(Hear(SFX::Transition, "not a transition"), silence);

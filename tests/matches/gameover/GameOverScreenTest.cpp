@@ -4,6 +4,7 @@
 #include "foundation/time/DateTimeUtil.h"
 #include "matches/gameover/GameOverRewards.h"
 #include "matches/play/MatchScreens.h"
+#include "matches/ranks/RankProgressScreen.h"
 #include "progression/rating/RateMeData.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
@@ -140,6 +141,27 @@ TEST_F(GameOverScreenTest, ADrawAndADefeatShowOnlyTheRoundsThatWerePlayed) {
     Shot("gameover-lose");
     EXPECT_EQ(Title(), "DEFEAT");
     EXPECT_THAT(TextsOf("leftScore"), ElementsAre("1", "0"));
+}
+
+/// Whether each picture under the node, its own too, is drawn on the loader thread.
+bool PicturesComeAside(const Node& node) {
+    const bool aside = node.GetOr<std::string>("widget", {}) != "Picture" || node.Get<bool>("aside");
+    return aside && std::ranges::all_of(node.Children(), [](const Node* child) { return PicturesComeAside(*child); });
+}
+
+// Their screens' entrances bring them in over several frames, so that their first drawing, a few milliseconds, need
+// not fall in the first.
+TEST_F(GameOverScreenTest, TheAvatarsOfTheGameOverAndTheRankScreenAreDrawnOnTheLoaderThread) {
+    Ui().Show<GameOverScreen>(MatchWithScores({{5, 2}, {1, 4}, {13, 12}, {6, 1}, {9, 3}})->id);
+    ExpectUi("Game.GameOverScreen");
+    const Node& gameOver = FindObjectOfType<GameOverScreen>()->GetNode();
+    for (const char* player : {"localPlayer", "opponentPlayer"}) {
+        EXPECT_TRUE(PicturesComeAside(gameOver.Find(player)->Require("playerAvatar"))) << player;
+    }
+
+    Ui().Show<RankProgressScreen>();
+    ExpectUi("Game.RankProgressScreen");
+    EXPECT_TRUE(PicturesComeAside(FindObjectOfType<RankProgressScreen>()->GetNode().Require("avatar")));
 }
 
 TEST_F(GameOverScreenTest, OnlyAWinThrowsConfetti) {

@@ -16,11 +16,14 @@ constexpr int FillSteps = 200;
 constexpr QSize LargestPicture(4096, 4096);
 
 void Recolor(QImage& image, const QColor& tint, bool grey) {
+    // Once, not at each pixel: the tint's getters are calls of their own.
+    const int red = tint.red();
+    const int green = tint.green();
+    const int blue = tint.blue();
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
             const QRgb base = grey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
-            pixel = qRgba(qRed(base) * tint.red() / 255, qGreen(base) * tint.green() / 255,
-                          qBlue(base) * tint.blue() / 255, qAlpha(pixel));
+            pixel = qRgba(qRed(base) * red / 255, qGreen(base) * green / 255, qBlue(base) * blue / 255, qAlpha(pixel));
         }
     }
 }
