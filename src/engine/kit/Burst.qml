@@ -47,25 +47,16 @@ Item {
         anchors.fill: parent
         reach: burst.reach
         fall: burst.fall
+        // Confetti it draws itself; copies of a picture are made for each flight.
+        confetti: burst.playing && burst.picture === "" ? burst.count : 0
+        colors: burst.colors
 
         Repeater {
-            model: burst.playing ? burst.count : 0
-            delegate: burst.picture === "" ? confetti : copy
+            model: burst.playing && burst.picture !== "" ? burst.count : 0
+            delegate: copy
         }
     }
 
-    Component {
-        id: confetti
-
-        Rectangle {
-            required property int index
-
-            width: index % 3 === 0 ? 24 : 38
-            height: 24
-            radius: index % 3 === 0 ? 12 : 6
-            color: burst.colors[index % burst.colors.length]
-        }
-    }
     Component {
         id: copy
 

@@ -21,6 +21,7 @@
 #include "engine/window/Input.h"
 #include "engine/window/Viewport.h"
 #include "foundation/files/Files.h"
+#include "foundation/files/TemporaryFolder.h"
 #include "support/TestLog.h"
 #include "support/engine/ScreenTest.h"
 
@@ -31,6 +32,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace plinkary {
@@ -408,6 +410,38 @@ TEST_F(WidgetTest, TemplateMotionFollowsTheVirtualClockAndStopsWhileSuspended) {
     EXPECT_TRUE(gallery.burst->IsPlaying());
     Wait(0.6s);
     EXPECT_FALSE(gallery.burst->IsPlaying());
+}
+
+TEST_F(WidgetTest, ConfettiIsDrawnWithoutAnItemForEachPiece) {
+    const std::function<int(const QQuickItem&)> items = [&items](const QQuickItem& item) {
+        int count = 1;
+        for (const QQuickItem* child : item.childItems()) {
+            count += items(*child);
+        }
+        return count;
+    };
+    const TemporaryFolder folder;
+    const auto grab = [&](const char* name) {
+        GetDriver().Shot(folder.Path() / name);
+        return QImage(QString::fromStdString((folder.Path() / name).string()));
+    };
+    const QQuickItem& burst = gallery.burst->GetNode().Item();
+    const int resting = items(burst);
+    const QImage before = grab("before.png");
+
+    gallery.burst->Play();
+    Wait(0.3s);
+    EXPECT_EQ(items(burst), resting);
+    const QImage flying = grab("flying.png");
+    ASSERT_EQ(flying.size(), before.size());
+    int changed = 0;
+    for (int y = 0; y < flying.height(); y += 2) {
+        for (int x = 0; x < flying.width(); x += 2) {
+            changed += flying.pixel(x, y) != before.pixel(x, y);
+        }
+    }
+    // Thirty-six pieces of a few hundred pixels each, counted at every fourth pixel.
+    EXPECT_GT(changed, 1000);
 }
 
 TEST_F(WidgetTest, AShortScreenStartsAtTheTopAndHidesTheOneBeneath) {
