@@ -52,7 +52,8 @@ void PendingAudioClip::OpenAside() {
         return;
     }
     _aside = std::make_shared<Aside>();
-    ThreadPool::RunAside([aside = _aside, bundle = _bundle, name = _name] {
+    // Counted as real work, which a test's virtual clock waits for: a first play waits for it.
+    ThreadPool::Run([aside = _aside, bundle = _bundle, name = _name] {
         std::string error;
         const std::shared_ptr<const AssetBundle> own = bundle->Copy();
         AudioClipPtr clip = own ? Read(name, *own, error) : nullptr;
@@ -66,11 +67,26 @@ void PendingAudioClip::OpenAside() {
     });
 }
 
+bool PendingAudioClip::IsReady() const {
+    if (_opened) {
+        return true;
+    }
+    if (!_aside) {
+        return false;
+    }
+    const std::scoped_lock lock(_aside->mutex);
+    return _aside->done;
+}
+
 const AudioClipPtr& AudioClipSlot::Get() const {
     if (_pending) {
         _clip = std::exchange(_pending, nullptr)->Open();
     }
     return _clip;
+}
+
+bool AudioClipSlot::IsReady() const {
+    return !_pending || _pending->IsReady();
 }
 
 void AudioClipSlot::Set(AudioClipPtr clip) {

@@ -23,6 +23,8 @@ public:
     /// costs no frame that work: a long clip took a round's first frame 4 ms. Until the worker is done, `Open` does
     /// the work itself.
     void OpenAside();
+    /// Whether `Open` has the clip at hand: opened already, or read aside.
+    bool IsReady() const;
 
 private:
     struct Aside {
@@ -51,6 +53,8 @@ public:
     void SetPending(std::shared_ptr<PendingAudioClip> clip);
     /// `PendingAudioClip::OpenAside`, for a clip not opened yet.
     void OpenAside() const;
+    /// Whether `Get` costs no reading.
+    bool IsReady() const;
 
 private:
     mutable AudioClipPtr _clip;

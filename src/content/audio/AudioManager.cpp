@@ -188,6 +188,12 @@ void AudioManager::PlaySound(AudioClipPtr clip, float pitch, float volume, Callb
 }
 
 Routine AudioManager::PlayEffect(AudioSource* source, AudioClipInfoPtr info) {
+    // A clip's first play reads and opens it on a worker, and starts a frame later, rather than taking the frame that
+    // asked for it several milliseconds.
+    if (!info->clip.IsReady()) {
+        info->clip.OpenAside();
+        co_await WaitUntil([&clip = info->clip] { return clip.IsReady(); });
+    }
     source->SetClip(info->clip.Get());
     source->SetVolume(info->volume);
     source->SetPitch(info->pitch);

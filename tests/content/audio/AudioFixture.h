@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 namespace plinkary {
 
@@ -27,6 +28,10 @@ protected:
     float Listen(Seconds length) {
         float peak = 0;
         for (long frames = std::lround(length / frame); frames > 0; --frames) {
+            // A clip's first play waits for a worker to read it, in real time, as the window's frames do.
+            while (engine.HasRealWork()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
             engine.Step(frame);
             for (const float sample : AudioOutput::Get().Render(frame)) {
                 peak = std::max(peak, std::abs(sample));

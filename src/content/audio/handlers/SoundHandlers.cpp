@@ -66,7 +66,12 @@ AudioClipInfoPtr SoundEffectPlayHandler::GetLongestClip(const IAudioPlayable& pl
 
 void SoundEffectRandomPlayHandler::HandlePlay(const IAudioPlayable& playable, AudioManager& audio, const Param&) const {
     if (const AudioClipInfoPtr info = ChooseClip(playable.audioClipInfos)) {
-        audio.PlaySound(info->clip.Get(), info->pitch, info->volume);
+        // Its clip and level only, through a slot that shares the chosen one's, so that a first play is read aside.
+        const auto played = std::make_shared<AudioClipInfo>();
+        played->clip = info->clip;
+        played->pitch = info->pitch;
+        played->volume = info->volume;
+        audio.PlaySound(played);
     }
 }
 
