@@ -35,7 +35,14 @@ TapArea {
 
     readonly property string displayText: key !== "" ? Theme.text(key) : text
 
-    implicitWidth: Math.max(Theme.touch, row.implicitWidth + 2 * padding)
+    // Summed from the parts, as a pill's is, rather than read from the row, which tells a new size only at its polish.
+    readonly property real contentWidth: (glyphPart.active ? Math.ceil(glyphPart.implicitWidth) : 0)
+                                         + (captionPart.active ? Math.ceil(captionPart.implicitWidth) : 0)
+                                         + (pricePart.active ? pricePart.Layout.leftMargin + look.priceWidth : 0)
+                                         + (glyphPart.active && (captionPart.active || pricePart.active) ? row.spacing : 0)
+                                         + (captionPart.active && pricePart.active ? row.spacing : 0)
+
+    implicitWidth: Math.max(Theme.touch, contentWidth + 2 * padding)
     implicitHeight: small ? Theme.touch : 152
     Layout.fillWidth: Theme.isColumn(parent) && !small
     Accessible.name: displayText !== "" ? displayText : price
@@ -47,6 +54,8 @@ TapArea {
         readonly property real lip: isFlat ? 0 : Theme.lip
         readonly property color fill: button.interactable || isFlat ? button.color : Theme.well
         readonly property color ink: button.interactable ? button.textColor : Theme.inkSoft
+        // What the price's own row takes, which it sets as soon as its parts change.
+        property real priceWidth: 0
     }
 
     Item {
@@ -88,11 +97,13 @@ TapArea {
                 id: row
 
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - Math.min(button.padding, 24) * 2)
+                width: Math.min(button.contentWidth, parent.width - Math.min(button.padding, 24) * 2)
                 spacing: 16
 
                 // The parts that only some buttons show are made only for those.
                 Loader {
+                    id: glyphPart
+
                     active: button.icon !== "" || button.picture !== ""
                     visible: active
                     sourceComponent: Picture {
@@ -103,6 +114,8 @@ TapArea {
                 }
                 // Many buttons show only a glyph, and a label costs as much as the rest of the button.
                 Loader {
+                    id: captionPart
+
                     Layout.fillWidth: true
                     Layout.maximumHeight: face.height - 12
                     active: button.displayText !== ""
@@ -116,15 +129,27 @@ TapArea {
                     }
                 }
                 Loader {
+                    id: pricePart
+
                     Layout.leftMargin: button.displayText !== "" ? 8 : 0
                     active: button.price !== ""
                     visible: active
                     sourceComponent: RowLayout {
                         spacing: row.spacing
 
+                        Binding {
+                            target: look
+                            property: "priceWidth"
+                            value: (coin.shown ? Math.ceil(coin.implicitWidth) + coin.Layout.rightMargin + row.spacing : 0) + Math.ceil(amount.implicitWidth)
+                        }
+
                         Picture {
+                            id: coin
+
+                            readonly property bool shown: source !== ""
+
                             Layout.rightMargin: -4
-                            visible: source !== ""
+                            visible: shown
                             source: button.currency
                             size: button.iconSize
 
@@ -132,6 +157,8 @@ TapArea {
                             Rectangle { anchors.fill: parent; anchors.margins: -3; z: -1; visible: button.style === "gold"; radius: width / 2 }
                         }
                         Label {
+                            id: amount
+
                             text: button.price
                             style: "number"
                             size: button.textSize

@@ -17,7 +17,11 @@ Rectangle {
     readonly property string widget: "Pill"
     readonly property string displayText: key !== "" ? Theme.text(key) : text
 
-    implicitWidth: Math.max(implicitHeight, row.implicitWidth + size * 1.3)
+    // Summed from the parts, as a pill's is, rather than read from the row, which tells a new size only at its polish.
+    readonly property real contentWidth: (glyph.shown ? Math.ceil(glyph.implicitWidth) : 0) + (score.shown ? Math.ceil(score.implicitWidth) : 0)
+                                         + (glyph.shown && score.shown ? row.spacing : 0)
+
+    implicitWidth: Math.max(implicitHeight, contentWidth + size * 1.3)
     implicitHeight: Math.round(size * 1.9)
     radius: height / 2
     color: Theme.brandSoft
@@ -26,26 +30,31 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, pill.width - pill.size * 0.6)
+        width: Math.min(pill.contentWidth, pill.width - pill.size * 0.6)
         spacing: pill.size * 0.3
 
         Picture {
             id: glyph
 
-            visible: source !== ""
+            readonly property bool shown: source !== ""
+
+            visible: shown
             source: pill.icon !== "" ? "icons/" + pill.icon : pill.picture
             size: pill.size * (pill.icon !== "" ? 1.1 : 1.3)
             color: pill.icon !== "" ? pill.textColor : "white"
         }
         Text {
+            id: score
+
             // The driver reads it as it reads a label.
             readonly property string widget: "Label"
+            readonly property bool shown: text !== ""
 
             // Whole units, as a label measures itself.
             Layout.preferredWidth: Math.ceil(implicitWidth)
             Layout.preferredHeight: Math.ceil(implicitHeight)
             Layout.fillWidth: true
-            visible: text !== ""
+            visible: shown
             text: pill.displayText
             textFormat: Text.PlainText
             color: pill.textColor

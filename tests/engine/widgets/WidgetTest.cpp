@@ -70,6 +70,11 @@ struct SampleList final : Component {
     Child<RecyclingList> list{this, "list"};
 };
 
+struct SampleGrowingControls final : Component {
+    Child<Label> timer{this, "timer"};
+    Child<Button> buyBack{this, "buyBack"};
+};
+
 struct SampleFillIn final : Component {
     Child<Button> play{this, "play"};
     Child<Node> later{this, "later"};
@@ -449,6 +454,22 @@ TEST_F(WidgetTest, AShortScreenStartsAtTheTopAndHidesTheOneBeneath) {
     Shot("short");
     EXPECT_LT(screen.Require("first").WorldPosition().y - screen.Require("second").WorldPosition().y, 200);
     EXPECT_FALSE(Sees("The kit"));
+}
+
+TEST_F(WidgetTest, ControlsThatGrowBesideAWrappingTextArePlacedAtTheirNewWidths) {
+    // Filled in the frame that makes them, as a screen is set up before its first polish. The text that shrinks
+    // settles its layouts at once, outer ones first.
+    SampleGrowingControls& screen =
+        Instantiate<SampleGrowingControls>(SceneManager::Get().ActiveRoot(), "SampleGrowingControls");
+    screen.timer->SetText("5 Days, 19 Hours Left");
+    screen.buyBack->SetText("Buy it back");
+    screen.buyBack->SetPrice("250");
+    Wait(0.1s);
+    for (const Node* control : {&screen.timer->GetNode(), &screen.buyBack->GetNode()}) {
+        EXPECT_NEAR(control->Size().x, control->Get<float>("implicitWidth"), 1) << control->Name();
+    }
+    ExpectNothingCut();
+    Shot("growing-controls");
 }
 
 TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
