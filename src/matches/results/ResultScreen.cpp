@@ -207,6 +207,7 @@ std::optional<int> ResultScreen::NextPageToBuild() const {
 Routine ResultScreen::BuildPages() {
     for (;;) {
         co_await NextFrame();
+        BuildPage(_currentRound);
         const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
         const Handle<RoundPanel> current = _roundPanels.at(static_cast<std::size_t>(_currentRound));
         if (current && !current->BuildAnswers(deadline)) {
@@ -241,7 +242,11 @@ void ResultScreen::MoveToStartRound() {
         }
         shown->lastNumberOfRound = roundCount;
     }
-    MoveBy(std::clamp(shown->lastRoundIndex, 0, PageCount() - 1) - _currentRound, true);
+    // The page comes in the frames' spare time, and at the latest in the next frame (`BuildPages`): made with the
+    // screen, it doubled the screen's first frame, while the screen's entrance waits for it anyway.
+    const int target = std::clamp(shown->lastRoundIndex, 0, PageCount() - 1);
+    TurnTo(target, true);
+    BuildPageLater(target);
 }
 
 void ResultScreen::MoveBy(int addIndex, bool immediately) {
@@ -249,8 +254,12 @@ void ResultScreen::MoveBy(int addIndex, bool immediately) {
     if (target < 0 || target >= PageCount()) {
         return;
     }
-    _currentRound = target;
     BuildPage(target);
+    TurnTo(target, immediately);
+}
+
+void ResultScreen::TurnTo(int target, bool immediately) {
+    _currentRound = target;
     GetNode().Set("currentRound", target);
     _move.Kill();
     SetPagesInteractable(immediately);
@@ -365,6 +374,8 @@ Routine ResultScreen::TransitionEnter(Param) {
     _transitionFinish = false;
     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
     _willShowBannerAfterClose = true;
+    // Its sound and the pages' entrance depend on the page in view, which comes a frame after the screen.
+    co_await WaitUntil([this] { return PageCount() == 0 || _roundPanels.at(static_cast<std::size_t>(_currentRound)); });
     PlaySFX(true);
     _animator->SetTrigger("appear");
     PlayPagesAnim("appear");

@@ -41,6 +41,8 @@ private:
     std::optional<int> NextPageToBuild() const;
     Routine BuildPages();
     void MoveBy(int addIndex, bool immediately);
+    /// Turns to a page that is made or on its way.
+    void TurnTo(int target, bool immediately);
     void SaveShownPageSoon();
     void SetPagesInteractable(bool interactable);
     void PlayPagesAnim(std::string_view trigger);
