@@ -164,7 +164,9 @@ BurstFlight::Pose BurstFlight::PoseOf(int index) const {
 QSGNode* BurstFlight::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* confetti = static_cast<ConfettiNode*>(old);
     if (!confetti) {
+        // A new node has no pieces yet, whatever the flight had asked of an earlier one.
         confetti = new ConfettiNode;
+        _remake = true;
     }
     if (std::exchange(_remake, false)) {
         while (QSGNode* piece = confetti->firstChild()) {
