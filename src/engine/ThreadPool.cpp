@@ -4,7 +4,16 @@
 
 #include <QCoreApplication>
 
-#ifdef __GLIBC__
+// Under a sanitizer its own allocator stands in for the C library's, whose trimming would walk heaps never set up.
+#if defined(__SANITIZE_ADDRESS__)
+#define PLINKARY_SANITIZED_HEAP
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLINKARY_SANITIZED_HEAP
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(PLINKARY_SANITIZED_HEAP)
+#define PLINKARY_TRIMS_HEAP
 #include <malloc.h>
 #endif
 #include <QThreadPool>
@@ -51,7 +60,7 @@ void ThreadPool::RunAside(std::function<void()> work) {
 }
 
 void ThreadPool::GiveBackFreeMemory() {
-#ifdef __GLIBC__
+#ifdef PLINKARY_TRIMS_HEAP
     malloc_trim(0);
 #endif
 }
