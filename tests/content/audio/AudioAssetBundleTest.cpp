@@ -3,6 +3,7 @@
 #include "content/bundles/AssetBundle.h"
 #include "engine/Engine.h"
 #include "support/TestLog.h"
+#include "support/WavFile.h"
 
 #include <gmock/gmock.h>
 
@@ -13,24 +14,7 @@ namespace {
 
 /// A mono WAV file of a tenth of a second of silence.
 std::string QuietFile() {
-    constexpr int rate = 8000;
-    constexpr int bytes = rate / 10 * 2;
-    std::string file;
-    const auto put = [&](int value, int size) {
-        for (int byte = 0; byte < size; ++byte) {
-            file += static_cast<char>(value >> 8 * byte);
-        }
-    };
-    file += "RIFF";
-    put(36 + bytes, 4);
-    file += "WAVEfmt ";
-    for (const auto& [value, size] : {std::pair{16, 4}, {1, 2}, {1, 2}, {rate, 4}, {rate * 2, 4}, {2, 2}, {16, 2}}) {
-        put(value, size);
-    }
-    file += "data";
-    put(bytes, 4);
-    file.append(bytes, '\0');
-    return file;
+    return MonoWav(8000, std::vector<std::int16_t>(800));
 }
 
 // Whether the worker is done by the first use or not, the clip is the same, and a damaged one is reported once, on

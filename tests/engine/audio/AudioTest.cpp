@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "support/WavFile.h"
 
 #include <gmock/gmock.h>
 
@@ -10,24 +11,11 @@ namespace {
 /// A mono WAV file with half a second of a square wave.
 std::string ToneFile() {
     constexpr int rate = 8000;
-    std::string file;
-    const auto put = [&](int value, int bytes) {
-        for (int byte = 0; byte < bytes; ++byte) {
-            file += static_cast<char>(value >> 8 * byte);
-        }
-    };
-    file += "RIFF";
-    put(36 + rate, 4);
-    file += "WAVEfmt ";
-    for (const auto& [value, bytes] : {std::pair{16, 4}, {1, 2}, {1, 2}, {rate, 4}, {rate * 2, 4}, {2, 2}, {16, 2}}) {
-        put(value, bytes);
-    }
-    file += "data";
-    put(rate, 4);
+    std::vector<std::int16_t> samples;
     for (int frame = 0; frame < rate / 2; ++frame) {
-        put(frame / 10 % 2 == 0 ? 8000 : -8000, 2);
+        samples.push_back(frame / 10 % 2 == 0 ? 8000 : -8000);
     }
-    return file;
+    return MonoWav(rate, samples);
 }
 
 struct AudioTest : testing::Test {
