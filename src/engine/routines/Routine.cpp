@@ -57,6 +57,12 @@ Wait WaitUntil(Wait::Condition condition) {
     return wait;
 }
 
+Wait WaitUntilEndOfFrame(Wait::Condition condition) {
+    Wait wait = EndOfFrame();
+    wait._condition = std::move(condition);
+    return wait;
+}
+
 Wait WaitWhile(Wait::Condition condition) {
     return WaitUntil([condition = std::move(condition)] { return !condition(); });
 }

@@ -82,6 +82,7 @@ private:
     friend Wait WaitForSeconds(Seconds);
     friend Wait WaitForSecondsRealtime(Seconds);
     friend Wait WaitUntil(Condition);
+    friend Wait WaitUntilEndOfFrame(Condition);
     Wait() = default;
 
     FramePhase _phase = FramePhase::Update;
@@ -99,6 +100,8 @@ Wait WaitForSecondsRealtime(Seconds duration);
 /// Tests at once, then once per frame.
 Wait WaitUntil(Wait::Condition condition);
 Wait WaitWhile(Wait::Condition condition);
+/// Tests at the end of each frame, this one's first if it has not ended: what the frame's updates did is then known.
+Wait WaitUntilEndOfFrame(Wait::Condition condition);
 
 /// Refers to a started routine without keeping it alive. `co_await` it to wait for its end.
 class RoutineHandle {

@@ -207,6 +207,11 @@ std::optional<int> ResultScreen::NextPageToBuild() const {
 Routine ResultScreen::BuildPages() {
     for (;;) {
         co_await NextFrame();
+        if (!_roundPanels.at(static_cast<std::size_t>(_currentRound))) {
+            // Not beside another screen: a reward's dialog comes over the result in the frame after it, and the two
+            // together made a match's longest frame.
+            co_await WaitUntilEndOfFrame([this] { return !_uiManager->MadeUIThisFrame(); });
+        }
         BuildPage(_currentRound);
         const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
         const Handle<RoundPanel> current = _roundPanels.at(static_cast<std::size_t>(_currentRound));
@@ -242,8 +247,9 @@ void ResultScreen::MoveToStartRound() {
         }
         shown->lastNumberOfRound = roundCount;
     }
-    // The page comes in the frames' spare time, and at the latest in the next frame (`BuildPages`): made with the
-    // screen, it doubled the screen's first frame, while the screen's entrance waits for it anyway.
+    // The page comes in the frames' spare time, and at the latest in the next frame that makes no other screen
+    // (`BuildPages`): made with the screen, it doubled the screen's first frame, while the screen's entrance waits for
+    // it anyway.
     const int target = std::clamp(shown->lastRoundIndex, 0, PageCount() - 1);
     TurnTo(target, true);
     BuildPageLater(target);

@@ -184,6 +184,7 @@ void UIManager::Create(const UIBuilderPtr& builder, const Param& param) {
         Remove(builder, {});
         return;
     }
+    _madeInFrame = Time::FrameCount();
     uiItems.insert_or_assign(builder, ui);
     ui->_manager = this;
     ui->CanvasGroupAttribute(0, true);

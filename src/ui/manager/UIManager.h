@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Time.h"
 #include "engine/scene/Component.h"
 #include "foundation/collections/OrderedMap.h"
 #include "ui/manager/CountedUI.h"
@@ -84,6 +85,10 @@ public:
     bool LoadingShowing() const { return _loading.IsHeld(); }
     UIBuilderPtr ShowWaiting(std::string message, bool displayButton = false);
     void HideWaiting();
+
+    /// Whether a screen or dialog was made in this frame. Work that may wait a frame leaves such a frame alone: a large
+    /// template made beside another made the longest frames.
+    bool MadeUIThisFrame() const { return _madeInFrame == Time::FrameCount(); }
 
     /// Stops or allows touches on the layer of the screens.
     void BlockScreen(bool block);
@@ -176,6 +181,7 @@ private:
     bool _changingScene = false;
     CountedUI _loading;
     CountedUI _waiting;
+    std::int64_t _madeInFrame = -1;
 };
 
 } // namespace plinkary

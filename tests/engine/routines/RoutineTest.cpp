@@ -37,7 +37,9 @@ TEST_F(RoutineTest, ResumesOnTheFrameEachWaitNames) {
     owner.StartCoroutine([this]() -> Routine {
         const std::vector<Wait> waits{NextFrame(),          EndOfFrame(),
                                       EndOfFrame(),         WaitUntil([] { return true; }),
-                                      WaitForSeconds(0.5s), WaitUntil([] { return Time::FrameCount() >= 40; })};
+                                      WaitForSeconds(0.5s), WaitUntil([] { return Time::FrameCount() >= 40; }),
+                                      WaitUntilEndOfFrame([] { return Time::FrameCount() >= 40; }),
+                                      WaitUntilEndOfFrame([] { return Time::FrameCount() >= 44; })};
         frames.push_back(Time::FrameCount());
         for (const Wait& wait : waits) {
             co_await wait;
@@ -45,7 +47,7 @@ TEST_F(RoutineTest, ResumesOnTheFrameEachWaitNames) {
         }
     });
     Frames(50);
-    EXPECT_THAT(frames, ElementsAre(0, 1, 1, 2, 2, 32, 40));
+    EXPECT_THAT(frames, ElementsAre(0, 1, 1, 2, 2, 32, 40, 40, 44));
 }
 
 TEST_F(RoutineTest, OnlyRealTimeCountsASuspensionOrIgnoresTheScale) {

@@ -11,6 +11,7 @@
 #include "support/FullDisk.h"
 #include "support/game/MatchScreenTest.h"
 #include "tools/qa/categorylist/CategoryListUI.h"
+#include "ui/dialogs/StandardConfirmDialog.h"
 #include "ui/screens/ChattingScreen.h"
 
 namespace plinkary {
@@ -203,6 +204,22 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
         PressBack();
         ExpectMenu();
     }
+}
+
+// A dialog over the result comes in the frame after it, as a reward's does: the page then waits a frame more, so
+// that the two large templates do not share one frame.
+TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
+    const MatchPtr match = MatchWithScores({{5, 2}});
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    RunFrames(1);
+    ASSERT_FALSE(Ui().FindPresent<ResultScreen>().empty());
+    const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+    Ui().Show<StandardConfirmDialog>(StandardConfirm{.message = "Sure?"});
+    RunFrames(1);
+    ASSERT_FALSE(Ui().FindPresent<StandardConfirmDialog>().empty());
+    EXPECT_EQ(screen.Find("roundTitle"), nullptr);
+    RunFrames(1);
+    EXPECT_NE(screen.Find("roundTitle"), nullptr);
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
