@@ -35,6 +35,8 @@ void MapLargeBlocksApart() {
 /// Work that can wait stops once a frame has taken this long: a phone two or three times slower than a desktop then
 /// still keeps its frames well within their 16 ms.
 constexpr std::chrono::microseconds frameShare{2500};
+/// While a copy that someone waits for is on its way: it comes within a few frames, none of them long.
+constexpr std::chrono::microseconds hurriedShare{6000};
 
 /// A stall must not make animations jump.
 constexpr Seconds longestFrame{1.0 / 3};
@@ -111,7 +113,7 @@ void Engine::Step(Seconds elapsed) {
     _nodes->DestroyPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
-    _templates->Incubate(FrameTimeLeft());
+    _templates->Incubate(FrameTimeLeft(_templates->IsHurried() ? hurriedShare : frameShare));
 }
 
 void Engine::Suspend() {
@@ -149,9 +151,13 @@ void Engine::RunPosted() {
 }
 
 std::chrono::microseconds Engine::FrameTimeLeft() const {
+    return FrameTimeLeft(frameShare);
+}
+
+std::chrono::microseconds Engine::FrameTimeLeft(std::chrono::microseconds share) const {
     const auto used =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _frameStart);
-    return std::max(frameShare - used, std::chrono::microseconds{});
+    return std::max(share - used, std::chrono::microseconds{});
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {

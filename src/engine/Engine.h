@@ -48,6 +48,8 @@ public:
     /// What is left of this frame's time for work that can wait for the next frame: making the later parts of large
     /// screens, new rows of lists. Zero once the frame has used its share.
     std::chrono::microseconds FrameTimeLeft() const;
+    /// The same for a larger share: work that someone waits for, such as a hurried copy (`LaterCopy::Hurry`).
+    std::chrono::microseconds FrameTimeLeft(std::chrono::microseconds share) const;
 
     /// Runs `function` on the main thread at the start of the next frame. Callable from any thread.
     void Post(Callback<> function);

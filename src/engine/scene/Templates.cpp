@@ -12,6 +12,8 @@
 #include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace plinkary {
 
 namespace {
@@ -73,6 +75,7 @@ public:
     const Callback<Node&> ready;
     const std::function<void(Node&)> attach;
     bool finished = false;
+    bool hurried = false;
 
 protected:
     void setInitialState(QObject* object) override {
@@ -99,6 +102,12 @@ bool LaterCopy::IsPending() const {
 void LaterCopy::Complete() {
     if (const auto incubator = _incubator.lock(); incubator && !incubator->finished) {
         incubator->forceCompletion();
+    }
+}
+
+void LaterCopy::Hurry() {
+    if (const auto incubator = _incubator.lock()) {
+        incubator->hurried = true;
     }
 }
 
@@ -156,6 +165,12 @@ void Templates::DropFinishedCopies() {
 
 bool Templates::IsIncubating() const {
     return _incubation->incubatingObjectCount() > 0;
+}
+
+bool Templates::IsHurried() const {
+    return std::ranges::any_of(_laterCopies, [](const auto& incubator) {
+        return incubator->hurried && !incubator->finished && incubator->IsWanted();
+    });
 }
 
 bool Templates::Exists(std::string_view name) const {

@@ -23,6 +23,9 @@ public:
     bool IsPending() const;
     /// Makes the rest of the copy at once and hands it over; nothing happens when it is not pending.
     void Complete();
+    /// Gives the frames' incubation a larger share while the copy is on its way, for a copy that someone waits for:
+    /// it then comes within a few frames rather than being made at once in one.
+    void Hurry();
     /// Drops the copy unmade.
     void Cancel();
 
@@ -65,6 +68,8 @@ public:
     /// that they always come. The frame loop calls it once a frame with what the frame has left.
     void Incubate(std::chrono::microseconds time);
     bool IsIncubating() const;
+    /// Whether a hurried copy is on its way.
+    bool IsHurried() const;
 
     /// For engine code only.
     QQmlEngine& Qml() { return *_qml; }

@@ -39,6 +39,8 @@ constexpr char adPlacement[] = "match_result";
 constexpr Seconds moveTime = 0.5s;
 /// The part of a frame that the rows of answers may take.
 constexpr auto answersPerFrame = std::chrono::milliseconds(1);
+/// How long the page in view may take to come in the frames' spare time before it is made at once.
+constexpr int pageFrames = 4;
 
 void PutLocalPlayerFirst(MatchData& match) {
     for (const RoundPtr& round : match.rounds) {
@@ -208,9 +210,13 @@ Routine ResultScreen::BuildPages() {
     for (;;) {
         co_await NextFrame();
         if (!_roundPanels.at(static_cast<std::size_t>(_currentRound))) {
-            // Not beside another screen: a reward's dialog comes over the result in the frame after it, and the two
-            // together made a match's longest frame.
-            co_await WaitUntilEndOfFrame([this] { return !_uiManager->MadeUIThisFrame(); });
+            // Made at once only when it has not come within a few frames, and not beside another screen: a reward's
+            // dialog comes over the result in the frame after it, and the two together made a match's longest frame.
+            int waited = 0;
+            co_await WaitUntilEndOfFrame([this, &waited] {
+                return _roundPanels.at(static_cast<std::size_t>(_currentRound)) ||
+                       (++waited >= pageFrames && !_uiManager->MadeUIThisFrame());
+            });
         }
         BuildPage(_currentRound);
         const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
@@ -247,12 +253,13 @@ void ResultScreen::MoveToStartRound() {
         }
         shown->lastNumberOfRound = roundCount;
     }
-    // The page comes in the frames' spare time, and at the latest in the next frame that makes no other screen
-    // (`BuildPages`): made with the screen, it doubled the screen's first frame, while the screen's entrance waits for
-    // it anyway.
+    // The page comes hurried in the frames' spare time, and at the latest a few frames later in one that makes no other
+    // screen (`BuildPages`): made with the screen, or forced in the next frame, it doubled a frame, while the screen's
+    // entrance waits for it anyway.
     const int target = std::clamp(shown->lastRoundIndex, 0, PageCount() - 1);
     TurnTo(target, true);
     BuildPageLater(target);
+    _comingPage.Hurry();
 }
 
 void ResultScreen::MoveBy(int addIndex, bool immediately) {

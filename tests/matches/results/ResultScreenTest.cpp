@@ -206,8 +206,8 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
     }
 }
 
-// A dialog over the result comes in the frame after it, as a reward's does: the page then waits a frame more, so
-// that the two large templates do not share one frame.
+// A dialog over the result comes in the frame after it, as a reward's does: the page then comes later, so that the two
+// large templates do not share one frame.
 TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     const MatchPtr match = MatchWithScores({{5, 2}});
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
@@ -218,8 +218,7 @@ TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     RunFrames(1);
     ASSERT_FALSE(Ui().FindPresent<StandardConfirmDialog>().empty());
     EXPECT_EQ(screen.Find("roundTitle"), nullptr);
-    RunFrames(1);
-    EXPECT_NE(screen.Find("roundTitle"), nullptr);
+    WaitFor("the page", [&] { return screen.Find("roundTitle") != nullptr; });
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
