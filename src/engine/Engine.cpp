@@ -4,6 +4,7 @@
 #include "engine/qt/Application.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FontMemory.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -58,6 +59,8 @@ Engine::Engine() {
 
 Engine::~Engine() {
     _nodes->Notify(&Component::OnApplicationQuit);
+    // Before the workers finish, at the quit.
+    RememberFonts();
     onQuit.Emit();
 
     _scheduler->StopAll();
@@ -111,6 +114,9 @@ void Engine::Step(Seconds elapsed) {
     _nodes->DestroyPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
+    if (_nodes->Fonts().IsExpecting()) {
+        _nodes->Fonts().MakeExpected(FrameTimeLeft());
+    }
     _templates->Incubate(FrameTimeLeft());
 }
 
@@ -130,6 +136,25 @@ void Engine::SetPaused(bool paused) {
     _justResumed = !paused;
     _nodes->NotifyPause(paused);
     onPause.Emit(paused);
+    if (paused) {
+        RememberFonts();
+    }
+}
+
+void Engine::MakeRememberedFontsAhead() {
+    if (const std::size_t kinds = _nodes->Fonts().Recall(FontMemory::File())) {
+        Log::Info("Making {} kinds of font that earlier starts' texts used, in the frames' spare time", kinds);
+    }
+}
+
+// A cache: what goes wrong here only costs the next start its head start.
+void Engine::RememberFonts() {
+    try {
+        _nodes->KeepFontsOfTexts();
+        _nodes->Fonts().Remember(FontMemory::File());
+    } catch (...) {
+        Log::CurrentException();
+    }
 }
 
 void Engine::Post(Callback<> function) {
