@@ -100,6 +100,10 @@ void Engine::Step(Seconds elapsed) {
     clock.delta = clock.unscaledDelta * clock.timeScale;
     clock.gameTime += clock.delta;
     ++clock.frame;
+    if (clock.frame == 1) {
+        // Read by the time the start is over; the data folder is chosen before the first frame.
+        _nodes->Fonts().Recall(FontMemory::File());
+    }
     _frameStart = std::chrono::steady_clock::now();
 
     RunPosted();
@@ -142,9 +146,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::MakeRememberedFontsAhead() {
-    if (const std::size_t kinds = _nodes->Fonts().Recall(FontMemory::File())) {
-        Log::Info("Making {} kinds of font that earlier starts' texts used, in the frames' spare time", kinds);
-    }
+    _nodes->Fonts().MakeRecalledAhead();
 }
 
 // A cache: what goes wrong here only costs the next start its head start.

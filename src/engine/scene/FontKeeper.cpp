@@ -1,11 +1,15 @@
 #include "engine/scene/FontKeeper.h"
 
+#include "engine/ThreadPool.h"
+#include "foundation/Log.h"
+
 #include <QFontMetricsF>
 #include <QMetaProperty>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace plinkary {
 
@@ -13,8 +17,7 @@ namespace {
 
 /// A few screens' worth: what the game shows uses fewer, and fitted texts take sizes that are not kept.
 constexpr std::size_t mostFonts = 160;
-/// Fewer than are held, so that a start still learns new kinds once it has made all the remembered ones, and kinds
-/// that no start uses any more drop out.
+/// Fewer than are held, so that a start still learns new kinds once it has made all the remembered ones.
 constexpr std::size_t mostRemembered = 96;
 /// In one frame, and about what one costs: a few at a time keep the frames that make them short.
 constexpr int mostAFrame = 4;
@@ -66,9 +69,11 @@ bool FontKeeper::Hold(const FontKind& kind, const QFont& font, bool used) {
     return true;
 }
 
-void FontKeeper::Expect(const std::vector<FontKind>& kinds) {
+std::size_t FontKeeper::Expect(const std::vector<FontKind>& kinds) {
     const std::size_t room = mostRemembered - std::min(_expected.size(), mostRemembered);
-    _expected.insert(_expected.end(), kinds.begin(), kinds.begin() + std::min(kinds.size(), room));
+    const std::size_t taken = std::min(kinds.size(), room);
+    _expected.insert(_expected.end(), kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(taken));
+    return taken;
 }
 
 void FontKeeper::MakeExpected(std::chrono::microseconds time) {
@@ -88,48 +93,78 @@ void FontKeeper::MakeExpected(std::chrono::microseconds time) {
     }
 }
 
-std::vector<FontKind> FontKeeper::KindsToRemember() const {
-    std::vector<std::pair<const FontKind*, bool>> held(_fonts.size());
+std::vector<RememberedFont> FontKeeper::KindsToRemember() const {
+    std::vector<const FontKind*> used(_fonts.size());
     for (const auto& [kind, entry] : _held) {
-        held[entry.order] = {&kind, entry.used};
-    }
-    std::vector<FontKind> kinds;
-    for (const bool used : {true, false}) {
-        for (const auto& [kind, wasUsed] : held) {
-            if (wasUsed == used) {
-                kinds.push_back(*kind);
-            }
+        if (entry.used) {
+            used[entry.order] = &kind;
         }
     }
-    for (std::size_t i = _next; i < _expected.size(); ++i) {
-        if (!_held.contains(_expected[i]) && std::ranges::find(kinds, _expected[i]) == kinds.end()) {
-            kinds.push_back(_expected[i]);
+    std::vector<RememberedFont> fonts;
+    const auto add = [&fonts](const RememberedFont& font) {
+        if (fonts.size() < mostRemembered && FontMemory::CanHold(font) &&
+            std::ranges::find(fonts, font.kind, &RememberedFont::kind) == fonts.end()) {
+            fonts.push_back(font);
+        }
+    };
+    for (const FontKind* kind : used) {
+        if (kind) {
+            add({*kind, 0});
         }
     }
-    kinds.resize(std::min(kinds.size(), mostRemembered));
-    return kinds;
+    for (const RememberedFont& earlier : _recalled ? *_recalled : std::vector<RememberedFont>{}) {
+        add({earlier.kind, earlier.startsUnused + 1});
+    }
+    return fonts;
 }
 
-std::size_t FontKeeper::Recall(const std::filesystem::path& file) {
-    if (_remembered) {
-        return 0;
+void FontKeeper::Recall(const std::filesystem::path& file) {
+    if (_recalled || _reading) {
+        return;
     }
-    const std::vector<FontKind> kinds = FontMemory::Read(file);
-    _remembered.emplace(kinds.begin(), kinds.end());
-    Expect(kinds);
-    return kinds.size();
+    _reading = true;
+    auto read = std::make_shared<std::vector<RememberedFont>>();
+    Callback<> done(&_lifetime, [this, read] {
+        _reading = false;
+        // A pause may have read it first.
+        if (!_recalled) {
+            _remembered = *read;
+            _recalled = std::move(*read);
+        }
+        ExpectRecalled();
+    });
+    ThreadPool::Run([read, file] { *read = FontMemory::Read(file); }, std::move(done));
+}
+
+void FontKeeper::MakeRecalledAhead() {
+    _makesRecalled = true;
+    ExpectRecalled();
+}
+
+void FontKeeper::ExpectRecalled() {
+    if (!_makesRecalled || !_recalled || std::exchange(_expectedRecalled, true)) {
+        return;
+    }
+    std::vector<FontKind> kinds;
+    for (const RememberedFont& font : *_recalled) {
+        kinds.push_back(font.kind);
+    }
+    if (const std::size_t queued = Expect(kinds)) {
+        Log::Info("Making {} kinds of font that earlier starts' texts used, in the frames' spare time", queued);
+    }
 }
 
 void FontKeeper::Remember(const std::filesystem::path& file) {
-    // Left before the start was over: what the file held still counts.
-    Recall(file);
-    std::vector<FontKind> kinds = KindsToRemember();
-    std::set<FontKind> remembered(kinds.begin(), kinds.end());
-    if (remembered == *_remembered) {
+    if (!_recalled) {
+        _remembered = FontMemory::Read(file);
+        _recalled = _remembered;
+    }
+    std::vector<RememberedFont> fonts = KindsToRemember();
+    if (std::ranges::is_permutation(fonts, _remembered)) {
         return;
     }
-    FontMemory::WriteAside(file, kinds);
-    _remembered = std::move(remembered);
+    FontMemory::WriteAside(file, fonts);
+    _remembered = std::move(fonts);
 }
 
 } // namespace plinkary

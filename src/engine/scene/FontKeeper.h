@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/FontMemory.h"
+#include "foundation/Owner.h"
 
 #include <QFont>
 
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 class QMetaObject;
@@ -31,19 +31,24 @@ public:
     /// Whether a font of that kind is held.
     bool Holds(const FontKind& kind) const { return _held.contains(kind); }
 
-    /// Kinds to make ahead, in order, as many as a later start would remember. Those already held are passed over.
-    void Expect(const std::vector<FontKind>& kinds);
+    /// Kinds to make ahead, in order, as many as a later start would remember; how many were taken. Those already
+    /// held are passed over.
+    std::size_t Expect(const std::vector<FontKind>& kinds);
     bool IsExpecting() const { return _next < _expected.size(); }
     /// Makes the next expected kind and then more, while `time` lasts: a frame that has no time left still makes one,
     /// so that they come on a slow phone too.
     void MakeExpected(std::chrono::microseconds time);
 
-    /// What a later start should make ahead: the kinds that this start's texts used, then those it only expected.
-    std::vector<FontKind> KindsToRemember() const;
+    /// What a later start should make ahead: the kinds that this start's texts used, then those that the file listed
+    /// and this start did not use, one start older, until they are forgotten.
+    std::vector<RememberedFont> KindsToRemember() const;
 
-    /// Expects what the file lists, once; how many kinds that was.
-    std::size_t Recall(const std::filesystem::path& file);
-    /// Writes the kinds to remember into the file, from a worker, when they differ from what it holds.
+    /// Reads the file on a worker, once.
+    void Recall(const std::filesystem::path& file);
+    /// Once the start is over: expects what the file lists, as soon as it has been read.
+    void MakeRecalledAhead();
+    /// Writes the kinds to remember into the file, from a worker, when they differ from what it holds. Reads the file
+    /// first if that has not been done yet, so that its kinds still count.
     void Remember(const std::filesystem::path& file);
 
 private:
@@ -60,15 +65,22 @@ private:
     /// False when the kind was held already, or no more may be.
     bool Hold(const FontKind& kind, const QFont& font, bool used);
     const TextType* TextTypeOf(const QMetaObject* type);
+    void ExpectRecalled();
 
     std::map<FontKind, Held> _held;
     std::vector<QFont> _fonts;
     std::vector<FontKind> _expected;
     std::size_t _next = 0;
-    /// What the file holds, once it has been read.
-    std::optional<std::set<FontKind>> _remembered;
+    /// What the file held at this start, once it has been read.
+    std::optional<std::vector<RememberedFont>> _recalled;
+    bool _reading = false;
+    bool _makesRecalled = false;
+    bool _expectedRecalled = false;
+    /// What the file holds now.
+    std::vector<RememberedFont> _remembered;
     /// Qt's Text, TextInput and TextEdit, each once it has been met.
     std::array<TextType, 3> _textTypes{};
+    Owner _lifetime;
 };
 
 } // namespace plinkary

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view magic = "plinkary fonts 1\n";
+constexpr std::string_view magic = "plinkary fonts 2\n";
 constexpr std::string_view sumTag = "sum ";
 /// Far more than the list's bound: anything larger is not ours.
 constexpr std::uintmax_t largestFile = 64 << 10;
@@ -31,15 +31,15 @@ std::string SumOf(std::string_view body) {
     return ToHex(Sha256(body)).substr(0, 32);
 }
 
-bool ReadNumber(std::string_view text, int lowest, int highest, int& number) {
+bool ReadNumber(std::string_view text, int& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number >= lowest && number <= highest;
+    return error == std::errc() && end == text.data() + text.size();
 }
 
-std::optional<FontKind> DecodeLine(std::string_view line) {
+std::optional<RememberedFont> DecodeLine(std::string_view line) {
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
-        const std::size_t tab = line.find('\t', start);
+        const std::size_t tab = line.find('	', start);
         fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) {
             break;
@@ -50,17 +50,20 @@ std::optional<FontKind> DecodeLine(std::string_view line) {
     int weight = 0;
     int italic = 0;
     int hinting = 0;
-    if (fields.size() != 5 || fields[0].empty() || !ReadNumber(fields[1], 1, largestPixelSize, pixelSize) ||
-        !ReadNumber(fields[2], 1, 1000, weight) || !ReadNumber(fields[3], 0, 1, italic) ||
-        !ReadNumber(fields[4], QFont::PreferDefaultHinting, QFont::PreferFullHinting, hinting)) {
+    int startsUnused = 0;
+    if (fields.size() != 6 || !ReadNumber(fields[1], pixelSize) || !ReadNumber(fields[2], weight) ||
+        !ReadNumber(fields[3], italic) || (italic != 0 && italic != 1) || !ReadNumber(fields[4], hinting) ||
+        !ReadNumber(fields[5], startsUnused)) {
         return std::nullopt;
     }
-    return FontKind{QString::fromUtf8(fields[0].data(), std::ssize(fields[0])), pixelSize, weight, italic == 1,
-                    hinting};
+    RememberedFont font{
+        {QString::fromUtf8(fields[0].data(), std::ssize(fields[0])), pixelSize, weight, italic == 1, hinting},
+        startsUnused};
+    return FontMemory::CanHold(font) ? std::optional(std::move(font)) : std::nullopt;
 }
 
 /// The whole list or nothing: a file that is cut, or changed anywhere, fails its sum.
-std::vector<FontKind> Decode(std::string_view bytes) {
+std::vector<RememberedFont> Decode(std::string_view bytes) {
     if (!bytes.starts_with(magic) || !bytes.ends_with('\n') || bytes.size() < magic.size() + sumTag.size()) {
         return {};
     }
@@ -69,10 +72,10 @@ std::vector<FontKind> Decode(std::string_view bytes) {
     if (lastLine < magic.size() || bytes.substr(lastLine) != fmt::format("{}{}\n", sumTag, SumOf(body))) {
         return {};
     }
-    std::vector<FontKind> kinds;
+    std::vector<RememberedFont> kinds;
     for (std::size_t start = magic.size(); start < body.size();) {
         const std::size_t end = body.find('\n', start);
-        const std::optional<FontKind> kind = DecodeLine(body.substr(start, end - start));
+        const std::optional<RememberedFont> kind = DecodeLine(body.substr(start, end - start));
         if (!kind || kinds.size() == mostKinds) {
             return {};
         }
@@ -113,33 +116,41 @@ fs::path FontMemory::File() {
     return Folders::PersistentData() / "Cache" / "Fonts.list";
 }
 
-std::vector<FontKind> FontMemory::Read(const fs::path& file) {
+bool FontMemory::CanHold(const RememberedFont& font) {
+    const auto& [family, pixelSize, weight, italic, hinting] = font.kind;
+    return !family.isEmpty() && !family.contains(u'\t') && !family.contains(u'\n') && pixelSize >= 1 &&
+           pixelSize <= largestPixelSize && weight >= 1 && weight <= 1000 && hinting >= QFont::PreferDefaultHinting &&
+           hinting <= QFont::PreferFullHinting && font.startsUnused >= 0 && font.startsUnused < forgottenAfter;
+}
+
+std::vector<RememberedFont> FontMemory::Read(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (error || size > largestFile) {
         return {};
     }
     const std::optional<std::string> bytes = Files::TryRead(file);
-    return bytes ? Decode(*bytes) : std::vector<FontKind>{};
+    return bytes ? Decode(*bytes) : std::vector<RememberedFont>{};
 }
 
-std::string FontMemory::Encode(const std::vector<FontKind>& kinds) {
+std::string FontMemory::Encode(const std::vector<RememberedFont>& fonts) {
     std::string body(magic);
     std::size_t count = 0;
-    for (const auto& [family, pixelSize, weight, italic, hinting] : kinds) {
-        const std::string name = family.toStdString();
-        if (count == mostKinds || name.empty() || name.find_first_of("\t\n") != std::string::npos) {
+    for (const RememberedFont& font : fonts) {
+        if (count == mostKinds || !CanHold(font)) {
             continue;
         }
-        body += fmt::format("{}\t{}\t{}\t{}\t{}\n", name, pixelSize, weight, italic ? 1 : 0, hinting);
+        const auto& [family, pixelSize, weight, italic, hinting] = font.kind;
+        body += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", family.toStdString(), pixelSize, weight, italic ? 1 : 0,
+                            hinting, font.startsUnused);
         ++count;
     }
     return fmt::format("{}{}{}\n", body, sumTag, SumOf(body));
 }
 
-void FontMemory::WriteAside(const fs::path& file, const std::vector<FontKind>& kinds) {
+void FontMemory::WriteAside(const fs::path& file, const std::vector<RememberedFont>& fonts) {
     FontWrites& writes = ProcessWide<FontWrites>();
-    ThreadPool::RunAside([shared = writes.shared, number = ++writes.last, file, bytes = Encode(kinds)] {
+    ThreadPool::RunAside([shared = writes.shared, number = ++writes.last, file, bytes = Encode(fonts)] {
         const std::scoped_lock lock(shared->mutex);
         if (number < shared->written) {
             return;

@@ -1,6 +1,7 @@
 #include "engine/scene/FontMemory.h"
 
 #include "engine/Engine.h"
+#include "engine/ThreadPool.h"
 #include "engine/scene/FontKeeper.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/Templates.h"
@@ -9,6 +10,7 @@
 #include "foundation/files/TemporaryFolder.h"
 #include "support/Damage.h"
 
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QRawFont>
 
@@ -22,7 +24,46 @@
 namespace plinkary {
 namespace {
 
+using testing::Contains;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
+
+std::vector<FontKind> KindsOf(const std::vector<RememberedFont>& fonts) {
+    std::vector<FontKind> kinds;
+    for (const RememberedFont& font : fonts) {
+        kinds.push_back(font.kind);
+    }
+    return kinds;
+}
+
+/// The fonts that Qt looks for while it lives: none when each text finds its engine made.
+class FontLookups {
+public:
+    FontLookups() {
+        seen = &_lines;
+        QLoggingCategory::setFilterRules("qt.text.font.match.debug=true");
+        _previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (context.category && std::string_view(context.category) == "qt.text.font.match" &&
+                message.contains("QFontDatabasePrivate::match")) {
+                seen->push_back(message.toStdString());
+            }
+        });
+    }
+    ~FontLookups() {
+        qInstallMessageHandler(_previous);
+        QLoggingCategory::setFilterRules("qt.text.font.match.debug=false");
+        seen = nullptr;
+    }
+    FontLookups(const FontLookups&) = delete;
+    FontLookups& operator=(const FontLookups&) = delete;
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    static inline std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> _lines;
+    QtMessageHandler _previous = nullptr;
+};
 
 /// The fonts of a copy's texts and fields.
 std::vector<QFont> FontsOf(const Node& copy) {
@@ -46,8 +87,15 @@ protected:
     }
     void Frame() { engine->Step(Seconds(1.0 / 60)); }
     FontKeeper& Fonts() { return engine->GetNodes().Fonts(); }
+    /// Past the file's read, on a worker from the first frame.
+    void FramesUntilRead() {
+        Frame();
+        ThreadPool::WaitForAll();
+        Frame();
+    }
     void MakeAheadUntilDone() {
         engine->MakeRememberedFontsAhead();
+        FramesUntilRead();
         for (int frame = 0; Fonts().IsExpecting() && frame < 100; ++frame) {
             Frame();
         }
@@ -95,12 +143,16 @@ TEST_F(FontMemoryTest, ALaterStartMakesTheFontsThatAnEarlierOnesTextsUsedOnceIts
     }
     EXPECT_EQ(onMain, 0);
     EXPECT_EQ(onOthers, 1);
-    EXPECT_THAT(FontMemory::Read(file), UnorderedElementsAreArray(used));
+    EXPECT_THAT(KindsOf(FontMemory::Read(file)), UnorderedElementsAreArray(used));
 
-    // Until the game says that its start is over, the frames' spare time is the start's.
+    // Until the game says that its start is over, the frames' spare time is the start's, a pause's too.
+    engine->Suspend();
+    engine->Resume();
     for (int frame = 0; frame < 5; ++frame) {
         Frame();
     }
+    FramesUntilRead();
+    EXPECT_FALSE(Fonts().IsExpecting());
     EXPECT_EQ(Fonts().Size(), 0U);
     MakeAheadUntilDone();
     EXPECT_EQ(Fonts().Size(), used.size());
@@ -137,8 +189,52 @@ TEST_F(FontMemoryTest, ADamagedFileMeansNothingToMakeAheadAndIsWrittenAnew) {
         EXPECT_EQ(Fonts().Size(), 0U);
         ShowAndClose();
         engine.reset();
-        EXPECT_THAT(FontMemory::Read(file), UnorderedElementsAreArray(used));
+        EXPECT_THAT(KindsOf(FontMemory::Read(file)), UnorderedElementsAreArray(used));
     }
+}
+
+TEST_F(FontMemoryTest, AKindThatNoStartUsesIsForgottenAfterAFewAndOneUsedAgainStartsOver) {
+    const FontKind unused("Inter", 100, 400, false, QFont::PreferNoHinting);
+    Start();
+    const std::vector<FontKind> used = ShowAndClose();
+    // One of them was about to be forgotten.
+    Start();
+    Files::WriteAtomically(file, FontMemory::Encode({{unused, 0}, {used.front(), FontMemory::forgottenAfter - 1}}));
+    for (int start = 1; start <= FontMemory::forgottenAfter; ++start) {
+        SCOPED_TRACE(start);
+        MakeAheadUntilDone();
+        EXPECT_TRUE(Fonts().Holds(unused));
+        ShowAndClose();
+        Start();
+        const std::vector<RememberedFont> remembered = FontMemory::Read(file);
+        for (const FontKind& kind : used) {
+            EXPECT_THAT(remembered, Contains(RememberedFont{kind, 0}));
+        }
+        if (start < FontMemory::forgottenAfter) {
+            EXPECT_THAT(remembered, Contains(RememberedFont{unused, start}));
+        } else {
+            EXPECT_THAT(KindsOf(remembered), Not(Contains(unused)));
+        }
+    }
+    MakeAheadUntilDone();
+    EXPECT_FALSE(Fonts().Holds(unused));
+}
+
+TEST_F(FontMemoryTest, ATextSizedInPointsIsLeftOutOfTheFileAndTheRestStays) {
+    Start();
+    const std::vector<FontKind> used = ShowAndClose();
+    QFont inPoints("Inter");
+    inPoints.setPointSize(12);
+    Node& copy = Templates::Get().Instantiate("FontSample", Node::Create("holder"));
+    copy.Item().childItems().front()->setProperty("font", inPoints);
+    copy.Destroy();
+    Frame();
+    ASSERT_TRUE(Fonts().Holds(KindOf(inPoints)));
+    EXPECT_FALSE(FontMemory::CanHold({KindOf(inPoints), 0}));
+
+    Start();
+    EXPECT_THAT(KindsOf(FontMemory::Read(file)), UnorderedElementsAreArray(used));
+    EXPECT_THAT(KindsOf(FontMemory::Read(file)), Not(Contains(KindOf(inPoints))));
 }
 
 /// Kinds that the sample does not use.
@@ -148,6 +244,31 @@ std::vector<FontKind> OtherKinds(int count) {
         kinds.emplace_back("Inter", size, 400, false, QFont::PreferNoHinting);
     }
     return kinds;
+}
+
+TEST_F(FontMemoryTest, ATextOfAKindMadeAheadFindsItsEngineMade) {
+    // Kinds that nothing else in the process uses, so that only making them ahead can have made their engines.
+    std::vector<RememberedFont> remembered;
+    for (const int weight : {100, 300, 600, 800}) {
+        remembered.push_back({{"Inter", 300 + weight / 100, weight, weight == 300, QFont::PreferNoHinting}, 0});
+    }
+    Files::WriteAtomically(file, FontMemory::Encode(remembered));
+    Start();
+    MakeAheadUntilDone();
+
+    Node& copy = Templates::Get().Instantiate("FontSample", Node::Create("holder"));
+    QQuickItem& text = *copy.Item().childItems().front();
+    const auto lookupsToLayOut = [&text](const FontKind& kind) {
+        const FontLookups lookups;
+        text.setProperty("font", FontOf(kind));
+        static_cast<void>(text.implicitWidth());
+        return lookups.Lines();
+    };
+    for (const RememberedFont& font : remembered) {
+        EXPECT_THAT(lookupsToLayOut(font.kind), testing::IsEmpty()) << FontOf(font.kind).toString().toStdString();
+    }
+    // Unlike a kind that was not.
+    EXPECT_THAT(lookupsToLayOut({"Inter", 299, 400, false, QFont::PreferNoHinting}), Not(testing::IsEmpty()));
 }
 
 TEST_F(FontMemoryTest, AFrameMakesAFewAndOneEvenWhenItHasNoTimeLeft) {
@@ -164,7 +285,11 @@ TEST_F(FontMemoryTest, AFrameMakesAFewAndOneEvenWhenItHasNoTimeLeft) {
 TEST_F(FontMemoryTest, WhatIsRememberedPutsTheKindsUsedFirstAndHasABound) {
     // More than a start remembers.
     const std::vector<FontKind> earlier = OtherKinds(120);
-    Files::WriteAtomically(file, FontMemory::Encode(earlier));
+    std::vector<RememberedFont> written;
+    for (const FontKind& kind : earlier) {
+        written.push_back({kind, 0});
+    }
+    Files::WriteAtomically(file, FontMemory::Encode(written));
     Start();
     MakeAheadUntilDone();
     const std::size_t bound = Fonts().Size();
@@ -183,12 +308,13 @@ TEST_F(FontMemoryTest, WhatIsRememberedPutsTheKindsUsedFirstAndHasABound) {
     for (const FontKind& kind : used) {
         EXPECT_TRUE(Fonts().Holds(kind));
     }
-    const std::vector<FontKind> remembered = Fonts().KindsToRemember();
+    const std::vector<FontKind> remembered = KindsOf(Fonts().KindsToRemember());
     ASSERT_EQ(remembered.size(), bound);
     EXPECT_THAT(std::vector(remembered.begin(), remembered.begin() + std::ssize(used)),
                 UnorderedElementsAreArray(used));
     EXPECT_EQ(std::ranges::count(remembered, madeAhead), 1);
     EXPECT_EQ(remembered[used.size()], earlier.front());
+    EXPECT_EQ(Fonts().KindsToRemember()[used.size()].startsUnused, 1);
 }
 
 } // namespace
