@@ -390,8 +390,8 @@ MatchFigures RunMatch(const std::vector<std::string>& arguments) {
     return figures;
 }
 
-/// A copy of the returning player's folder as a new install of this version would have it: no picture drawn yet.
-/// Qt's own cache of compiled templates is pointed at an empty folder by the child.
+/// A copy of the returning player's folder as a new install of this version would have it: no picture drawn and no
+/// kind of font remembered yet. Qt's own cache of compiled templates is pointed at an empty folder by the child.
 std::filesystem::path FreshInstall(const std::filesystem::path& folder) {
     const std::filesystem::path fresh = folder / "fresh";
     std::filesystem::create_directories(fresh / "player");
@@ -401,12 +401,15 @@ std::filesystem::path FreshInstall(const std::filesystem::path& folder) {
                                   std::filesystem::copy_options::recursive);
         }
     }
+    std::vector<std::filesystem::path> caches;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(fresh / "player")) {
-        if (entry.is_directory() && entry.path().filename() == "Pictures" &&
-            entry.path().parent_path().filename() == "Cache") {
-            std::filesystem::remove_all(entry.path());
-            break;
+        const std::filesystem::path name = entry.path().filename();
+        if ((name == "Pictures" || name == "Fonts.list") && entry.path().parent_path().filename() == "Cache") {
+            caches.push_back(entry.path());
         }
+    }
+    for (const std::filesystem::path& cache : caches) {
+        std::filesystem::remove_all(cache);
     }
     return fresh;
 }

@@ -4,6 +4,7 @@
 #include "engine/qt/Application.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FontMemory.h"
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -60,6 +61,8 @@ Engine::Engine() {
 
 Engine::~Engine() {
     _nodes->Notify(&Component::OnApplicationQuit);
+    // Before the workers finish, at the quit.
+    RememberFonts();
     onQuit.Emit();
 
     _scheduler->StopAll();
@@ -99,6 +102,10 @@ void Engine::Step(Seconds elapsed) {
     clock.delta = clock.unscaledDelta * clock.timeScale;
     clock.gameTime += clock.delta;
     ++clock.frame;
+    if (clock.frame == 1) {
+        // Read by the time the start is over; the data folder is chosen before the first frame.
+        _nodes->Fonts().Recall(FontMemory::File());
+    }
     _frameStart = std::chrono::steady_clock::now();
 
     RunPosted();
@@ -113,6 +120,9 @@ void Engine::Step(Seconds elapsed) {
     _nodes->DestroyPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
+    if (_nodes->Fonts().IsExpecting()) {
+        _nodes->Fonts().MakeExpected(FrameTimeLeft());
+    }
     _templates->Incubate(FrameTimeLeft(_templates->IsHurried() ? hurriedShare : frameShare));
 }
 
@@ -132,6 +142,23 @@ void Engine::SetPaused(bool paused) {
     _justResumed = !paused;
     _nodes->NotifyPause(paused);
     onPause.Emit(paused);
+    if (paused) {
+        RememberFonts();
+    }
+}
+
+void Engine::MakeRememberedFontsAhead() {
+    _nodes->Fonts().MakeRecalledAhead();
+}
+
+// A cache: what goes wrong here only costs the next start its head start.
+void Engine::RememberFonts() {
+    try {
+        _nodes->KeepFontsOfTexts();
+        _nodes->Fonts().Remember(FontMemory::File());
+    } catch (...) {
+        Log::CurrentException();
+    }
 }
 
 void Engine::Post(Callback<> function) {

@@ -51,6 +51,10 @@ public:
     /// The same for a larger share: work that someone waits for, such as a hurried copy (`LaterCopy::Hurry`).
     std::chrono::microseconds FrameTimeLeft(std::chrono::microseconds share) const;
 
+    /// Once the start is over: the kinds of font that earlier starts' texts used are made in the frames' spare time, a
+    /// few a frame, and held, so that this start's screens find their engines made. A first launch has none to make.
+    void MakeRememberedFontsAhead();
+
     /// Runs `function` on the main thread at the start of the next frame. Callable from any thread.
     void Post(Callback<> function);
 
@@ -84,6 +88,8 @@ private:
     void* FindOrMake(TypeKey key, std::shared_ptr<void> (*make)());
     void RunPosted();
     void SetPaused(bool paused);
+    /// For the next start, when the game may end: at a pause, since a phone ends a paused game unasked, and at the end.
+    void RememberFonts();
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ContainerRoot> _containers;

@@ -100,6 +100,8 @@ JobPtr Bootstrap::CreateStartUp(BootstrapConfig& config) {
     sequence->OnFinished.Connect([] {
         LogMoment("Finish");
         ProcessWide<StartUp>().isBooting = false;
+        // The frames' spare time was the start's until now.
+        Engine::Get().MakeRememberedFontsAhead();
     });
     return sequence;
 }

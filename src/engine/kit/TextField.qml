@@ -161,8 +161,9 @@ Rectangle {
             wrapMode: TextEdit.Wrap
             color: Theme.ink
             selectionColor: Theme.brand
-            font.family: Theme.fontFamily
-            font.pixelSize: field.size
+            // In one piece: an edit lays its text out at each change of its font, and the family alone, at the
+            // default size, made a font engine that nothing kept, again for each new field.
+            font: Qt.font({ family: Theme.fontFamily, pixelSize: field.size })
 
             onTextChanged: {
                 if (field.characterLimit > 0 && length > field.characterLimit)

@@ -289,6 +289,17 @@ void NodeStore::Bury(QQuickItem& item) {
     }
 }
 
+void NodeStore::KeepFontsOfTexts() {
+    const auto keep = [this](const auto& self, QQuickItem& current) -> void {
+        _fonts.Keep(current);
+        const QList<QQuickItem*> children = current.childItems();
+        for (QQuickItem* child : children) {
+            self(self, *child);
+        }
+    };
+    keep(keep, _canvas->Item());
+}
+
 void NodeStore::DeleteBuried() {
     if (_buried.empty()) {
         GiveBackAfterTeardown();

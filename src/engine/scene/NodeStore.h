@@ -45,6 +45,10 @@ public:
     void DeleteBuried();
     void Clear();
 
+    FontKeeper& Fonts() { return _fonts; }
+    /// Keeps the fonts of the texts in the scene, as their deletion would.
+    void KeepFontsOfTexts();
+
 private:
     void StartPending();
     void OnItemLost(Node& node);

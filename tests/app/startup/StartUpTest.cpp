@@ -150,6 +150,23 @@ TEST_F(StartUpTest, APlayerWhoIsLoggedInIsSentToTheMenu) {
     EXPECT_EQ(Service<UIManager>().scenes.back().Name, "Menu");
 }
 
+TEST_F(StartUpTest, AReturningPlayersStartMakesTheFontsThatTheLastStartsTextsUsedOnceItIsOver) {
+    // The first start shows the login screens, which a returning player does not see again.
+    StartAsGuest();
+    Relaunch();
+    ExpectMenu();
+    const std::vector<LogEntry> entries = TestLog::Entries();
+    const auto lastStartsEnd = std::ranges::find_if(entries.rbegin(), entries.rend(), [](const LogEntry& entry) {
+        return entry.message.find("Bootstrap Finish Job") != std::string::npos;
+    });
+    const auto madeAhead = std::ranges::find_if(entries.rbegin(), entries.rend(), [](const LogEntry& entry) {
+        return entry.message.find("kinds of font that earlier starts' texts used") != std::string::npos;
+    });
+    ASSERT_NE(madeAhead, entries.rend());
+    EXPECT_LT(madeAhead, lastStartsEnd) << "made only once the start is over";
+    EXPECT_GT(std::stoi(madeAhead->message.substr(madeAhead->message.find_first_of("0123456789"))), 5);
+}
+
 TEST_F(StartUpTest, RebootsFiftyTimesWhereverTheLastStartHadGot) {
     Boot();
     EXPECT_TRUE(TestLog::Contains("DB Validation: Category OK!"));

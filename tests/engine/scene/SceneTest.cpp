@@ -129,7 +129,7 @@ TEST_F(SceneTest, ALargeTeardownOnceOverCollectsTheScriptHeapsGarbage) {
     EXPECT_FALSE(garbage);
 }
 
-TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsUsed) {
+TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsAndFieldsUsed) {
     Node& copy = Templates::Get().Instantiate("FontSample", Node::Create("holder"));
     FontKeeper keeper;
     for (int round = 0; round < 2; ++round) {
@@ -138,7 +138,7 @@ TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsUsed) {
             keeper.Keep(*child);
         }
     }
-    EXPECT_EQ(keeper.Size(), 3U);
+    EXPECT_EQ(keeper.Size(), 5U);
 }
 
 TEST_F(SceneTest, ALaterCopyComesInTheFramesSpareTimeAndCanBeHurried) {
