@@ -81,6 +81,12 @@ protected:
         player.Tap(target);
     }
 
+    /// Taps the target once nothing covers it.
+    static void TapThrough(DrivenPlayer& player, std::string_view target) {
+        GoOnUntil(player, fmt::format("\"{}\" to be tappable", target), [&] { return player.CanTap(target); });
+        player.Tap(target);
+    }
+
     /// How many items of that name hold the text. Names of other players come marked as plain text.
     static std::ptrdiff_t CountOf(DrivenPlayer& player, std::string_view name, std::string_view text) {
         return std::ranges::count_if(player.TextsOf(name),
@@ -155,7 +161,8 @@ protected:
     static void PlayRound(DrivenPlayer& player, const Answers& answers, bool freeAnswer = false,
                           const std::function<bool()>& until = {}) {
         GoOnUntilUi(player, "Game.ResultScreen");
-        player.WaitFor("a round to play", [&] {
+        // A reward's dialog may still come over the result screen.
+        GoOnUntil(player, "a round to play", [&] {
             if (player.CanTap("playRound")) {
                 return true;
             }
@@ -199,7 +206,7 @@ protected:
         Tap(player, "newGame");
         Tap(player, "randomOpponent");
         PlayRound(player, {"apple", "dog"});
-        Tap(player, "resign");
+        TapThrough(player, "resign");
         Tap(player, "accept");
         GoOnUntilUi(player, "Game.ResultScreen", "Game.GameOverScreen");
         if (player.SeesUi("Game.GameOverScreen")) {
