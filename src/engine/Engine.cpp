@@ -42,7 +42,7 @@ constexpr Seconds usualFrame{1.0 / 60};
 
 } // namespace
 
-Engine::Engine() {
+Engine::Engine() : _frameShare(frameShare) {
     if (current) {
         throw std::logic_error("An engine is already running");
     }
@@ -98,6 +98,7 @@ void Engine::Step(Seconds elapsed) {
     clock.gameTime += clock.delta;
     ++clock.frame;
     _frameStart = std::chrono::steady_clock::now();
+    _frameShare = frameShare;
 
     RunPosted();
     onFrameStart.Emit();
@@ -151,7 +152,7 @@ void Engine::RunPosted() {
 std::chrono::microseconds Engine::FrameTimeLeft() const {
     const auto used =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _frameStart);
-    return std::max(frameShare - used, std::chrono::microseconds{});
+    return std::max(_frameShare - used, std::chrono::microseconds{});
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {

@@ -4,6 +4,7 @@
 #include "foundation/Signal.h"
 #include "foundation/TypeName.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -48,6 +49,9 @@ public:
     /// What is left of this frame's time for work that can wait for the next frame: making the later parts of large
     /// screens, new rows of lists. Zero once the frame has used its share.
     std::chrono::microseconds FrameTimeLeft() const;
+    /// Raises this frame's share to `share`, for a frame in which nothing that moves can show the difference: a screen
+    /// made while a cover hides it.
+    void WidenFrameShare(std::chrono::microseconds share) { _frameShare = std::max(_frameShare, share); }
 
     /// Runs `function` on the main thread at the start of the next frame. Callable from any thread.
     void Post(Callback<> function);
@@ -96,6 +100,7 @@ private:
     std::vector<Callback<>> _posted;
     std::shared_ptr<void> _realWork = std::make_shared<int>();
     std::chrono::steady_clock::time_point _frameStart;
+    std::chrono::microseconds _frameShare{};
     bool _suspended = false;
     bool _justResumed = false;
     bool _quitRequested = false;
