@@ -45,7 +45,7 @@ constexpr Seconds usualFrame{1.0 / 60};
 
 } // namespace
 
-Engine::Engine() {
+Engine::Engine() : _frameShare(frameShare) {
     if (current) {
         throw std::logic_error("An engine is already running");
     }
@@ -107,6 +107,7 @@ void Engine::Step(Seconds elapsed) {
         _nodes->Fonts().Recall(FontMemory::File());
     }
     _frameStart = std::chrono::steady_clock::now();
+    _frameShare = frameShare;
 
     RunPosted();
     onFrameStart.Emit();
@@ -123,7 +124,10 @@ void Engine::Step(Seconds elapsed) {
     if (_nodes->Fonts().IsExpecting()) {
         _nodes->Fonts().MakeExpected(FrameTimeLeft());
     }
-    _templates->Incubate(FrameTimeLeft(_templates->IsHurried() ? hurriedShare : frameShare));
+    if (_templates->IsHurried()) {
+        WidenFrameShare(hurriedShare);
+    }
+    _templates->Incubate(FrameTimeLeft());
 }
 
 void Engine::Suspend() {
@@ -178,13 +182,9 @@ void Engine::RunPosted() {
 }
 
 std::chrono::microseconds Engine::FrameTimeLeft() const {
-    return FrameTimeLeft(frameShare);
-}
-
-std::chrono::microseconds Engine::FrameTimeLeft(std::chrono::microseconds share) const {
     const auto used =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - _frameStart);
-    return std::max(share - used, std::chrono::microseconds{});
+    return std::max(_frameShare - used, std::chrono::microseconds{});
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {

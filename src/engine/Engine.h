@@ -4,6 +4,7 @@
 #include "foundation/Signal.h"
 #include "foundation/TypeName.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -48,8 +49,9 @@ public:
     /// What is left of this frame's time for work that can wait for the next frame: making the later parts of large
     /// screens, new rows of lists. Zero once the frame has used its share.
     std::chrono::microseconds FrameTimeLeft() const;
-    /// The same for a larger share: work that someone waits for, such as a hurried copy (`LaterCopy::Hurry`).
-    std::chrono::microseconds FrameTimeLeft(std::chrono::microseconds share) const;
+    /// Raises this frame's share to `share`: for work that someone waits for, as a hurried copy (`LaterCopy::Hurry`),
+    /// or for a frame in which nothing that moves can show the difference, as a screen made while a cover hides it.
+    void WidenFrameShare(std::chrono::microseconds share) { _frameShare = std::max(_frameShare, share); }
 
     /// Once the start is over: the kinds of font that earlier starts' texts used are made in the frames' spare time, a
     /// few a frame, and held, so that this start's screens find their engines made. A first launch has none to make.
@@ -104,6 +106,7 @@ private:
     std::vector<Callback<>> _posted;
     std::shared_ptr<void> _realWork = std::make_shared<int>();
     std::chrono::steady_clock::time_point _frameStart;
+    std::chrono::microseconds _frameShare{};
     bool _suspended = false;
     bool _justResumed = false;
     bool _quitRequested = false;

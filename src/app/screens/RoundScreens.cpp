@@ -12,7 +12,9 @@
 namespace plinkary {
 
 void AddRoundScreens(UIData& ui) {
-    ui.Add<CoreGameUI>("Game.CoreGameUI", UIStyle::On(Layers::Screens).With(Transitions::FadeIn, {}));
+    // It comes behind the scene cover and shows nothing in its first second: made in one go, it was the longest frame
+    // of the way into a round.
+    ui.Add<CoreGameUI>("Game.CoreGameUI", UIStyle::On(Layers::Screens).With(Transitions::FadeIn, {}).MadeLater());
     ui.Add<GameModeSelectDialog>("Game.GameModeSelectDialog", UIStyle::Dialog());
     ui.Add<RoundLetterDialog>("Game.RoundLetterDialog", UIStyle::Dialog().SelfAnimated());
     ui.Add<EndGameScreen>("Game.EndGameScreen", UIStyle::Dialog());

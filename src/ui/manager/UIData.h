@@ -29,8 +29,11 @@ public:
         const auto instantiate = [](Node& parent, std::string_view file) -> BaseUI& {
             return Instantiate<T>(parent, file);
         };
-        uiRegistries.push_back(
-            {std::move(style), std::move(name), TypeName<T>(), std::string(templateName), instantiate});
+        const auto instantiateLater = [](Node& parent, std::string_view file, Callback<BaseUI&> ready) {
+            return InstantiateLater<T>(parent, Callback<T&>(ready.GetOwner(), [ready](T& ui) { ready(ui); }), file);
+        };
+        uiRegistries.push_back({std::move(style), std::move(name), TypeName<T>(), std::string(templateName),
+                                instantiate, instantiateLater});
     }
 
     /// By registry name or, failing that, by class name. Null when there is none.

@@ -1,5 +1,6 @@
 #include "ui/manager/UIManager.h"
 
+#include "engine/Engine.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "platform/sdk/PlatformSdk.h"
 #include "ui/dialogs/StandardInformation.h"
@@ -16,6 +17,13 @@ class WaitingCover;
 class WaitingDialog;
 
 namespace {
+
+/// A UI made later is finished at once after this many frames, the request's own included, so that a slow phone gets
+/// it at most one frame later than one made at once.
+constexpr int laterFrames = 2;
+/// The share of those frames that its making may take: a cover hides it and nothing else moves, so its frames may be
+/// long as long as they keep a phone's 16 ms.
+constexpr std::chrono::microseconds laterShare{9000};
 
 Routine Guarded(Routine routine) {
     try {
@@ -146,9 +154,22 @@ UIBuilderPtr UIManager::MakeBuilder(std::string_view name) const {
 
 Routine UIManager::RunShow(UIBuilderPtr builder, Param param) {
     onShowUI.Begin.Emit(builder, nullptr);
+    // A UI made later begins at once, so that the request's frame gives it time too.
+    std::shared_ptr<LaterUI> later = BeginLater(*builder);
     // The caller has yet to chain its callbacks and settings onto the builder.
     co_await NextFrame();
-    Create(builder, param);
+    if (const LayerRegistry* const layer = FindLayerRegistry(*builder);
+        later && layer && layer->HashCode() != later->layer) {
+        // The caller has moved it to another layer since.
+        later->copy.Cancel();
+        later.reset();
+    }
+    if (later) {
+        co_await AwaitLater(builder, later);
+        Create(builder, param, later->made);
+    } else {
+        Create(builder, param);
+    }
     Tell(builder, &BaseUI::OnShow, param);
     Tell(builder, &BaseUI::OnSetup, param);
     if (builder->_state == UIBuilder::State::Open) {
@@ -175,11 +196,14 @@ Routine UIManager::RunHide(UIBuilderPtr builder, Param param) {
     onHideUI.Finish.Emit(builder, nullptr);
 }
 
-void UIManager::Create(const UIBuilderPtr& builder, const Param& param) {
+void UIManager::Create(const UIBuilderPtr& builder, const Param& param, std::optional<Handle<BaseUI>> made) {
     if (builder->_state == UIBuilder::State::Removed) {
+        if (made && *made) {
+            (*made)->GetNode().Destroy();
+        }
         return;
     }
-    BaseUI* const ui = TryInstantiate(*builder);
+    BaseUI* const ui = made ? made->Get() : TryInstantiate(*builder);
     if (!ui) {
         Remove(builder, {});
         return;
@@ -203,6 +227,46 @@ BaseUI* UIManager::TryInstantiate(const UIBuilder& builder) const {
     } catch (...) {
         Log::CurrentException();
         return nullptr;
+    }
+}
+
+std::shared_ptr<UIManager::LaterUI> UIManager::BeginLater(const UIBuilder& builder) {
+    const UIRegistry* const registry = UiData->TryFindUIRegistry(builder.Name);
+    const LayerRegistry* const layer = registry && registry->madeLater ? FindLayerRegistry(builder) : nullptr;
+    if (!layer) {
+        return nullptr;
+    }
+    auto later = std::make_shared<LaterUI>();
+    later->layer = layer->HashCode();
+    try {
+        // Hidden from the moment it is complete: it joins the layer within the incubation, a frame before `Create`.
+        later->copy = registry->instantiateLater(canvas->FindOrCreate(*layer).GetNode(), registry->AssetName,
+                                                 {this, [made = std::weak_ptr(later)](BaseUI& ui) {
+                                                      ui.CanvasGroupAttribute(0, true);
+                                                      if (const auto waiting = made.lock()) {
+                                                          waiting->made = &ui;
+                                                      }
+                                                  }});
+    } catch (...) {
+        Log::CurrentException();
+    }
+    Engine::Get().WidenFrameShare(laterShare);
+    return later;
+}
+
+Routine UIManager::AwaitLater(UIBuilderPtr builder, std::shared_ptr<LaterUI> later) {
+    // The request's own frame was the first.
+    for (int frame = 1; frame < laterFrames && later->copy.IsPending(); ++frame) {
+        if (builder->_state == UIBuilder::State::Removed) {
+            break;
+        }
+        Engine::Get().WidenFrameShare(laterShare);
+        co_await NextFrame();
+    }
+    if (builder->_state == UIBuilder::State::Removed) {
+        later->copy.Cancel();
+    } else {
+        later->copy.Complete();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 #include "foundation/collections/OrderedMap.h"
 #include "ui/manager/CountedUI.h"
 #include "ui/manager/UIBuilder.h"
@@ -167,8 +168,23 @@ private:
     Routine RunLoad(SceneBuilder scene);
     Routine RunUnload(std::optional<SceneBuilder> scene);
 
-    void Create(const UIBuilderPtr& builder, const Param& param);
+    /// `made` is the UI when it was made later; null then means that it could not be made.
+    void Create(const UIBuilderPtr& builder, const Param& param, std::optional<Handle<BaseUI>> made = {});
     BaseUI* TryInstantiate(const UIBuilder& builder) const;
+    /// A UI registered as made later, on its way.
+    struct LaterUI {
+        /// A request that ends on the way, as at a reboot, leaves nothing made.
+        ~LaterUI() { copy.Cancel(); }
+
+        LaterCopy copy;
+        Handle<BaseUI> made;
+        /// The layer that it is made for.
+        int layer = 0;
+    };
+    /// Null when the UI is made at once.
+    std::shared_ptr<LaterUI> BeginLater(const UIBuilder& builder);
+    /// Finishes the copy at once once it has had its frames, or drops it when the request has been withdrawn.
+    Routine AwaitLater(UIBuilderPtr builder, std::shared_ptr<LaterUI> later);
     void Remove(const UIBuilderPtr& builder, const Param& param);
     Routine Enter(UIBuilderPtr builder, Param param);
     /// `removing`: the UI goes once it has left, unless shown again meanwhile.

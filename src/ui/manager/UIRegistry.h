@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Callback.h"
 #include "ui/layers/LayerRegistry.h"
 #include "ui/transitions/TransitionNames.h"
 
@@ -9,6 +10,7 @@
 namespace plinkary {
 
 class BaseUI;
+class LaterCopy;
 class Node;
 
 /// Where a UI lies and how it comes and goes. Start from one of the presets.
@@ -20,6 +22,9 @@ struct UIStyle {
     /// Names of transitions; empty for none.
     std::string Enter;
     std::string Exit;
+    /// Made over the spare time of its request's frame and the next, rather than in one: for a large screen that
+    /// comes behind a cover and shows nothing in its first moments.
+    bool madeLater = false;
 
     static UIStyle Screen() { return {Layers::Screens, false, Transitions::ScreenIn, Transitions::ScreenOut}; }
     static UIStyle Dialog() { return {Layers::Dialogs, true, Transitions::DialogIn, Transitions::DialogOut}; }
@@ -27,7 +32,12 @@ struct UIStyle {
     static UIStyle On(std::string layer) { return {std::move(layer)}; }
 
     UIStyle With(std::string enter, std::string exit) const {
-        return {layerName, enableBlackImage, std::move(enter), std::move(exit)};
+        return {layerName, enableBlackImage, std::move(enter), std::move(exit), madeLater};
+    }
+    UIStyle MadeLater() const {
+        UIStyle style = *this;
+        style.madeLater = true;
+        return style;
     }
     /// For a UI that moves by its own `TransitionEnter` and `TransitionExit`.
     UIStyle SelfAnimated() const { return With({}, {}); }
@@ -40,6 +50,7 @@ struct UIRegistry : UIStyle {
     /// The template's name.
     std::string AssetName;
     BaseUI& (*instantiate)(Node& parent, std::string_view templateName) = nullptr;
+    LaterCopy (*instantiateLater)(Node& parent, std::string_view templateName, Callback<BaseUI&> ready) = nullptr;
 };
 
 } // namespace plinkary

@@ -107,6 +107,29 @@ TEST_F(UIRequests, AUiMayGoAtAnyFrameOfItsEntrance) {
     }
 }
 
+// Whatever the machine's speed, a UI made later is there once its frames are up, and one withdrawn on its way leaves
+// nothing on its layer.
+TEST_F(UIRequests, AUiMadeLaterComesWithinItsFramesOrGoesUnmade) {
+    Data().Add<ProbeScreen>("Later", UIStyle::Screen().MadeLater(), TypeName<ProbeScreen>());
+    Node& layer = Ui().CanvasGroupByLayerName(Layers::Screens).GetNode();
+    const std::vector<Node*> before = layer.Children();
+    for (int frames = 1; frames <= 5; ++frames) {
+        const UIBuilderPtr builder = Ui().Show("Later")->AddEventOnHide(Note("gone"));
+        RunFrames(frames);
+        EXPECT_TRUE(frames < 2 || Ui().FindUI(builder)) << frames;
+        Ui().ForceHide(builder);
+        RunFrames(2);
+        EXPECT_THAT(Told(), Contains("gone").Times(1)) << frames;
+        EXPECT_THAT(Ui().uiItems, IsEmpty());
+        EXPECT_EQ(layer.Children(), before) << frames;
+        EXPECT_FALSE(Templates::Get().IsIncubating());
+    }
+
+    Ui().Show("Later", "!");
+    EXPECT_THAT(Told(), ElementsAre("Later show!", "Later setup!", "Later entered!"));
+    EXPECT_TRUE(CanTap("button"));
+}
+
 TEST_F(UIRequests, TouchesAndTheBackKeyWaitForEveryRequest) {
     Ui().Show("A");
     Settle();
