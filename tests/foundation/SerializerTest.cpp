@@ -332,6 +332,8 @@ TEST(Serializer, MemberTextsAreTheTextsOwnPieces) {
     }
     EXPECT_FALSE(JsonSource::Of(Modes{}).ToMemberTexts({}));
     EXPECT_EQ(JsonSource::Of(std::map<std::string, int>{}).ToMemberTexts({})->size(), 0U);
+    // Written whole, it has no pieces, rather than none at all.
+    EXPECT_FALSE(JsonSource::Of(Json::object({{"a", 1}, {"b", 2}})).ToMemberTexts({}));
 }
 
 TEST(JsonExtensions, ReplacesWholeTokensOnly) {

@@ -36,7 +36,8 @@ JsonSource::ToMemberTexts(const JsonOptions& options) const {
     std::vector<JsonText::Member> members;
     JsonText text{.outerMembers = &members};
     WriteText(*this, text, options);
-    if (!text.out.starts_with('{')) {
+    // An object written whole, not member by member, has no pieces to give.
+    if (!text.out.starts_with('{') || (members.empty() && text.out != "{}")) {
         return std::nullopt;
     }
     std::vector<std::pair<std::string, std::string>> texts;
