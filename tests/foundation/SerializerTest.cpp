@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <set>
 
 namespace plinkary {
@@ -253,6 +255,85 @@ TEST(Serializer, OneSlotIsReadPopulatedAndWrittenByItself) {
     EXPECT_EQ(Serialize(*records.As<Saved>(0)), records.Write(0));
     EXPECT_FALSE(records.As<Cache>(0));
     EXPECT_THROW(records.Populate(1, "{}"), JsonError);
+}
+
+// Text is written straight from the records rather than through a value; saves depend on it being byte for byte what
+// the value would dump.
+TEST(Serializer, TextIsWhatTheValueDumpsUnderEveryOption) {
+    auto match = Deserialize<Match>(MatchText);
+    const auto combo = match.modes[0];
+    match.modes.push_back(combo);
+    match.scores["q\"\\\x01\x7F\n"] = 0;
+    // The faults of UTF-8 (overlong, a surrogate, beyond the last code point...) stand each in a text of its own, as
+    // the first fault in a text hands the whole of it to the dump.
+    const std::vector<std::string> texts{"",
+                                         "plain",
+                                         "\"\\/\b\f\n\r\t\x01\x1F\x7F",
+                                         "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                         "\xFF",
+                                         "a\xE2\x82",
+                                         "\xC3\xA9\xC3",
+                                         "\xC0\xAF",
+                                         "\xE0\x9F\xBF",
+                                         "\xED\xA0\x80",
+                                         "\xF0\x8F\xBF\xBF",
+                                         "\xF4\x90\x80\x80",
+                                         "\xF5\x80\x80\x80",
+                                         "\xE2\x28\xA1"};
+    const std::vector<std::optional<float>> ratios{std::nullopt, 0.1F, -0.0F, 1e30F, 3.0F, NAN, INFINITY};
+    const std::vector<JsonOptions> options{{},
+                                           {.omitNulls = true},
+                                           {.preserveReferences = true},
+                                           {.tagRoot = true, .enumsAsNames = true},
+                                           {.typeNames = false},
+                                           {.filter = MemberFilter::FieldsOnly},
+                                           {.filter = MemberFilter::IgnoreSO, .omitNulls = true}};
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        match.id = texts[index];
+        combo->name = texts[texts.size() - 1 - index];
+        match.ratio = ratios[index % ratios.size()];
+        for (const JsonOptions& option : options) {
+            EXPECT_EQ(Serialize(match, option), DumpJson(ToJsonValue(match, option))) << "text " << index;
+            EXPECT_EQ(Serialize(std::map<std::string, std::string>{{match.id, combo->name}}, option),
+                      DumpJson(Json::object({{match.id, combo->name}})));
+        }
+    }
+
+    // Plain text passes eight bytes at a time: one byte that needs care, at each place of a long text.
+    for (const std::string special : {"\"", "\\", "\x01", "\x1F", "\x80", "\x9F", "\xC2\x80", "\xC3\xA9", "\xFF"}) {
+        for (std::size_t place = 0; place <= 20; ++place) {
+            const std::string text = std::string(place, 'a') + special + std::string(20 - place, '~');
+            ASSERT_EQ(Serialize(text), DumpJson(text)) << testing::PrintToString(text);
+        }
+    }
+    std::mt19937 random(7);
+    const std::string bytes = std::string("ab\"\\\x01\x7F\x80\xBF\xC2\xDF\xE0\xED\xF0\xF4\xFF") + "\xC3\xA9";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(0, 12)(random), ' ');
+        for (char& byte : text) {
+            byte = bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
+        }
+        ASSERT_EQ(Serialize(text), DumpJson(text)) << testing::PrintToString(text);
+    }
+}
+
+TEST(Serializer, MemberTextsAreTheTextsOwnPieces) {
+    auto match = Deserialize<Match>(MatchText);
+    match.ratio.reset();
+    for (const JsonOptions& option : {JsonOptions{}, JsonOptions{.omitNulls = true}}) {
+        const auto members = JsonSource::Of(match).ToMemberTexts(option);
+        ASSERT_TRUE(members);
+        std::string joined;
+        for (const auto& [key, text] : *members) {
+            joined += (joined.empty() ? "{" : ",") + DumpJson(key) + ":" + text;
+        }
+        EXPECT_EQ(joined + "}", Serialize(match, option));
+        EXPECT_EQ(members->size(), option.omitNulls ? 10U : 11U);
+    }
+    EXPECT_FALSE(JsonSource::Of(Modes{}).ToMemberTexts({}));
+    EXPECT_EQ(JsonSource::Of(std::map<std::string, int>{}).ToMemberTexts({})->size(), 0U);
+    // Written whole, it has no pieces, rather than none at all.
+    EXPECT_FALSE(JsonSource::Of(Json::object({{"a", 1}, {"b", 2}})).ToMemberTexts({}));
 }
 
 TEST(JsonExtensions, ReplacesWholeTokensOnly) {

@@ -4,6 +4,7 @@
 #include "core/state/Locator.h"
 #include "foundation/Log.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/Serializer.h"
 
 namespace plinkary {
 namespace {
@@ -23,6 +24,60 @@ Json Difference(const Json& from, const Json& to) {
     }
     for (const auto& [key, value] : from.items()) {
         if (!to.contains(key)) {
+            patch[key] = nullptr;
+        }
+    }
+    return patch;
+}
+
+using MemberTexts = std::vector<std::pair<std::string, std::string>>;
+
+/// A record's JSON as texts of its members, or, when it is no object, as its value.
+struct Written {
+    std::optional<MemberTexts> members;
+    Json value;
+};
+
+Written Write(const RecordSlots& records, std::size_t index) {
+    const JsonSource source{&records.At(index), records.Slot(index).member.write};
+    auto members = source.ToMemberTexts({});
+    return members ? Written{std::move(members), nullptr} : Written{std::nullopt, ParseJson(source.ToText({}))};
+}
+
+const std::string* TextOf(const MemberTexts& members, std::string_view key) {
+    const auto member = std::ranges::find(members, key, &MemberTexts::value_type::first);
+    return member == members.end() ? nullptr : &member->second;
+}
+
+Json ValueOf(const Written& written) {
+    if (!written.members) {
+        return written.value;
+    }
+    Json object = Json::object();
+    for (const auto& [key, text] : *written.members) {
+        object[key] = ParseJson(text);
+    }
+    return object;
+}
+
+/// As `Difference` of the two values, but reading back only the members whose text differs: the player's matches,
+/// written whole and read back before and after the game over's mark, made its tap the longest frame of a match.
+Json Difference(const Written& from, const Written& to) {
+    if (!from.members || !to.members) {
+        return ValueOf(to);
+    }
+    Json patch = Json::object();
+    for (const auto& [key, text] : *to.members) {
+        if (const std::string* before = TextOf(*from.members, key); !before) {
+            patch[key] = ParseJson(text);
+        } else if (*before != text) {
+            if (const Json was = ParseJson(*before), is = ParseJson(text); was != is) {
+                patch[key] = Difference(was, is);
+            }
+        }
+    }
+    for (const auto& [key, text] : *from.members) {
+        if (!TextOf(*to.members, key)) {
             patch[key] = nullptr;
         }
     }
@@ -72,9 +127,9 @@ RecordMark RecordMark::Make(const IProfileData& record, const std::function<void
         Log::Error("{} is not a record of the profile, so its mark does not travel", typeid(record).name());
         return {};
     }
-    const Json before = ParseJson(records->Write(*index));
+    const Written before = Write(*records, *index);
     change();
-    const Json after = ParseJson(records->Write(*index));
+    const Written after = Write(*records, *index);
     return {.record = records->Slot(*index).key,
             .change = DumpJson(Difference(before, after)),
             .undo = DumpJson(Difference(after, before))};

@@ -2,7 +2,6 @@
 
 #include "engine/storage/FailedWrites.h"
 #include "foundation/Log.h"
-#include "foundation/crypto/Digest.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
@@ -41,6 +40,35 @@ Json UnknownMembers(const Json& document, const RecordType& type, void* record) 
         }
     }
     return unknown;
+}
+
+/// The record's text with the members that this build does not know put back where `Json::update` puts them: after
+/// the record's own, or in the place of one of the same key, which only a subtype that the slot does not list can have.
+std::string WithUnknownMembers(const JsonSource& source, const Json& unknown) {
+    const auto members = source.ToMemberTexts({});
+    const auto isWritten = [&](const auto& member) {
+        return std::ranges::find(*members, member.key(), &std::pair<std::string, std::string>::first) != members->end();
+    };
+    if (!members || std::ranges::any_of(unknown.items(), isWritten)) {
+        Json document;
+        source.ToValue(document, {});
+        document.update(unknown);
+        return DumpJson(document);
+    }
+    std::string text = "{";
+    const auto add = [&](std::string_view key, std::string_view value) {
+        text += text.size() > 1 ? "," : "";
+        text += DumpJson(key);
+        text += ':';
+        text += value;
+    };
+    for (const auto& [key, value] : *members) {
+        add(key, value);
+    }
+    for (const auto& [key, value] : unknown.items()) {
+        add(key, DumpJson(value));
+    }
+    return text += '}';
 }
 
 } // namespace
@@ -160,16 +188,18 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
     Supersede(path);
     // Most saves change something, but a screen that saves as it opens often does not: the file and its copy already
     // hold these bytes, as the write that put them there said.
-    std::string digest = Sha256(bytes);
-    if (const auto last = _inPlace.find(path);
-        last != _inPlace.end() && last->second == digest && !FailedWrites::Get().Kept(path)) {
+    const auto last = _inPlace.find(path);
+    if (last != _inPlace.end() && last->second == bytes && !FailedWrites::Get().Kept(path)) {
         return true;
     }
+    // The bytes themselves, in the room of the last ones: comparing them costs far less than a digest of them.
+    std::string inPlace = last != _inPlace.end() ? std::move(last->second) : std::string();
     _inPlace.erase(path);
+    inPlace.assign(bytes);
     if (!FailedWrites::Get().Replace(path, std::move(bytes), true)) {
         return false;
     }
-    _inPlace.emplace(path, std::move(digest));
+    _inPlace.emplace(path, std::move(inPlace));
     return true;
 }
 
@@ -269,12 +299,8 @@ std::string SaveFiles::Encode(const fs::path& path, const RecordSlot& slot, cons
 std::string SaveFiles::Encode(const RecordSlot& slot, const void* record,
                               const std::optional<std::string>& unknownMembers) const {
     const std::shared_ptr<void> unowned(std::shared_ptr<void>(), const_cast<void*>(record));
-    Json document;
-    JsonSource{&unowned, slot.member.write}.ToValue(document, {});
-    if (unknownMembers) {
-        document.update(ParseJson(*unknownMembers));
-    }
-    std::string text = DumpJson(document);
+    const JsonSource source{&unowned, slot.member.write};
+    std::string text = unknownMembers ? WithUnknownMembers(source, ParseJson(*unknownMembers)) : source.ToText({});
     return _cryptoPlugin ? _cryptoPlugin->Encrypt(std::move(text)) : text;
 }
 

@@ -76,7 +76,7 @@ private:
     std::unique_ptr<ICryptoPlugin> _cryptoPlugin;
     std::set<std::filesystem::path> _damaged;
     std::set<std::filesystem::path> _lost;
-    /// The digest of what the last write of each file put in place, until anything else may have changed the file.
+    /// What the last write of each file put in place, until anything else may have changed the file.
     std::map<std::filesystem::path, std::string> _inPlace;
     /// As JSON objects.
     std::map<std::filesystem::path, std::string> _unknownMembers;

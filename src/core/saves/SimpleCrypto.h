@@ -22,7 +22,8 @@ public:
     std::string Decrypt(std::string bytes) const override { return Encrypt(std::move(bytes)); }
 
 private:
-    std::string _secretKey;
+    /// Whole keys, repeated to 256 bytes or a little more.
+    std::string _block;
 };
 
 } // namespace plinkary

@@ -5,6 +5,9 @@
 
 #include "foundation/json/RecordCodec.h"
 
+#include <optional>
+#include <vector>
+
 namespace plinkary {
 
 /// A value to write, without its C++ type.
@@ -20,6 +23,9 @@ struct JsonSource {
 
     void ToValue(Json& target, const JsonOptions& options) const;
     std::string ToText(const JsonOptions& options) const;
+    /// The text of each member of the outermost object, as `ToText` writes it, by key and in order; none when the
+    /// value is no object. For comparing two writes of a record member by member without reading either back.
+    std::optional<std::vector<std::pair<std::string, std::string>>> ToMemberTexts(const JsonOptions& options) const;
 };
 
 /// A value to read into, without its C++ type.

@@ -80,6 +80,21 @@ TEST(SimpleCryptoTest, TheKeyAdvancesByBytes) {
                                                            "b`");
 }
 
+// The key is applied a block of whole keys at a time; it must run on across the blocks as it does byte by byte.
+TEST(SimpleCryptoTest, TheKeyRunsOnAcrossLongTexts) {
+    const std::string key = "\x01\x02\x03\x04\x05\x06\x07";
+    for (const std::size_t length : {0, 1, 258, 259, 260, 1000}) {
+        std::string text(length, ' ');
+        std::string expected(length, ' ');
+        for (std::size_t i = 0; i < length; ++i) {
+            text[i] = static_cast<char>(i * 31);
+            expected[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
+        }
+        EXPECT_EQ(SimpleCrypto(key).Encrypt(text), expected) << length;
+        EXPECT_EQ(SimpleCrypto(key).Decrypt(expected), text) << length;
+    }
+}
+
 TEST_F(GameDataTest, ARecordReachesItsOwnPrivateFileOnlyWhenSaved) {
     Record<UserProfile>().profile->name = "Never saved";
     SaveVersion(7);
@@ -119,6 +134,12 @@ TEST_F(GameDataTest, MembersOfANewerBuildSurviveASave) {
     EXPECT_TRUE(Agreed());
     EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("future":[1])"));
     EXPECT_THAT(TextIn(GlobalFile()), testing::HasSubstr(R"("futureRecord":{"a":1})"));
+    // After the record's own members, as a value updated with them dumps.
+    EXPECT_EQ(TextIn(FileOf("UserBrainCloud")),
+              R"({"pushToken":"","dataVersion":4,"lastEnableMatchMaking":0,"future":[1]})");
+    EXPECT_EQ(TextIn(GlobalFile()),
+              R"({"overlayDialogConfig":null,"tutorialConfig":null,"localNotificationUserData":null,)"
+              R"("forceUpdate":null,"globalGDPR":{"agreedGDPR":true},"futureRecord":{"a":1}})");
 }
 
 TEST_F(GameDataTest, ADamagedFileCostsOnlyItsRecordsAndIsKeptAside) {

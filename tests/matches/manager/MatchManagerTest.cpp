@@ -3,9 +3,12 @@
 #include "core/config/PVGameDatabase.h"
 #include "core/config/tables/MultiplayerConfig.h"
 #include "core/inventory/IInventory.h"
+#include "core/saves/GameData.h"
 #include "core/time/TimeSystem.h"
 #include "engine/Engine.h"
 #include "foundation/files/Files.h"
+#include "foundation/json/Json.h"
+#include "foundation/json/Serializer.h"
 #include "matches/bots/AutoPlayer.h"
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
@@ -88,6 +91,21 @@ TEST_F(MatchManagerTest, ANewPlayerBeatsTheirFirstBotInFiveRoundsWithoutTheBacke
     EXPECT_EQ(Match(id).GetResult(), Result::Win);
     EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
     EXPECT_EQ(Saved<UserStatistic>().statistic->playedRound, 5);
+}
+
+// Saves write their text straight from the records rather than through a value; a match in play, with every kind of
+// member that rounds, bots and bonuses leave, must come out byte for byte as the records' value dumps.
+TEST_F(MatchManagerTest, EveryRecordOfAMatchInPlayIsWrittenAsItsValueDumps) {
+    const std::string id = Challenge(AIBot(), 30);
+    PlayTurn(id, 30);
+    ComeBackAfter(3);
+    ASSERT_EQ(Match(id).rounds.size(), 3U);
+    const RecordSlots& records = GameData::Instance().CurrentProfile()->Records();
+    for (std::size_t index = 0; index < records.Size(); ++index) {
+        Json value;
+        JsonSource{&records.At(index), records.Slot(index).member.write}.ToValue(value, {});
+        EXPECT_EQ(records.Write(index), DumpJson(value)) << records.Slot(index).key;
+    }
 }
 
 // What a bot answers, and when, is drawn from the match alone, so however its turn is made the same match gets the same
