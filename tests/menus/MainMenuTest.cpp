@@ -192,6 +192,28 @@ TEST_F(MainMenuTest, AnIdleMenuLearnsTheRowsOfItsListAndOfTheOpponentsSoThatNeit
     ExpectText("Random opponent");
 }
 
+// A player who taps while the menu still comes in may have a match as soon as the opponents have filled in: the match
+// rows are learned by then, in the spare time that the opponents leave, so the frame that rebuilds the list makes only
+// the heading and has the extent right, and the match row comes in where the extent left room for it.
+TEST_F(MainMenuTest, AMenuLeftAtOnceHasLearnedItsMatchRowsWhenASearchFindsAMatch) {
+    Tap("newGame");
+    Wait(0.5s);
+    WaitFor("the opponents", [] { return !Templates::Get().IsIncubating(); });
+    Given("Grace", {{10, unplayed}});
+    RunFrames(1);
+    const RecyclingList& list = *Node::Canvas().Require("matches").GetComponent<RecyclingList>();
+    EXPECT_EQ(list.Content().Children().size(), 1u) << "the heading at once, the match row in the next frames";
+    const auto extent = list.GetNode().Get<float>("extent");
+    WaitFor("the match row", [&] { return list.CellAt(1) != nullptr; });
+    EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+    const Node& heading = *list.CellAt(0);
+    EXPECT_EQ(list.CellAt(1)->Get<float>("y"),
+              heading.Get<float>("y") + heading.Get<float>("height") + list.GetNode().Get<float>("spacing"));
+    Tap("back");
+    ExpectMenu();
+    ExpectText("Grace");
+}
+
 TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {
     Given("Grace", {{10, unplayed}});
     ShowList();

@@ -62,6 +62,10 @@ public:
     }
 
     bool IsWanted() const { return parent && ready; }
+    void Begin() {
+        begun = true;
+        _templates.Load(name).create(*this, _templates._qml->rootContext());
+    }
     void LeaveNursery() {
         if (_nursery) {
             _templates.DeleteItem(_nursery);
@@ -72,6 +76,8 @@ public:
     const Handle<Node> parent;
     const Callback<Node&> ready;
     const std::function<void(Node&)> attach;
+    /// False while it waits for an idle frame.
+    bool begun = true;
     bool finished = false;
 
 protected:
@@ -98,6 +104,9 @@ bool LaterCopy::IsPending() const {
 
 void LaterCopy::Complete() {
     if (const auto incubator = _incubator.lock(); incubator && !incubator->finished) {
+        if (!incubator->begun) {
+            incubator->Begin();
+        }
         incubator->forceCompletion();
     }
 }
@@ -143,10 +152,39 @@ void Templates::Incubate(std::chrono::microseconds time) {
         }
     }
     DropFinishedCopies();
-    if (_incubation->incubatingObjectCount() > 0) {
-        _incubation->incubateFor(std::max(1, static_cast<int>(time.count() / 1000)));
+    // What is left once the other copies are made goes to one that waits for an idle frame, and only that: the little
+    // that a frame without spare time gives is for the others. A copy asked for later still comes first, as Qt makes
+    // the newest of those under way first.
+    const auto start = std::chrono::steady_clock::now();
+    for (bool ran = false;;) {
+        const auto left =
+            time - std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const bool spare = left >= std::chrono::milliseconds(1);
+        if (_incubation->incubatingObjectCount() == 0 && !(spare && BeginWaitingCopy())) {
+            break;
+        }
+        if (ran && !spare) {
+            break;
+        }
+        _incubation->incubateFor(std::max(1, static_cast<int>(left.count() / 1000)));
+        ran = true;
+        if (_incubation->incubatingObjectCount() > 0) {
+            break;
+        }
     }
     DropFinishedCopies();
+}
+
+bool Templates::BeginWaitingCopy() {
+    const auto waiting = std::ranges::find_if(
+        _laterCopies, [](const auto& incubator) { return !incubator->begun && !incubator->finished; });
+    if (waiting == _laterCopies.end()) {
+        return false;
+    }
+    // Kept while Qt reports on it, which it may do from within create().
+    const std::shared_ptr<LaterCopy::Incubator> incubator = *waiting;
+    incubator->Begin();
+    return true;
 }
 
 void Templates::DropFinishedCopies() {
@@ -155,7 +193,9 @@ void Templates::DropFinishedCopies() {
 }
 
 bool Templates::IsIncubating() const {
-    return _incubation->incubatingObjectCount() > 0;
+    return _incubation->incubatingObjectCount() > 0 || std::ranges::any_of(_laterCopies, [](const auto& incubator) {
+               return !incubator->begun && !incubator->finished;
+           });
 }
 
 bool Templates::Exists(std::string_view name) const {
@@ -228,6 +268,16 @@ LaterCopy Templates::InstantiateLater(std::string_view name, Node& parent, Callb
         std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready), std::move(attach));
     _laterCopies.push_back(incubator);
     component.create(*incubator, _qml->rootContext());
+    return LaterCopy(incubator);
+}
+
+LaterCopy Templates::InstantiateWhenIdle(std::string_view name, Node& parent, Callback<Node&> ready) {
+    // Loaded now, so that a missing template fails at once, as it does for the others.
+    Load(name);
+    auto incubator = std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready),
+                                                            std::function<void(Node&)>());
+    incubator->begun = false;
+    _laterCopies.push_back(incubator);
     return LaterCopy(incubator);
 }
 

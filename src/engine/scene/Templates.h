@@ -54,6 +54,9 @@ public:
     /// goes first. A fault is logged, and `ready` is not called.
     LaterCopy InstantiateLater(std::string_view name, Node& parent, Callback<Node&> ready,
                                std::function<void(Node&)> attach = {});
+    /// The same, but begun only in a frame's spare time in which no other copy is on its way, for a copy that is
+    /// wanted ahead of need: it holds up no part of what a screen makes later, before or after it begins.
+    LaterCopy InstantiateWhenIdle(std::string_view name, Node& parent, Callback<Node&> ready);
 
     /// Lets any item of a template carry a `T` by listing its class name: `property var behaviours: ["T"]`.
     template <class T>
@@ -64,6 +67,7 @@ public:
     /// Makes the asynchronous parts of templates (`FillIn`) for that long, and a little of them when it is nothing, so
     /// that they always come. The frame loop calls it once a frame with what the frame has left.
     void Incubate(std::chrono::microseconds time);
+    /// Also while a copy waits for an idle frame.
     bool IsIncubating() const;
 
     /// For engine code only.
@@ -83,6 +87,8 @@ private:
 
     QQmlComponent& Load(std::string_view name);
     Node& Adopt(QQuickItem& item, std::string_view name, Node& parent, const std::function<void(Node&)>& attach);
+    /// Begins the oldest copy that waits for an idle frame; false when none waits.
+    bool BeginWaitingCopy();
     void Finish(LaterCopy::Incubator& incubator);
     void DropFinishedCopies();
 
