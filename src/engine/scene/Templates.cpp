@@ -18,6 +18,8 @@ namespace {
 
 /// Marks the roots of copies: a copy can be deleted on its own, as a whole, without the rest of its tree.
 constexpr const char* copyRoot = "plinkaryCopyRoot";
+/// Half a second of frames without another copy on its way, after which a copy made when idle comes regardless.
+constexpr int framesBeforeIdleCopiesAge = 30;
 
 /// The resource that holds the template, or nothing. Test programs carry a module of their own beside the game's.
 QString FindResource(std::string_view name) {
@@ -78,6 +80,8 @@ public:
     const std::function<void(Node&)> attach;
     /// False while it waits for an idle frame.
     bool begun = true;
+    /// Asked for with InstantiateWhenIdle.
+    bool whenIdle = false;
     bool finished = false;
 
 protected:
@@ -152,18 +156,24 @@ void Templates::Incubate(std::chrono::microseconds time) {
         }
     }
     DropFinishedCopies();
-    // What is left once the other copies are made goes to one that waits for an idle frame, and only that: the little
+    // What is left once the other copies are made goes to those that wait for an idle frame, and only that: the little
     // that a frame without spare time gives is for the others. A copy asked for later still comes first, as Qt makes
-    // the newest of those under way first.
+    // the newest of those under way first. Once no other copy has been on its way for a while, the idle ones get that
+    // little too, so that frames that never have time to spare do not keep them, and whoever waits for them, forever.
+    const bool idleCopies = std::ranges::any_of(
+        _laterCopies, [](const auto& incubator) { return incubator->whenIdle && !incubator->finished; });
+    _quietFrames = !idleCopies || _incubation->incubatingObjectCount() > IdleCopiesUnderWay() ? 0 : _quietFrames + 1;
+    const bool aged = _quietFrames >= framesBeforeIdleCopiesAge;
     const auto start = std::chrono::steady_clock::now();
     for (bool ran = false;;) {
         const auto left =
             time - std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
         const bool spare = left >= std::chrono::milliseconds(1);
-        if (_incubation->incubatingObjectCount() == 0 && !(spare && BeginWaitingCopy())) {
+        const bool idleMayRun = spare || aged;
+        if (_incubation->incubatingObjectCount() == 0 && !(idleMayRun && BeginWaitingCopy())) {
             break;
         }
-        if (ran && !spare) {
+        if ((ran && !spare) || (!idleMayRun && _incubation->incubatingObjectCount() == IdleCopiesUnderWay())) {
             break;
         }
         _incubation->incubateFor(std::max(1, static_cast<int>(left.count() / 1000)));
@@ -173,6 +183,12 @@ void Templates::Incubate(std::chrono::microseconds time) {
         }
     }
     DropFinishedCopies();
+}
+
+int Templates::IdleCopiesUnderWay() const {
+    return static_cast<int>(std::ranges::count_if(_laterCopies, [](const auto& incubator) {
+        return incubator->whenIdle && incubator->begun && !incubator->finished;
+    }));
 }
 
 bool Templates::BeginWaitingCopy() {
@@ -277,6 +293,7 @@ LaterCopy Templates::InstantiateWhenIdle(std::string_view name, Node& parent, Ca
     auto incubator = std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready),
                                                             std::function<void(Node&)>());
     incubator->begun = false;
+    incubator->whenIdle = true;
     _laterCopies.push_back(incubator);
     return LaterCopy(incubator);
 }

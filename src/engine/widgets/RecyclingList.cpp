@@ -27,8 +27,13 @@ public:
     using Key = std::tuple<std::string, float, float, float>;
 
     MeasuredTemplates() {
-        Translations::Get().onChanged.Connect(this, [this] { lengths.clear(); });
+        Translations::Get().onChanged.Connect(this, [this] {
+            lengths.clear();
+            ++revision;
+        });
     }
+
+    bool Knows(const std::string& name, float breadth) const { return lengths.contains(KeyOf(name, breadth)); }
 
     static Key KeyOf(const std::string& name, float breadth) {
         const Vector2 canvas = Node::Canvas().Size();
@@ -36,6 +41,8 @@ public:
     }
 
     std::map<Key, float> lengths;
+    /// Counts the clearings, after which every list lays itself out again.
+    int revision = 0;
 };
 
 /// The lengths that one layout finds for its kinds of row, each looked up once.
@@ -119,6 +126,8 @@ void RecyclingList::ScrollToRow(int index) {
 
 void RecyclingList::LayOut() {
     _measuredBreadth = CellBreadth();
+    _measuredCanvas = Node::Canvas().Size();
+    _measuredRevision = ProcessWide<MeasuredTemplates>().revision;
     KnownLengths known(_measuredBreadth);
     _spans.clear();
     _spans.reserve(_rows.size());
@@ -170,9 +179,8 @@ float RecyclingList::Measure(Node& copy, const std::string& name) {
 
 void RecyclingList::LearnLengthsLater(std::vector<std::string> templateNames) {
     // One at a time, so that a kind that a list showing it learns meanwhile is not made again.
-    const auto& lengths = ProcessWide<MeasuredTemplates>().lengths;
     const auto unknown = std::ranges::find_if(templateNames, [&](const std::string& name) {
-        return !lengths.contains(MeasuredTemplates::KeyOf(name, CellBreadth()));
+        return !ProcessWide<MeasuredTemplates>().Knows(name, CellBreadth());
     });
     if (unknown == templateNames.end()) {
         return;
@@ -188,6 +196,16 @@ void RecyclingList::LearnLengthsLater(std::vector<std::string> templateNames) {
                                           }});
 }
 
+bool RecyclingList::IsLaidOutNow() const {
+    const Vector2 canvas = Node::Canvas().Size();
+    return _measuredBreadth == CellBreadth() && _measuredCanvas.x == canvas.x && _measuredCanvas.y == canvas.y &&
+           _measuredRevision == ProcessWide<MeasuredTemplates>().revision;
+}
+
+bool RecyclingList::NextLengthIsKnown() const {
+    return _settled < RowCount() && ProcessWide<MeasuredTemplates>().Knows(_rows[_settled].templateName, CellBreadth());
+}
+
 float RecyclingList::CellBreadth() const {
     const float across = IsHorizontal() ? GetNode().Size().y : GetNode().Size().x;
     return std::max(1.0f, (across - 2 * _padding + _spacing) / static_cast<float>(_columns) - _spacing);
@@ -199,16 +217,25 @@ float RecyclingList::ViewEnd() const {
 }
 
 void RecyclingList::ShowRowsInView(bool all) {
-    if (_measuredBreadth != CellBreadth()) {
+    // Lengths are kept by breadth and canvas size, and dropped with the language: after any of those changes, the
+    // old places are no one's.
+    if (!IsLaidOutNow()) {
         const bool showing = !_active.empty();
+        // Before the rows that it does not know the lengths of yet shrink the content under it.
+        const float offset = GetOffset();
+        const float viewEnd = ViewEnd();
         LayOut();
         if (showing) {
-            MeasureThrough(ViewEnd());
+            MeasureThrough(viewEnd);
+            SetOffset(offset);
         }
         RecycleOutside(0, _settled);
         for (const auto& [index, cell] : _active) {
             Place(*cell, index);
         }
+    } else if (NextLengthIsKnown()) {
+        // Learned meanwhile by another list, or ahead.
+        LayOut();
     }
     const int generation = _generation;
     for (;;) {
@@ -297,6 +324,9 @@ void RecyclingList::MakeCellLater(const std::string& templateName) {
 
 void RecyclingList::LearnNextLength() {
     // Beyond the view, so that the extent comes right without a copy in any frame's own time; kept as a spare cell.
+    if (NextLengthIsKnown()) {
+        LayOut();
+    }
     if (_settled < RowCount() && !_comingCell.IsPending() && !_learningCell.IsPending()) {
         const std::string templateName = _rows[_settled].templateName;
         _learningCell = Templates::Get().InstantiateWhenIdle(
@@ -305,12 +335,13 @@ void RecyclingList::LearnNextLength() {
 }
 
 void RecyclingList::Arrive(Node& cell, const std::string& templateName) {
-    if (!ProcessWide<MeasuredTemplates>().lengths.contains(MeasuredTemplates::KeyOf(templateName, CellBreadth()))) {
+    if (!ProcessWide<MeasuredTemplates>().Knows(templateName, CellBreadth())) {
         Measure(cell, templateName);
-        // At another breadth the next frame lays the rows out again anyway, and places the cells that show.
-        if (_measuredBreadth == CellBreadth()) {
-            LayOut();
-        }
+    }
+    // Even when another list learned it first, as the rows wait for it. After a change of breadth or canvas size the
+    // next frame lays them out again anyway, and places the cells that show.
+    if (IsLaidOutNow()) {
+        LayOut();
     }
     cell.SetActive(false);
     _spare[templateName].emplace_back(&cell);

@@ -12,7 +12,7 @@ namespace plinkary {
 /// A cell is a copy of a template; it is stretched across the list and keeps the template's own height (its width, in
 /// a horizontal list). Filling a cell must set everything that an earlier row may have changed. A template's length is
 /// learned from a fresh copy at the list's breadth; until it is, the rows from the first of that kind on are not shown,
-/// and the extent counts them at the mean length of the others.
+/// and the extent counts each line from there at the mean length of the known lines before it.
 class RecyclingList : public ScrollArea {
 public:
     struct Row {
@@ -66,6 +66,10 @@ private:
     /// Lays a copy out at the list's breadth and remembers its length.
     float Measure(Node& copy, const std::string& name);
     float CellBreadth() const;
+    /// At the breadth, canvas size and lengths that the rows were laid out with.
+    bool IsLaidOutNow() const;
+    /// Whether the length of the first row that waits for one is known by now.
+    bool NextLengthIsKnown() const;
     /// How far along the list the rows to show reach.
     float ViewEnd() const;
     /// Within the frame's share of time unless `all`.
@@ -95,6 +99,8 @@ private:
     /// One on its way for a row beyond the view, which joins them too.
     LaterCopy _learningCell;
     float _measuredBreadth = 0;
+    Vector2 _measuredCanvas;
+    int _measuredRevision = -1;
     float _padding = 0;
     float _spacing = 0;
     int _columns = 1;

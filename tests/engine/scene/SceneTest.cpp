@@ -206,6 +206,29 @@ TEST_F(SceneTest, ACopyMadeWhenIdleWaitsForEveryOtherAndHoldsUpNone) {
     EXPECT_EQ(holder.Children().size(), 4);
 }
 
+// Frames that never have a millisecond to spare do not keep a copy made when idle forever, nor whatever waits for
+// nothing to be on its way: once no other copy has been for a while, it comes all the same.
+TEST_F(SceneTest, ACopyMadeWhenIdleComesEvenWhenNoFrameHasTimeToSpare) {
+    Node& holder = Node::Create("holder");
+    const Owner owner;
+    engine.onFrameEnd.Connect(&owner, [this] {
+        while (engine.FrameTimeLeft() >= std::chrono::microseconds(500)) {
+        }
+    });
+    bool made = false;
+    const LaterCopy idle =
+        Templates::Get().InstantiateWhenIdle("LaterSample", holder, {&owner, [&](Node&) { made = true; }});
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(made) << "not while it may yet get spare time";
+    for (int frame = 0; !made && frame < 600; ++frame) {
+        Frame();
+    }
+    EXPECT_TRUE(made);
+    EXPECT_FALSE(Templates::Get().IsIncubating());
+}
+
 TEST_F(SceneTest, ALaterCopyWhoseParentOrOwnerGoesFirstIsDroppedUnmade) {
     Node& holder = Node::Create("holder");
     int made = 0;

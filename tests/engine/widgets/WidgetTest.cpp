@@ -653,6 +653,75 @@ TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
     EXPECT_EQ(shown.GetNode().Get<float>("extent"), extent);
 }
 
+// The lengths are kept for the process, so another list may learn a kind of row first, in view of this one or beyond
+// it: this one still lays its rows out once it knows, and makes no copy of that kind again.
+TEST_F(WidgetTest, ARowWhoseKindAnotherListLearnsFirstStillComes) {
+    for (const int tile : {2, 35}) {
+        SCOPED_TRACE(tile);
+        Translations::Get().onChanged.Emit();
+        std::vector<RecyclingList::Row> rows(40, {"SampleRow"});
+        rows[tile] = {"SampleTile"};
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        RecyclingList& other = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        UpdateLayout(list.GetNode());
+        UpdateLayout(other.GetNode());
+        list.SetRows(rows, {&owner, [](Node&, int) {}});
+        other.SetRows({{"SampleTile"}}, {&owner, [](Node&, int) {}});
+        RunFrames(300);
+
+        EXPECT_LT(list.Content().Children().size(), 20u);
+        const auto extent = list.GetNode().Get<float>("extent");
+        list.ScrollToRow(tile);
+        ASSERT_NE(list.CellAt(tile), nullptr);
+        EXPECT_EQ(list.CellAt(tile)->Name(), "tile");
+        EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+        list.GetNode().Destroy();
+        other.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
+// Lengths are kept by canvas size too, and dropped with the language: a list lays its rows out again after either,
+// rather than against the old size, with the rows in view measured at once.
+TEST_F(WidgetTest, AListAtItsEndKeepsItWhenTheCanvasGrowsOrTheLanguageChanges) {
+    Translations::Get().onChanged.Emit();
+    RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+    UpdateLayout(list.GetNode());
+    std::vector<RecyclingList::Row> rows(40, {"SampleRow"});
+    for (int index = 3; index < std::ssize(rows); index += 7) {
+        rows[index] = {"SampleTile"};
+    }
+    list.SetRows(rows, {&owner, [](Node&, int) {}});
+    list.ScrollToRow(list.RowCount() - 1);
+    RunUntilSettled(list);
+    const auto extent = list.GetNode().Get<float>("extent");
+    const auto expectEnd = [&] {
+        EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+        EXPECT_FLOAT_EQ(list.GetOffset(), list.GetMaxOffset());
+        const Node* const last = list.CellAt(list.RowCount() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_FLOAT_EQ(last->Get<float>("y") + last->Get<float>("height") + list.GetNode().Get<float>("padding"),
+                        extent);
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEnd());
+
+    QQuickItem& canvas = Node::Canvas().Item();
+    const qreal height = canvas.height();
+    canvas.setHeight(height + 150);
+    RunUntilSettled(list);
+    expectEnd();
+    Translations::Get().onChanged.Emit();
+    RunUntilSettled(list);
+    expectEnd();
+
+    // Shrunk back, it keeps its rows where they were.
+    const float offset = list.GetOffset();
+    canvas.setHeight(height);
+    RunUntilSettled(list);
+    EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+    EXPECT_EQ(list.GetOffset(), offset);
+}
+
 // A load on the main thread would be ready as soon as the size is set.
 TEST_F(WidgetTest, ALargePictureThatGetsItsSizeLateIsDrawnOnTheLoaderThread) {
     Node& holder = Templates::Get().Instantiate("SampleLatePicture", SceneManager::Get().ActiveRoot());
