@@ -171,7 +171,7 @@ TEST_F(MainMenuTest, TheRowsFollowEveryChangeOfAFrameEvenUnderAnotherScreen) {
 }
 
 // A sample of a kind of row costs as much as a row, and the first match row and the first opening of the opponents
-// would each make theirs in one frame.
+// would each make theirs in one frame; learned ahead, neither makes one, and both have their extents right at once.
 TEST_F(MainMenuTest, AnIdleMenuLearnsTheRowsOfItsListAndOfTheOpponentsSoThatNeitherMakesSamples) {
     const auto cellsOf = [](std::string_view list) {
         const Node* const node = Node::Canvas().Find(list);
@@ -181,15 +181,42 @@ TEST_F(MainMenuTest, AnIdleMenuLearnsTheRowsOfItsListAndOfTheOpponentsSoThatNeit
     ASSERT_FALSE(Templates::Get().IsIncubating());
 
     Given("Grace", {{10, unplayed}});
+    const auto extentOf = [](std::string_view list) { return Node::Canvas().Require(list).Get<float>("extent"); };
     RunFrames(1);
     EXPECT_EQ(cellsOf("matches"), 1u) << "the heading at once, the match row in the next frames";
+    const float matchesAtOnce = extentOf("matches");
     ExpectText("Grace");
+    EXPECT_EQ(extentOf("matches"), matchesAtOnce);
 
     Tap("newGame");
     WaitFor("the opponents", [&] { return cellsOf("opponents") > 0; });
     EXPECT_LT(cellsOf("opponents"), 3u) << "not a sample of each kind of row";
+    const float opponentsAtOnce = extentOf("opponents");
     Wait(1s);
     ExpectText("Random opponent");
+    EXPECT_EQ(extentOf("opponents"), opponentsAtOnce);
+}
+
+// A player who taps while the menu still comes in may have a match as soon as the opponents have filled in: the frame
+// that rebuilds the list makes only the heading and has the extent right, and the match row comes in where the extent
+// left room for it.
+TEST_F(MainMenuTest, AMenuLeftAtOnceHasLearnedItsMatchRowsWhenASearchFindsAMatch) {
+    Tap("newGame");
+    Wait(0.5s);
+    WaitFor("the opponents", [] { return !Templates::Get().IsIncubating(); });
+    Given("Grace", {{10, unplayed}});
+    RunFrames(1);
+    const RecyclingList& list = *Node::Canvas().Require("matches").GetComponent<RecyclingList>();
+    EXPECT_EQ(list.Content().Children().size(), 1u) << "the heading at once, the match row in the next frames";
+    const auto extent = list.GetNode().Get<float>("extent");
+    WaitFor("the match row", [&] { return list.CellAt(1) != nullptr; });
+    EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+    const Node& heading = *list.CellAt(0);
+    EXPECT_EQ(list.CellAt(1)->Get<float>("y"),
+              heading.Get<float>("y") + heading.Get<float>("height") + list.GetNode().Get<float>("spacing"));
+    Tap("back");
+    ExpectMenu();
+    ExpectText("Grace");
 }
 
 TEST_F(MainMenuTest, ARefreshThatFailsSaysSoAndKeepsTheRows) {

@@ -20,6 +20,8 @@ namespace {
 
 /// Marks the roots of copies: a copy can be deleted on its own, as a whole, without the rest of its tree.
 constexpr const char* copyRoot = "plinkaryCopyRoot";
+/// Half a second of frames without another copy on its way, after which a copy made when idle comes regardless.
+constexpr int framesBeforeIdleCopiesAge = 30;
 
 /// The resource that holds the template, or nothing. Test programs carry a module of their own beside the game's.
 QString FindResource(std::string_view name) {
@@ -64,6 +66,10 @@ public:
     }
 
     bool IsWanted() const { return parent && ready; }
+    void Begin() {
+        begun = true;
+        _templates.Load(name).create(*this, _templates._qml->rootContext());
+    }
     void LeaveNursery() {
         if (_nursery) {
             _templates.DeleteItem(_nursery);
@@ -74,6 +80,10 @@ public:
     const Handle<Node> parent;
     const Callback<Node&> ready;
     const std::function<void(Node&)> attach;
+    /// False while it waits for an idle frame.
+    bool begun = true;
+    /// Asked for with InstantiateWhenIdle.
+    bool whenIdle = false;
     bool finished = false;
     bool hurried = false;
 
@@ -101,6 +111,9 @@ bool LaterCopy::IsPending() const {
 
 void LaterCopy::Complete() {
     if (const auto incubator = _incubator.lock(); incubator && !incubator->finished) {
+        if (!incubator->begun) {
+            incubator->Begin();
+        }
         incubator->forceCompletion();
     }
 }
@@ -152,10 +165,51 @@ void Templates::Incubate(std::chrono::microseconds time) {
         }
     }
     DropFinishedCopies();
-    if (_incubation->incubatingObjectCount() > 0) {
-        _incubation->incubateFor(std::max(1, static_cast<int>(time.count() / 1000)));
+    // What is left once the other copies are made goes to those that wait for an idle frame, and only that: the little
+    // that a frame without spare time gives is for the others. A copy asked for later still comes first, as Qt makes
+    // the newest of those under way first. Once no other copy has been on its way for a while, the idle ones get that
+    // little too, so that frames that never have time to spare do not keep them, and whoever waits for them, forever.
+    const bool idleCopies = std::ranges::any_of(
+        _laterCopies, [](const auto& incubator) { return incubator->whenIdle && !incubator->finished; });
+    _quietFrames = !idleCopies || _incubation->incubatingObjectCount() > IdleCopiesUnderWay() ? 0 : _quietFrames + 1;
+    const bool aged = _quietFrames >= framesBeforeIdleCopiesAge;
+    const auto start = std::chrono::steady_clock::now();
+    for (bool ran = false;;) {
+        const auto left =
+            time - std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        const bool spare = left >= std::chrono::milliseconds(1);
+        const bool idleMayRun = spare || aged;
+        if (_incubation->incubatingObjectCount() == 0 && !(idleMayRun && BeginWaitingCopy())) {
+            break;
+        }
+        if ((ran && !spare) || (!idleMayRun && _incubation->incubatingObjectCount() == IdleCopiesUnderWay())) {
+            break;
+        }
+        _incubation->incubateFor(std::max(1, static_cast<int>(left.count() / 1000)));
+        ran = true;
+        if (_incubation->incubatingObjectCount() > 0) {
+            break;
+        }
     }
     DropFinishedCopies();
+}
+
+int Templates::IdleCopiesUnderWay() const {
+    return static_cast<int>(std::ranges::count_if(_laterCopies, [](const auto& incubator) {
+        return incubator->whenIdle && incubator->begun && !incubator->finished;
+    }));
+}
+
+bool Templates::BeginWaitingCopy() {
+    const auto waiting = std::ranges::find_if(
+        _laterCopies, [](const auto& incubator) { return !incubator->begun && !incubator->finished; });
+    if (waiting == _laterCopies.end()) {
+        return false;
+    }
+    // Kept while Qt reports on it, which it may do from within create().
+    const std::shared_ptr<LaterCopy::Incubator> incubator = *waiting;
+    incubator->Begin();
+    return true;
 }
 
 void Templates::DropFinishedCopies() {
@@ -164,7 +218,9 @@ void Templates::DropFinishedCopies() {
 }
 
 bool Templates::IsIncubating() const {
-    return _incubation->incubatingObjectCount() > 0;
+    return _incubation->incubatingObjectCount() > 0 || std::ranges::any_of(_laterCopies, [](const auto& incubator) {
+               return !incubator->begun && !incubator->finished;
+           });
 }
 
 bool Templates::IsHurried() const {
@@ -243,6 +299,17 @@ LaterCopy Templates::InstantiateLater(std::string_view name, Node& parent, Callb
         std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready), std::move(attach));
     _laterCopies.push_back(incubator);
     component.create(*incubator, _qml->rootContext());
+    return LaterCopy(incubator);
+}
+
+LaterCopy Templates::InstantiateWhenIdle(std::string_view name, Node& parent, Callback<Node&> ready) {
+    // Loaded now, so that a missing template fails at once, as it does for the others.
+    Load(name);
+    auto incubator = std::make_shared<LaterCopy::Incubator>(*this, std::string(name), parent, std::move(ready),
+                                                            std::function<void(Node&)>());
+    incubator->begun = false;
+    incubator->whenIdle = true;
+    _laterCopies.push_back(incubator);
     return LaterCopy(incubator);
 }
 

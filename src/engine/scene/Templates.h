@@ -57,6 +57,10 @@ public:
     /// goes first. A fault is logged, and `ready` is not called.
     LaterCopy InstantiateLater(std::string_view name, Node& parent, Callback<Node&> ready,
                                std::function<void(Node&)> attach = {});
+    /// The same, but made only in a frame's spare time in which no other copy is on its way, for a copy that is wanted
+    /// ahead of need: it holds up no part of what a screen makes later, before or after it begins. Once no other copy
+    /// has been on its way for half a second, it comes even in frames that have no time to spare.
+    LaterCopy InstantiateWhenIdle(std::string_view name, Node& parent, Callback<Node&> ready);
 
     /// Lets any item of a template carry a `T` by listing its class name: `property var behaviours: ["T"]`.
     template <class T>
@@ -67,6 +71,7 @@ public:
     /// Makes the asynchronous parts of templates (`FillIn`) for that long, and a little of them when it is nothing, so
     /// that they always come. The frame loop calls it once a frame with what the frame has left.
     void Incubate(std::chrono::microseconds time);
+    /// Also while a copy waits for an idle frame.
     bool IsIncubating() const;
     /// Whether a hurried copy is on its way.
     bool IsHurried() const;
@@ -88,6 +93,9 @@ private:
 
     QQmlComponent& Load(std::string_view name);
     Node& Adopt(QQuickItem& item, std::string_view name, Node& parent, const std::function<void(Node&)>& attach);
+    /// Begins the oldest copy that waits for an idle frame; false when none waits.
+    bool BeginWaitingCopy();
+    int IdleCopiesUnderWay() const;
     void Finish(LaterCopy::Incubator& incubator);
     void DropFinishedCopies();
 
@@ -98,6 +106,8 @@ private:
     std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loaded;
     std::map<std::string, void (*)(Node&), std::less<>> _behaviours;
     bool _deleting = false;
+    /// Frames in a row in which copies made when idle waited, and no other copy was on its way.
+    int _quietFrames = 0;
 };
 
 /// A copy of a template with a `T` on its root. By default the template is named like the class.

@@ -159,15 +159,19 @@ void MainMenuScreen::OnBack() {
     });
 }
 
-// Once the start is over and the menu has filled in, so that neither pays for it.
+// Once the start is over and the page has come in, so that neither pays for it.
 Routine MainMenuScreen::PrepareWhileIdle() {
-    co_await WaitUntil([] { return !Bootstrap::IsBooting() && !Templates::Get().IsIncubating(); });
-    co_await WaitForSeconds(0.5s);
-    // An empty list, or the opponent selection's list, which is as broad, would otherwise make a sample of each kind of
-    // row in the frame that first shows one: the match row's, when a search has found a match, is a third of a frame.
+    co_await WaitUntil([this] { return _entered && !Bootstrap::IsBooting(); });
+    // Without them the match list, empty until a search finds a match, and the opponent selection's, which is as
+    // broad, would learn each kind of row from its first cell, and have their extents right only once those came.
+    // Copies made ahead wait for frames in which nothing else is on its way, so they hold up nothing that the menu or
+    // the opponent selection fills in, and need not wait for both to be done: a player who taps at once may have a
+    // match a second later.
     _listRows->LearnLengthsLater(MatchListView::RowTemplates());
     _listRows->LearnLengthsLater(OpponentSelectionScreen::RowTemplates());
     // The taps' sounds and the opponent selection's, which would each be opened in the frame that first plays it.
+    co_await WaitUntil([] { return !Templates::Get().IsIncubating(); });
+    co_await WaitForSeconds(0.5s);
     _audio->OpenAhead(GameEvent::SFX::Button);
     _audio->OpenAhead(GameEvent::SFX::OpponentSelection);
 }
@@ -175,6 +179,7 @@ Routine MainMenuScreen::PrepareWhileIdle() {
 Routine MainMenuScreen::AnimEnter() {
     _animator->SetTrigger("Construct");
     co_await WaitForSeconds(_animator->ClipLength("Construct") - clipOverlap);
+    _entered = true;
 }
 
 Routine MainMenuScreen::AnimExit() {

@@ -78,6 +78,8 @@ private:
     MenuPopupPass _popups;
     MenuRewardActions _rewards;
     bool _notificationEnabledBefore = true;
+    /// The page's entrance has played.
+    bool _entered = false;
     bool _listStale = false;
 };
 

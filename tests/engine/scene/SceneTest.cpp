@@ -166,6 +166,69 @@ TEST_F(SceneTest, ALaterCopyComesInTheFramesSpareTimeAndCanBeHurried) {
     EXPECT_THAT(holder.Children(), ElementsAre(&made[0]->GetNode(), &made[1]->GetNode()));
 }
 
+// A copy wanted ahead of need waits while any other is on its way, asked for before or after it, and still counts as
+// on its way; it can be hurried, and it is dropped when its owner goes.
+TEST_F(SceneTest, ACopyMadeWhenIdleWaitsForEveryOtherAndHoldsUpNone) {
+    Node& holder = Node::Create("holder");
+    const Owner owner;
+    std::vector<std::string> made;
+    const auto note = [&](std::string name) {
+        return Callback<Sample&>(&owner, [&made, name] { made.push_back(name); });
+    };
+    const auto noteNode = [&](std::string name) {
+        return Callback<Node&>(&owner, [&made, name](Node&) { made.push_back(name); });
+    };
+
+    InstantiateLater<Sample>(holder, note("before"), "LaterSample");
+    const LaterCopy idle = Templates::Get().InstantiateWhenIdle("LaterSample", holder, noteNode("idle"));
+    InstantiateLater<Sample>(holder, note("after"), "LaterSample");
+    for (int frame = 0; idle.IsPending() && frame < 1000; ++frame) {
+        EXPECT_TRUE(Templates::Get().IsIncubating());
+        Frame();
+    }
+    EXPECT_THAT(made, testing::UnorderedElementsAre("before", "after", "idle"));
+    EXPECT_EQ(made.back(), "idle");
+    EXPECT_FALSE(Templates::Get().IsIncubating());
+
+    made.clear();
+    LaterCopy hurried = Templates::Get().InstantiateWhenIdle("LaterSample", holder, noteNode("hurried"));
+    hurried.Complete();
+    EXPECT_THAT(made, ElementsAre("hurried"));
+    {
+        const Owner gone;
+        Templates::Get().InstantiateWhenIdle("LaterSample", holder, {&gone, [&](Node&) { made.push_back("gone"); }});
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+        Frame();
+    }
+    EXPECT_THAT(made, ElementsAre("hurried"));
+    EXPECT_FALSE(Templates::Get().IsIncubating());
+    EXPECT_EQ(holder.Children().size(), 4);
+}
+
+// Frames that never have a millisecond to spare do not keep a copy made when idle forever, nor whatever waits for
+// nothing to be on its way: once no other copy has been for a while, it comes all the same.
+TEST_F(SceneTest, ACopyMadeWhenIdleComesEvenWhenNoFrameHasTimeToSpare) {
+    Node& holder = Node::Create("holder");
+    const Owner owner;
+    engine.onFrameEnd.Connect(&owner, [this] {
+        while (engine.FrameTimeLeft() >= std::chrono::microseconds(500)) {
+        }
+    });
+    bool made = false;
+    const LaterCopy idle =
+        Templates::Get().InstantiateWhenIdle("LaterSample", holder, {&owner, [&](Node&) { made = true; }});
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(made) << "not while it may yet get spare time";
+    for (int frame = 0; !made && frame < 600; ++frame) {
+        Frame();
+    }
+    EXPECT_TRUE(made);
+    EXPECT_FALSE(Templates::Get().IsIncubating());
+}
+
 TEST_F(SceneTest, ALaterCopyWhoseParentOrOwnerGoesFirstIsDroppedUnmade) {
     Node& holder = Node::Create("holder");
     int made = 0;

@@ -104,6 +104,52 @@ protected:
                std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return IsDrawingAside(*child); });
     }
 
+    /// Until the list has made no copy and moved nothing for a few frames: a list asks for its next copy in the frame
+    /// after the last one came, and a small one comes within its frame.
+    void RunUntilSettled(const RecyclingList& list) {
+        const auto state = [&] {
+            return std::tuple(list.Content().Children().size(), list.ActiveCells().size(),
+                              list.GetNode().Get<float>("extent"), Templates::Get().IsIncubating());
+        };
+        for (int same = 0, frame = 0; same < 5 && frame < 2000; ++frame) {
+            const auto before = state();
+            RunFrames();
+            same = state() == before && !Templates::Get().IsIncubating() ? same + 1 : 0;
+        }
+        ASSERT_FALSE(Templates::Get().IsIncubating());
+    }
+
+    /// The cells that show, from the first row on, lie one after another, each line as long as its first row's copy is
+    /// on its own, or as that row's fixed size.
+    static void ExpectCellsInPlace(const RecyclingList& list, const std::vector<RecyclingList::Row>& rows) {
+        const Node& node = list.GetNode();
+        const bool horizontal = list.IsHorizontal();
+        const int columns = node.Get<int>("columns");
+        const std::vector<Node*> cells = list.ActiveCells();
+        ASSERT_FALSE(cells.empty());
+        const auto spacing = node.Get<float>("spacing");
+        float lineStart = 0;
+        float lineEnd = node.Get<float>("padding") - spacing;
+        for (int index = 0; index < std::ssize(cells); ++index) {
+            ASSERT_EQ(list.CellAt(index), cells[index]) << "shown in order from the first row, at " << index;
+            const QQuickItem& cell = cells[index]->Item();
+            const auto start = static_cast<float>(horizontal ? cell.x() : cell.y());
+            const auto end = start + static_cast<float>(horizontal ? cell.width() : cell.height());
+            if (index % columns == 0) {
+                const auto own = static_cast<float>(rows[index].size > 0 ? rows[index].size
+                                                    : horizontal         ? cell.implicitWidth()
+                                                                         : cell.implicitHeight());
+                EXPECT_FLOAT_EQ(start, lineEnd + spacing) << index;
+                EXPECT_FLOAT_EQ(end - start, own) << index;
+                lineStart = start;
+                lineEnd = end;
+            } else {
+                EXPECT_FLOAT_EQ(start, lineStart) << index;
+                EXPECT_FLOAT_EQ(end, lineEnd) << index;
+            }
+        }
+    }
+
     Owner owner;
     std::vector<std::string> heard;
     KitGallery& gallery = Show<KitGallery>("KitGallery");
@@ -498,9 +544,61 @@ TEST_F(WidgetTest, ALongListKeepsFewCellsAndSurvivesShrinking) {
     EXPECT_THAT(TextsOf("row"), ElementsAre("Player 0", "Player 1"));
 }
 
-// A list shown again takes its rows' lengths from the lists before it, and makes only the first cell in its first
-// frame.
-TEST_F(WidgetTest, AListShownAgainMeasuresNoTemplateUntilTheLanguageChanges) {
+// A list that shows nothing yet makes only its first cell in its first frame. Each other kind of row is learned from
+// its first copy, which comes in the frames' spare time as any later cell does, or in idle frames beyond the view, so
+// that the rows end where samples of every kind would have put them, and the extent with them.
+TEST_F(WidgetTest, AListFilledFromEmptyMakesOnlyItsFirstCellAtOnceAndEndsWithEveryRowInPlace) {
+    std::vector<RecyclingList::Row> rows{{"SampleRow"}, {"SampleTile"}, {"SampleRow"}, {"SampleTile", 90}};
+    rows.resize(60, {"SampleRow"});
+    rows.insert(rows.end() - 10, {"SampleKeyedRow"});
+    for (const char* const lists : {"SampleList", "SampleStrip", "SampleGrid"}) {
+        SCOPED_TRACE(lists);
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), lists).list;
+        UpdateLayout(list.GetNode());
+        list.SetRows(rows, {&owner, [](Node&, int) {}});
+        EXPECT_EQ(list.Content().Children().size(), 1u);
+
+        RunUntilSettled(list);
+        ExpectCellsInPlace(list, rows);
+        const auto extent = list.GetNode().Get<float>("extent");
+        list.ScrollToRow(list.RowCount() - 1);
+        EXPECT_EQ(list.GetNode().Get<float>("extent"), extent) << "learned before its rows were shown";
+        const QQuickItem& last = list.CellAt(list.RowCount() - 1)->Item();
+        EXPECT_FLOAT_EQ((list.IsHorizontal() ? last.x() + last.width() : last.y() + last.height()) +
+                            list.GetNode().Get<float>("padding"),
+                        extent);
+        list.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
+// A list that shows rows and gets a kind of row that it has not measured learns the lengths through its view at once,
+// so that no row there goes missing or moves for the frames that a copy takes; those beyond the view come later.
+TEST_F(WidgetTest, AListThatShowsRowsKeepsThemInPlaceWhenANewKindOfRowComes) {
+    RecyclingList& list = *Show<SampleList>("SampleList").list;
+    std::vector<RecyclingList::Row> rows(5, {"SampleRow"});
+    list.SetRows(rows, {&owner, [](Node&, int) {}});
+    RunUntilSettled(list);
+    ASSERT_EQ(list.ActiveCells().size(), 5u);
+
+    rows.insert(rows.begin() + 1, {"SampleTile"});
+    rows.resize(60, {"SampleRow"});
+    rows.back() = {"SampleKeyedRow"};
+    const std::size_t copies = list.Content().Children().size();
+    list.SetRows(rows, {&owner, [](Node&, int) {}});
+    EXPECT_EQ(list.Content().Children().size(), copies + 1) << "a sample of the new kind in view, of none beyond it";
+    EXPECT_GE(list.ActiveCells().size(), 6u);
+    ExpectCellsInPlace(list, rows);
+
+    RunUntilSettled(list);
+    ExpectCellsInPlace(list, rows);
+    const auto extent = list.GetNode().Get<float>("extent");
+    list.ScrollToRow(list.RowCount() - 1);
+    EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+}
+
+// A list shown again takes its rows' lengths from the lists before it: its extent is right in its first frame.
+TEST_F(WidgetTest, AListShownAgainKnowsItsRowsLengthsUntilTheLanguageChanges) {
     std::string text = "Ann";
     Translations::Get().SetTranslator(&owner, [&](const std::string&) { return text; });
     const std::vector<RecyclingList::Row> rows{{"SampleRow"}, {"SampleKeyedRow"}, {"SampleRow"}, {"SampleKeyedRow"}};
@@ -508,25 +606,25 @@ TEST_F(WidgetTest, AListShownAgainMeasuresNoTemplateUntilTheLanguageChanges) {
         RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
         UpdateLayout(list.GetNode());
         list.SetRows(rows, {&owner, [](Node&, int) {}});
-        return std::pair{&list, list.Content().Children().size()};
+        EXPECT_EQ(list.Content().Children().size(), 1u);
+        const auto extent = list.GetNode().Get<float>("extent");
+        RunUntilSettled(list);
+        return std::pair{extent, list.GetNode().Get<float>("extent")};
     };
 
-    const auto [first, firstCopies] = showList();
-    EXPECT_EQ(firstCopies, 2u) << "a sample of each template";
-    const auto extent = first->GetNode().Get<float>("extent");
-    const auto [again, copies] = showList();
-    EXPECT_EQ(copies, 1u);
-    EXPECT_EQ(again->GetNode().Get<float>("extent"), extent);
+    const auto [firstAtOnce, extent] = showList();
+    EXPECT_NE(firstAtOnce, extent) << "the keyed rows' length was not known";
+    EXPECT_EQ(showList(), std::pair(extent, extent));
 
     text = fmt::format("{}", fmt::join(std::vector<std::string>(40, "Annabelle"), " "));
     Translations::Get().onChanged.Emit();
-    const auto [translated, translatedCopies] = showList();
-    EXPECT_EQ(translatedCopies, 2u);
-    EXPECT_GT(translated->GetNode().Get<float>("extent"), extent + 100);
+    const auto [translatedAtOnce, translated] = showList();
+    EXPECT_LT(translatedAtOnce, translated);
+    EXPECT_GT(translated, extent + 100);
 }
 
-// Another list of the same breadth can learn the lengths ahead, over spare frames: then the list that shows the rows
-// makes only its first cell in its first frame, and its rows lie where samples would have put them.
+// Another list of the same breadth can learn the lengths ahead, in idle frames: then the list that shows the rows has
+// them where samples would have put them from its first frame.
 TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
     const std::string text = fmt::format("{}", fmt::join(std::vector<std::string>(40, "Annabelle"), " "));
     Translations::Get().SetTranslator(&owner, [&](const std::string&) { return text; });
@@ -538,11 +636,13 @@ TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
     };
     RecyclingList& sampled = *makeList();
     sampled.SetRows(rows, {&owner, [](Node&, int) {}});
+    sampled.ScrollToRow(0);
     const auto extent = sampled.GetNode().Get<float>("extent");
     Translations::Get().onChanged.Emit();
 
     RecyclingList& learner = *makeList();
     learner.LearnLengthsLater({"SampleRow", "SampleKeyedRow"});
+    EXPECT_TRUE(Templates::Get().IsIncubating());
     WaitFor("the lengths", [] { return !Templates::Get().IsIncubating(); });
     RunFrames(2);
     EXPECT_TRUE(learner.Content().Children().empty()) << "the copies that it measured are gone";
@@ -551,6 +651,75 @@ TEST_F(WidgetTest, RowsLearnedAheadByAnotherListLieWhereSamplesWouldPutThem) {
     shown.SetRows(rows, {&owner, [](Node&, int) {}});
     EXPECT_EQ(shown.Content().Children().size(), 1u);
     EXPECT_EQ(shown.GetNode().Get<float>("extent"), extent);
+}
+
+// The lengths are kept for the process, so another list may learn a kind of row first, in view of this one or beyond
+// it: this one still lays its rows out once it knows, and makes no copy of that kind again.
+TEST_F(WidgetTest, ARowWhoseKindAnotherListLearnsFirstStillComes) {
+    for (const int tile : {2, 35}) {
+        SCOPED_TRACE(tile);
+        Translations::Get().onChanged.Emit();
+        std::vector<RecyclingList::Row> rows(40, {"SampleRow"});
+        rows[tile] = {"SampleTile"};
+        RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        RecyclingList& other = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+        UpdateLayout(list.GetNode());
+        UpdateLayout(other.GetNode());
+        list.SetRows(rows, {&owner, [](Node&, int) {}});
+        other.SetRows({{"SampleTile"}}, {&owner, [](Node&, int) {}});
+        RunFrames(300);
+
+        EXPECT_LT(list.Content().Children().size(), 20u);
+        const auto extent = list.GetNode().Get<float>("extent");
+        list.ScrollToRow(tile);
+        ASSERT_NE(list.CellAt(tile), nullptr);
+        EXPECT_EQ(list.CellAt(tile)->Name(), "tile");
+        EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+        list.GetNode().Destroy();
+        other.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
+// Lengths are kept by canvas size too, and dropped with the language: a list lays its rows out again after either,
+// rather than against the old size, with the rows in view measured at once.
+TEST_F(WidgetTest, AListAtItsEndKeepsItWhenTheCanvasGrowsOrTheLanguageChanges) {
+    Translations::Get().onChanged.Emit();
+    RecyclingList& list = *Instantiate<SampleList>(SceneManager::Get().ActiveRoot(), "SampleList").list;
+    UpdateLayout(list.GetNode());
+    std::vector<RecyclingList::Row> rows(40, {"SampleRow"});
+    for (int index = 3; index < std::ssize(rows); index += 7) {
+        rows[index] = {"SampleTile"};
+    }
+    list.SetRows(rows, {&owner, [](Node&, int) {}});
+    list.ScrollToRow(list.RowCount() - 1);
+    RunUntilSettled(list);
+    const auto extent = list.GetNode().Get<float>("extent");
+    const auto expectEnd = [&] {
+        EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+        EXPECT_FLOAT_EQ(list.GetOffset(), list.GetMaxOffset());
+        const Node* const last = list.CellAt(list.RowCount() - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_FLOAT_EQ(last->Get<float>("y") + last->Get<float>("height") + list.GetNode().Get<float>("padding"),
+                        extent);
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEnd());
+
+    QQuickItem& canvas = Node::Canvas().Item();
+    const qreal height = canvas.height();
+    canvas.setHeight(height + 150);
+    RunUntilSettled(list);
+    expectEnd();
+    Translations::Get().onChanged.Emit();
+    RunUntilSettled(list);
+    expectEnd();
+
+    // Shrunk back, it keeps its rows where they were.
+    const float offset = list.GetOffset();
+    canvas.setHeight(height);
+    RunUntilSettled(list);
+    EXPECT_EQ(list.GetNode().Get<float>("extent"), extent);
+    EXPECT_EQ(list.GetOffset(), offset);
 }
 
 // A load on the main thread would be ready as soon as the size is set.

@@ -1,0 +1,7 @@
+import Plinkary
+
+ScreenFrame {
+    title: "Players"
+
+    RecyclingList { objectName: "list"; columns: 2 }
+}
