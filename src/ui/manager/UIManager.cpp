@@ -160,8 +160,11 @@ Routine UIManager::RunShow(UIBuilderPtr builder, Param param) {
     co_await NextFrame();
     if (const LayerRegistry* const layer = FindLayerRegistry(*builder);
         later && layer && layer->HashCode() != later->layer) {
-        // The caller has moved it to another layer since.
+        // The caller has moved it to another layer since: a copy that came already goes too.
         later->copy.Cancel();
+        if (later->made) {
+            later->made->GetNode().Destroy();
+        }
         later.reset();
     }
     if (later) {
