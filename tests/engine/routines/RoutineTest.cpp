@@ -35,9 +35,12 @@ struct Counter : Object {
 
 TEST_F(RoutineTest, ResumesOnTheFrameEachWaitNames) {
     owner.StartCoroutine([this]() -> Routine {
-        const std::vector<Wait> waits{NextFrame(),          EndOfFrame(),
-                                      EndOfFrame(),         WaitUntil([] { return true; }),
-                                      WaitForSeconds(0.5s), WaitUntil([] { return Time::FrameCount() >= 40; }),
+        const std::vector<Wait> waits{NextFrame(),
+                                      EndOfFrame(),
+                                      EndOfFrame(),
+                                      WaitUntil([] { return true; }),
+                                      WaitForSeconds(0.5s),
+                                      WaitUntil([] { return Time::FrameCount() >= 40; }),
                                       WaitUntilEndOfFrame([] { return Time::FrameCount() >= 40; }),
                                       WaitUntilEndOfFrame([] { return Time::FrameCount() >= 44; })};
         frames.push_back(Time::FrameCount());
