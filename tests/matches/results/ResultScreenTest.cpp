@@ -193,6 +193,7 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
         Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
         WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
         const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+        WaitFor("the page", [&] { return screen.Find("roundTitle") != nullptr; });
         EXPECT_NE(screen.Find(played ? "waitOpponent" : "playRound"), nullptr);
 
         ExpectText(played ? "Lion" : "Your turn!");
