@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 // Under a sanitizer its own allocator stands in for the C library's, whose trimming would walk heaps never set up.
@@ -52,6 +53,12 @@ void ThreadPool::Run(std::function<void()> work, Callback<> onDone) {
                     onDone();
                 }
             }));
+            // Whoever waits for real work may be asleep in the main thread's event loop, which nothing else wakes.
+            busy.reset();
+            if (QAbstractEventDispatcher* const events =
+                    QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
+                events->wakeUp();
+            }
         });
 }
 
