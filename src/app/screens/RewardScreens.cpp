@@ -12,7 +12,8 @@ void AddRewardScreens(UIData& ui) {
     const UIStyle celebration = UIStyle::On(Layers::Dialogs);
     ui.Add<RewardDialog>("Game.RewardDialog", celebration);
     ui.Add<FrameEvolutionScreen>("Game.FrameEvolutionScreen", celebration);
-    ui.Add<RankProgressScreen>("Game.RankProgressScreen", celebration.With(Transitions::FadeIn, {}));
+    // It fades in from nothing, so it may come over two frames.
+    ui.Add<RankProgressScreen>("Game.RankProgressScreen", celebration.With(Transitions::FadeIn, {}).MadeLater());
 
     const UIStyle sheet = UIStyle::On(Layers::Dialogs).With(Transitions::ScreenIn, Transitions::ScreenOut);
     ui.Add<AvatarImagePickerPopup>("Game.AvatarImagePickerPopup", sheet, "AvatarPickerPopup");

@@ -86,6 +86,7 @@ public:
     bool whenIdle = false;
     bool finished = false;
     bool hurried = false;
+    bool inactive = false;
 
 protected:
     void setInitialState(QObject* object) override {
@@ -121,6 +122,12 @@ void LaterCopy::Complete() {
 void LaterCopy::Hurry() {
     if (const auto incubator = _incubator.lock()) {
         incubator->hurried = true;
+    }
+}
+
+void LaterCopy::ArriveInactive() {
+    if (const auto incubator = _incubator.lock()) {
+        incubator->inactive = true;
     }
 }
 
@@ -334,6 +341,10 @@ void Templates::Finish(LaterCopy::Incubator& incubator) {
         return;
     }
     try {
+        if (incubator.inactive) {
+            // Hidden while still in the hidden nursery, so that no item hears of it.
+            Node::Of(*item).SetActive(false);
+        }
         Node& node = Adopt(*item, incubator.name, *incubator.parent, incubator.attach);
         incubator.LeaveNursery();
         incubator.ready(node);

@@ -21,8 +21,8 @@ namespace {
 /// A UI made later is finished at once after this many frames, the request's own included, so that a slow phone gets
 /// it at most one frame later than one made at once.
 constexpr int laterFrames = 2;
-/// The share of those frames that its making may take: a cover hides it and nothing else moves, so its frames may be
-/// long as long as they keep a phone's 16 ms.
+/// The share of those frames that its making may take: nothing of it shows yet and little else moves, so its frames may
+/// be long as long as they keep a phone's 16 ms.
 constexpr std::chrono::microseconds laterShare{9000};
 
 Routine Guarded(Routine routine) {
@@ -215,6 +215,11 @@ void UIManager::Create(const UIBuilderPtr& builder, const Param& param, std::opt
     uiItems.insert_or_assign(builder, ui);
     ui->_manager = this;
     ui->CanvasGroupAttribute(0, true);
+    if (made) {
+        // Its components enable here and start in the next frame, after its show and setup, as those of a UI made at
+        // once do.
+        ui->GetNode().SetActive(true);
+    }
     OnShowUI.Emit(builder, ui);
     builder->OnShow.Emit(param);
 }
@@ -242,14 +247,14 @@ std::shared_ptr<UIManager::LaterUI> UIManager::BeginLater(const UIBuilder& build
     auto later = std::make_shared<LaterUI>();
     later->layer = layer->HashCode();
     try {
-        // Hidden from the moment it is complete: it joins the layer within the incubation, a frame before `Create`.
+        // It joins the layer within the incubation, often a frame before `Create`, and waits there inactive.
         later->copy = registry->instantiateLater(canvas->FindOrCreate(*layer).GetNode(), registry->AssetName,
                                                  {this, [made = std::weak_ptr(later)](BaseUI& ui) {
-                                                      ui.CanvasGroupAttribute(0, true);
                                                       if (const auto waiting = made.lock()) {
                                                           waiting->made = &ui;
                                                       }
                                                   }});
+        later->copy.ArriveInactive();
     } catch (...) {
         Log::CurrentException();
     }

@@ -212,6 +212,9 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
 TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     const MatchPtr match = MatchWithScores({{5, 2}});
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    // It is made over two frames.
+    RunFrames(1);
+    EXPECT_TRUE(Ui().FindPresent<ResultScreen>().empty());
     RunFrames(1);
     ASSERT_FALSE(Ui().FindPresent<ResultScreen>().empty());
     const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();

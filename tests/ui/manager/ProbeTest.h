@@ -19,12 +19,13 @@ public:
     void OnTransitionExit(const Param& param) override { Note("left", param); }
     void OnHide(const Param& param) override { Note("hide", param); }
 
-private:
+protected:
     void Note(const std::string& what, const Param& param) {
         _name = Builder() ? Builder()->Name : _name;
         ProcessWide<Story>().push_back(_name + " " + what + param.Text());
     }
 
+private:
     std::string _name;
 };
 

@@ -107,27 +107,54 @@ TEST_F(UIRequests, AUiMayGoAtAnyFrameOfItsEntrance) {
     }
 }
 
-// Whatever the machine's speed, a UI made later is there once its frames are up, and one withdrawn on its way leaves
-// nothing on its layer.
+/// Also tells when its components start.
+class StartProbe final : public ProbeScreen {
+    void Start() override { Note("start", {}); }
+};
+
+// Whatever the machine's speed, a UI made later is there once its frames are up, also one whose template cannot be
+// made within their share and is completed at once, and one withdrawn on its way leaves nothing on its layer.
 TEST_F(UIRequests, AUiMadeLaterComesWithinItsFramesOrGoesUnmade) {
     Data().Add<ProbeScreen>("Later", UIStyle::Screen().MadeLater(), TypeName<ProbeScreen>());
+    Data().Add<ProbeScreen>("Slow", UIStyle::Screen().MadeLater(), "SlowProbeScreen");
     Node& layer = Ui().CanvasGroupByLayerName(Layers::Screens).GetNode();
     const std::vector<Node*> before = layer.Children();
-    for (int frames = 1; frames <= 5; ++frames) {
-        const UIBuilderPtr builder = Ui().Show("Later")->AddEventOnHide(Note("gone"));
-        RunFrames(frames);
-        EXPECT_TRUE(frames < 2 || Ui().FindUI(builder)) << frames;
-        Ui().ForceHide(builder);
-        RunFrames(2);
-        EXPECT_THAT(Told(), Contains("gone").Times(1)) << frames;
-        EXPECT_THAT(Ui().uiItems, IsEmpty());
-        EXPECT_EQ(layer.Children(), before) << frames;
-        EXPECT_FALSE(Templates::Get().IsIncubating());
-    }
+    for (const std::string name : {"Later", "Slow"}) {
+        for (int frames = 1; frames <= 5; ++frames) {
+            const UIBuilderPtr builder = Ui().Show(name)->AddEventOnHide(Note("gone"));
+            RunFrames(frames);
+            if (name == "Slow" && frames == 1) {
+                EXPECT_FALSE(Ui().FindUI(builder));
+                EXPECT_TRUE(Templates::Get().IsIncubating());
+            }
+            EXPECT_TRUE(frames < 2 || Ui().FindUI(builder)) << name << frames;
+            Ui().ForceHide(builder);
+            RunFrames(2);
+            EXPECT_THAT(Told(), Contains("gone").Times(1)) << name << frames;
+            EXPECT_THAT(Ui().uiItems, IsEmpty());
+            EXPECT_EQ(layer.Children(), before) << name << frames;
+            EXPECT_FALSE(Templates::Get().IsIncubating());
+        }
 
-    Ui().Show("Later", "!");
-    EXPECT_THAT(Told(), ElementsAre("Later show!", "Later setup!", "Later entered!"));
-    EXPECT_TRUE(CanTap("button"));
+        const UIBuilderPtr shown = Ui().Show(name, "!");
+        EXPECT_THAT(Told(), ElementsAre(name + " show!", name + " setup!", name + " entered!"));
+        EXPECT_TRUE(CanTap("button"));
+        Ui().ForceHide(shown);
+    }
+}
+
+// A UI made later waits inactive until it joins the stack, so its components start after its show and setup, as
+// those of a UI made at once do, however soon its copy comes.
+TEST_F(UIRequests, AUiMadeLaterStartsInTheOrderOfOneMadeAtOnce) {
+    Data().Add<StartProbe>("Now", UIStyle::Screen(), TypeName<ProbeScreen>());
+    Data().Add<StartProbe>("Later", UIStyle::Screen().MadeLater(), TypeName<ProbeScreen>());
+    Data().Add<StartProbe>("Slow", UIStyle::Screen().MadeLater(), "SlowProbeScreen");
+    for (const std::string name : {"Now", "Later", "Slow"}) {
+        const UIBuilderPtr builder = Ui().Show(name, "!");
+        EXPECT_THAT(Told(), ElementsAre(name + " show!", name + " setup!", name + " start", name + " entered!"));
+        Ui().ForceHide(builder);
+        Told();
+    }
 }
 
 TEST_F(UIRequests, TouchesAndTheBackKeyWaitForEveryRequest) {
