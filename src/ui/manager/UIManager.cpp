@@ -21,8 +21,8 @@ namespace {
 /// A UI made later is finished at once after this many frames, the request's own included, so that a slow phone gets
 /// it at most one frame later than one made at once.
 constexpr int laterFrames = 2;
-/// The share of those frames that its making may take: a cover hides it and nothing else moves, so its frames may be
-/// long as long as they keep a phone's 16 ms.
+/// The share of those frames that its making may take: nothing shows it yet, so its frames may be long as long as
+/// they keep a phone's 16 ms.
 constexpr std::chrono::microseconds laterShare{9000};
 
 Routine Guarded(Routine routine) {

@@ -23,7 +23,7 @@ struct UIStyle {
     std::string Enter;
     std::string Exit;
     /// Made over the spare time of its request's frame and the next, rather than in one: for a large screen that
-    /// comes behind a cover and shows nothing in its first moments.
+    /// shows nothing in its first moments, as one behind a cover or one that fades in from nothing.
     bool madeLater = false;
 
     static UIStyle Screen() { return {Layers::Screens, false, Transitions::ScreenIn, Transitions::ScreenOut}; }
