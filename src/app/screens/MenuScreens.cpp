@@ -24,8 +24,9 @@ void AddMenuScreens(UIData& ui) {
     ui.Add<TitleUi>("Game.TitleUi", UIStyle::Screen());
 
     ui.Add<SectionHolder>("Game.SectionHolder", UIStyle::On(Layers::Screens));
-    ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}));
-    ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen());
+    // Both enter from nothing, so each is made over the spare time of two frames rather than holding up one.
+    ui.Add<SectionAUI>("Game.SectionAUI", UIStyle::Screen().With(Transitions::FadeIn, {}).MadeLater());
+    ui.Add<SectionBUI>("Game.SectionBUI", UIStyle::Screen().MadeLater());
 
     ui.Add<ProfileScreen>("Game.ProfileScreen", UIStyle::Screen());
     ui.Add<FriendProfileScreen>("Game.FriendProfileScreen", UIStyle::Screen());

@@ -49,14 +49,15 @@ TapArea {
         grey: tab.locked
         opacity: tab.locked ? 0.45 : 1
     }
-    // Few tabs are ever locked or marked, so their marks are made only for those.
-    Loader {
+    // Few tabs are ever locked or marked, so their marks are made only for those, and while the bar fades in rather
+    // than in its first frame.
+    FillIn {
         x: emblem.x + emblem.size - 30
         y: emblem.y + emblem.size - 46
         active: tab.locked
         sourceComponent: IconTile { icon: "lock"; size: 52; round: true; color: Theme.inkSoft }
     }
-    Loader {
+    FillIn {
         x: emblem.x + emblem.size - 22
         y: emblem.y - 10
         active: tab.notified

@@ -6,6 +6,7 @@
 #include "menus/bonus/BonusWinData.h"
 #include "menus/bonus/BonusWinTracker.h"
 #include "menus/sections/SectionAUI.h"
+#include "menus/sections/SectionBUI.h"
 #include "monetisation/banners/IBannerSystem.h"
 #include "support/game/OnlineGameTest.h"
 #include "ui/manager/UIManager.h"
@@ -142,6 +143,28 @@ TEST_F(MenuFramePartsTest, TheTitleScreensPlayButtonLoadsTheMenu) {
     ExpectUi("Game.SectionHolder");
     ExpectMenu();
     ExpectNoUi("Game.TitleUi");
+}
+
+// The head and the pages are made over the frames after their request; a menu closed meanwhile must drop them.
+TEST_F(MenuFramePartsTest, AMenuClosedWhileItsSectionsAreOnTheirWayLeavesNoneBehind) {
+    // From the frame that makes the holder and asks for the head, to the one that asks for the header.
+    for (int frames = 1; frames <= 6; ++frames) {
+        SCOPED_TRACE(testing::Message() << frames << " frames after the request");
+        Ui().Hide<SectionHolder>();
+        Wait(1s);
+        Ui().Show<SectionHolder>();
+        RunFrames(frames);
+        Ui().Hide<SectionHolder>();
+        Wait(1s);
+        EXPECT_THAT(FindObjectsOfType<SectionAUI>(), IsEmpty());
+        EXPECT_THAT(FindObjectsOfType<SectionBUI>(), IsEmpty());
+        ExpectNoUi("Game.SectionAUI");
+    }
+    Ui().Show<SectionHolder>();
+    ExpectMenu();
+    Wait(1s);
+    EXPECT_EQ(FindObjectsOfType<SectionAUI>().size(), 1);
+    EXPECT_EQ(FindObjectsOfType<SectionBUI>().size(), 1);
 }
 
 TEST_F(MenuFramePartsTest, EveryThirdMenuShowsItsBannerUntilThePagesGo) {
