@@ -205,7 +205,8 @@ std::optional<int> ResultScreen::NextPageToBuild() const {
     return std::nullopt;
 }
 
-// The rows of the page in view first, then one more page a frame, then the other pages' rows.
+// The page after the one in view first, then the rows of the page in view, then one more page a frame, then the other
+// pages' rows.
 Routine ResultScreen::BuildPages() {
     for (;;) {
         co_await NextFrame();
@@ -219,12 +220,20 @@ Routine ResultScreen::BuildPages() {
             });
         }
         BuildPage(_currentRound);
-        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
         const Handle<RoundPanel> current = _roundPanels.at(static_cast<std::size_t>(_currentRound));
-        if (current && !current->BuildAnswers(deadline)) {
+        // The player soon pages on, and that page, made at once in the tap, doubled the tap's frame. It waits for the
+        // middle of the page in view, since Qt makes the newest copy first, and its rows wait for it, as one of them
+        // and the page's setup in one frame made a long one.
+        const int next = _currentRound + 1;
+        const bool nextFirst = next < PageCount() && !_roundPanels[static_cast<std::size_t>(next)];
+        if (nextFirst && current && !current->IsFilledIn()) {
             continue;
         }
-        if (const auto page = NextPageToBuild()) {
+        const auto deadline = std::chrono::steady_clock::now() + answersPerFrame;
+        if (!nextFirst && current && !current->BuildAnswers(deadline)) {
+            continue;
+        }
+        if (const auto page = nextFirst ? std::optional(next) : NextPageToBuild()) {
             BuildPageLater(*page);
             co_await WaitUntil([this] { return !_comingPage.IsPending(); });
             // One that failed is made at once, which reports why.
@@ -290,6 +299,8 @@ void ResultScreen::TurnTo(int target, bool immediately) {
 void ResultScreen::SaveShownPageSoon() {
     if (!std::exchange(_shownPageUnsaved, true)) {
         StartCoroutine([this]() -> Routine {
+            // A tap comes between two frames and counts in the next one, so the save waits for the one after that.
+            co_await NextFrame();
             co_await NextFrame();
             if (std::exchange(_shownPageUnsaved, false)) {
                 _matchManager->SaveUserMatch();

@@ -2,6 +2,7 @@
 #include "engine/Object.h"
 #include "support/TestLog.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace plinkary {
@@ -33,8 +34,16 @@ struct Counter : Object {
     int count = 0;
 };
 
-TEST_F(RoutineTest, ResumesOnTheFrameEachWaitNames) {
-    owner.StartCoroutine([this]() -> Routine {
+// Each resumption is noted with its frame and whether the frame's motion (`onAnimate`) has run: an end-of-frame wait
+// resumes after the frame's updates, an ordinary one before them.
+TEST_F(RoutineTest, ResumesOnTheFrameAndInThePhaseEachWaitNames) {
+    std::int64_t animated = -1;
+    engine.onAnimate.Connect(&owner, [&animated] { animated = Time::FrameCount(); });
+    std::vector<std::string> resumed;
+    const auto note = [&resumed, &animated] {
+        resumed.push_back(fmt::format("{}{}", Time::FrameCount(), animated == Time::FrameCount() ? " end" : ""));
+    };
+    owner.StartCoroutine([note]() -> Routine {
         const std::vector<Wait> waits{NextFrame(),
                                       EndOfFrame(),
                                       EndOfFrame(),
@@ -43,14 +52,14 @@ TEST_F(RoutineTest, ResumesOnTheFrameEachWaitNames) {
                                       WaitUntil([] { return Time::FrameCount() >= 40; }),
                                       WaitUntilEndOfFrame([] { return Time::FrameCount() >= 40; }),
                                       WaitUntilEndOfFrame([] { return Time::FrameCount() >= 44; })};
-        frames.push_back(Time::FrameCount());
+        note();
         for (const Wait& wait : waits) {
             co_await wait;
-            frames.push_back(Time::FrameCount());
+            note();
         }
     });
     Frames(50);
-    EXPECT_THAT(frames, ElementsAre(0, 1, 1, 2, 2, 32, 40, 40, 44));
+    EXPECT_THAT(resumed, ElementsAre("0", "1", "1 end", "2 end", "2 end", "32", "40", "40 end", "44 end"));
 }
 
 TEST_F(RoutineTest, OnlyRealTimeCountsASuspensionOrIgnoresTheScale) {

@@ -14,6 +14,8 @@
 #include "ui/dialogs/StandardConfirmDialog.h"
 #include "ui/screens/ChattingScreen.h"
 
+#include <thread>
+
 namespace plinkary {
 
 namespace {
@@ -33,6 +35,16 @@ protected:
         EXPECT_THAT(TextsOf("roundTitle"), ElementsAre(title));
         EXPECT_THAT(TextsOf("playerScore"), ElementsAre(local, opponent));
     }
+
+    /// Every frame from here uses up its share, as a slow phone's does: what comes in the frames' spare time comes only
+    /// a little a frame.
+    void UseUpEachFramesShare() {
+        Engine::Get().onFrameEnd.Connect(&_slowFrames,
+                                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    }
+
+private:
+    Object _slowFrames;
 };
 
 TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
@@ -48,7 +60,7 @@ TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
     ExpectMenu();
     Open(match->id);
     ExpectPage("Round 3", "2", "1");
-    // The page in view is saved a frame after the turn, and so outlasts the game.
+    // The page in view is saved soon after the turn, and so outlasts the game.
     Tap("previousRound");
     Relaunch();
     ExpectMenu();
@@ -207,10 +219,27 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
     }
 }
 
-// A dialog over the result comes in the frame after it, as a reward's does: the page then comes later, so that the two
-// large templates do not share one frame.
+// The player soon pages on, so the page after the one in view comes before that page's rows, and the turn to it finds
+// it made.
+TEST_F(ResultScreenTest, ThePageAfterTheOneInViewComesBeforeItsRows) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {1, 4}, {3, unplayed}});
+    match->rounds[0]->FindPlayer()->answers = {Said("Lion", 5)};
+    UseUpEachFramesShare();
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
+    const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+    WaitFor("a row", [&] { return screen.Find("answerText") != nullptr; });
+    EXPECT_EQ(screen.FindAll("roundTitle").size(), 2U);
+    ExpectPage("Round 1", "1", "0");
+}
+
+// A dialog over the result comes in the frame after it, as a reward's does. The page in view, when it has not come in
+// the frames' spare time within a few frames, is made at once only in a frame that makes no screen or dialog, so that
+// two large templates never share one. Here the page comes only a little a frame, and each of the first frames makes
+// a dialog.
 TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     const MatchPtr match = MatchWithScores({{5, 2}});
+    UseUpEachFramesShare();
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
     // It is made over two frames.
     RunFrames(1);
@@ -218,11 +247,25 @@ TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     RunFrames(1);
     ASSERT_FALSE(Ui().FindPresent<ResultScreen>().empty());
     const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
-    Ui().Show<StandardConfirmDialog>(StandardConfirm{.message = "Sure?"});
-    RunFrames(1);
-    ASSERT_FALSE(Ui().FindPresent<StandardConfirmDialog>().empty());
-    EXPECT_EQ(screen.Find("roundTitle"), nullptr);
-    WaitFor("the page", [&] { return screen.Find("roundTitle") != nullptr; });
+    const auto pageShown = [&screen] { return screen.Find("roundTitle") != nullptr; };
+    // A page made in a frame's own work is there by the frame's end and was not at its start; one made in the spare
+    // time comes after the frame's end.
+    bool shownAtStart = false;
+    std::vector<std::string> madeAtOnce;
+    Object listener;
+    Engine::Get().onFrameStart.Connect(&listener, [&] { shownAtStart = pageShown(); });
+    Engine::Get().onFrameEnd.Connect(&listener, [&] {
+        if (!shownAtStart && pageShown()) {
+            madeAtOnce.push_back(Ui().MadeUIThisFrame() ? "beside a dialog" : "alone");
+        }
+    });
+    for (int frame = 0; frame < 8 && !pageShown(); ++frame) {
+        Ui().Show<StandardConfirmDialog>(StandardConfirm{.message = "Sure?"});
+        RunFrames(1);
+    }
+    EXPECT_THAT(madeAtOnce, ElementsAre());
+    WaitFor("the page", pageShown);
+    EXPECT_THAT(madeAtOnce, testing::Each("alone"));
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
