@@ -336,6 +336,126 @@ TEST(Serializer, MemberTextsAreTheTextsOwnPieces) {
     EXPECT_FALSE(JsonSource::Of(Json::object({{"a", 1}, {"b", 2}})).ToMemberTexts({}));
 }
 
+// What a read does to a record besides filling it in: nulls dropped, a tick count's kind lost, members with no copy of
+// their own (a date as text, a value) read back through JSON.
+struct Tidied {
+    std::vector<std::shared_ptr<Link>> links;
+    DateTime ticks;
+    DateTime stamp;
+    Json extra;
+    float ratio = 0;
+    std::vector<std::shared_ptr<Visual>> visuals;
+    int reads = 0;
+
+    std::size_t Count() const { return links.size(); }
+
+private:
+    void OnDeserialized() {
+        std::erase(links, nullptr);
+        ++reads;
+    }
+
+    PV_RECORD(Tidied, (), links, (ticks, "ticks", AsTicks), stamp, extra, ratio, visuals, reads, Count)
+};
+
+// Without a "$type", a member named "type" can name the subtype that is read back.
+struct Shape {
+    virtual ~Shape() = default;
+    std::string type;
+
+    static void RegisterSubtypes();
+    PV_RECORD(Shape, (), type)
+};
+
+struct Circle : Shape {
+    int radius = 1;
+
+    PV_RECORD(Circle, (Shape), radius)
+};
+
+void Shape::RegisterSubtypes() {
+    RegisterSubtype<Circle>("Circle");
+}
+
+// A kind that the reader cannot make.
+struct Fixed : Mode {
+    explicit Fixed(int) {}
+
+    PV_RECORD(Fixed, (Mode))
+};
+
+struct Holder {
+    std::vector<std::shared_ptr<Shape>> shapes;
+    Modes modes;
+    Player player;
+    Tidied tidied;
+
+    PV_RECORD(Holder, (), shapes, modes, player, tidied)
+};
+
+template <class T>
+std::shared_ptr<T> RoundTrip(const T& record) {
+    return FromJsonValue<std::shared_ptr<T>>(ToJsonValue(record));
+}
+
+template <class T>
+void ExpectCopiedAsReadBack(const T& record, std::string_view what) {
+    const auto copy = CopyRecord(record);
+    const auto read = RoundTrip(record);
+    ASSERT_TRUE(copy && read) << what;
+    EXPECT_EQ(typeid(*copy), typeid(*read)) << what;
+    EXPECT_EQ(Serialize(copy, {.tagRoot = true}), Serialize(read, {.tagRoot = true})) << what;
+}
+
+TEST(Serializer, ACopyIsWhatReadingBackTheRecordsJsonGives) {
+    auto match = Deserialize<Match>(MatchText);
+    match.modes.push_back(match.modes.front());
+    ExpectCopiedAsReadBack(match, "match");
+    const auto copy = CopyRecord(match);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ComboMode>(copy->modes[0]));
+    EXPECT_NE(copy->modes[0], match.modes[0]);
+    EXPECT_NE(copy->modes[0], copy->modes[3]);
+
+    RegisterSubtype<Fixed>("Game.Fixed");
+    Holder holder;
+    holder.shapes = {std::make_shared<Shape>(), std::make_shared<Circle>(), nullptr};
+    holder.shapes[0]->type = "Circle";
+    holder.modes = {std::make_shared<Fixed>(1), std::make_shared<ComboMode>()};
+    holder.player.records.Create(0);
+    holder.player.name = "Ann";
+    auto& tidied = holder.tidied;
+    tidied.links = {std::make_shared<Link>(), nullptr};
+    tidied.ticks = DateTime::FromTicks(638'400'000'000'000'001, DateTimeKind::Utc);
+    tidied.stamp = DateTime::FromTicks(638'400'000'000'000'001, DateTimeKind::Local);
+    tidied.extra = Json::parse(R"({"b":[1,{"c":null}],"a":"x"})");
+    tidied.ratio = std::nanf("");
+    tidied.visuals = {std::make_shared<Picture>()};
+    ExpectCopiedAsReadBack(holder, "holder");
+    ExpectCopiedAsReadBack(static_cast<const Mode&>(ComboMode()), "a subtype at the root");
+
+    const auto holderCopy = CopyRecord(holder);
+    const auto holderRead = RoundTrip(holder);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Circle>(holderCopy->shapes[0]));
+    EXPECT_FALSE(holderCopy->modes[0]);
+    EXPECT_EQ(holderCopy->tidied.links.size(), 1U);
+    EXPECT_EQ(holderCopy->tidied.reads, 1);
+    EXPECT_EQ(holderCopy->tidied.ticks.Kind(), holderRead->tidied.ticks.Kind());
+    EXPECT_EQ(holderCopy->tidied.stamp.Kind(), holderRead->tidied.stamp.Kind());
+    EXPECT_NE(holderCopy->player.records.Get<Identity>(), holder.player.records.Get<Identity>());
+}
+
+TEST(Serializer, ACopyRefusesWhatTheWriteRefuses) {
+    const auto link = std::make_shared<Link>();
+    link->next = link;
+    EXPECT_THROW(CopyRecord(*link), JsonError);
+    link->next.reset();
+
+    struct Unlisted : Mode {};
+    Match match;
+    match.modes = {std::make_shared<Unlisted>()};
+    EXPECT_THROW(CopyRecord(match), JsonError);
+}
+
 TEST(JsonExtensions, ReplacesWholeTokensOnly) {
     const std::vector<std::string> texts{"$id", "a $id"};
     EXPECT_EQ(JsonExtensions::ToJson(texts), R"(["@id@","a $id"])");

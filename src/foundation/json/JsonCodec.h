@@ -6,6 +6,7 @@
 #include "foundation/text/Numbers.h"
 #include "foundation/time/DateTime.h"
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -19,8 +20,19 @@ namespace plinkary {
 ///     static void Read(T& value, const JsonReader& reader);
 ///
 /// Records, and pointers to them, are in RecordCodec.h.
+///
+/// A codec may also give `static void Copy(const T& from, T& to, int depth)`, which makes in `to` what writing `from`
+/// and reading it back would, without the JSON; `depth` is that of the place that holds the value. A record copies
+/// a member whose codec has none through JSON (RecordCopy.cpp).
 template <class T>
 struct JsonCodec;
+
+/// Whether `Form` copies a T without JSON.
+template <class Form, class T>
+concept CopiesDirectly = requires(const T& from, T& to) { Form::Copy(from, to, 0); };
+
+/// Throws as the writer does when a child of a place at `depth` would be nested too deeply.
+void CheckChildDepth(int depth);
 
 template <class T>
 void WriteJson(const T& value, JsonWriter writer) {
@@ -38,6 +50,7 @@ template <>
 struct JsonCodec<bool> {
     static void Write(bool value, JsonWriter& writer) { writer.Bool(value); }
     static void Read(bool& value, const JsonReader& reader) { value = reader.Bool(); }
+    static void Copy(bool from, bool& to, int) { to = from; }
 };
 
 template <std::integral T>
@@ -58,24 +71,32 @@ struct JsonCodec<T> {
             value = static_cast<T>(reader.Integer(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         }
     }
+    static void Copy(T from, T& to, int) { to = from; }
 };
 
 template <>
 struct JsonCodec<float> {
     static void Write(float value, JsonWriter& writer) { writer.Number(WidenAsPrinted(value)); }
     static void Read(float& value, const JsonReader& reader) { value = static_cast<float>(reader.Number()); }
+    // By way of the double that is written, as a read rounds it back; a NaN is written as a text, which reads back as
+    // the one quiet NaN.
+    static void Copy(float from, float& to, int) {
+        to = static_cast<float>(std::isnan(from) ? std::nan("") : WidenAsPrinted(from));
+    }
 };
 
 template <>
 struct JsonCodec<double> {
     static void Write(double value, JsonWriter& writer) { writer.Number(value); }
     static void Read(double& value, const JsonReader& reader) { value = reader.Number(); }
+    static void Copy(double from, double& to, int) { to = std::isnan(from) ? std::nan("") : from; }
 };
 
 template <>
 struct JsonCodec<std::string> {
     static void Write(const std::string& value, JsonWriter& writer) { writer.Text(value); }
     static void Read(std::string& value, const JsonReader& reader) { value = reader.Text(); }
+    static void Copy(const std::string& from, std::string& to, int) { to = from; }
 };
 
 template <>
@@ -114,6 +135,13 @@ struct JsonCodec<std::chrono::duration<Rep, Period>> {
 
     static void Write(Duration value, JsonWriter& writer) { WriteJson(value.count(), writer); }
     static void Read(Duration& value, const JsonReader& reader) { value = Duration(ReadJson<Rep>(reader)); }
+    static void Copy(Duration from, Duration& to, int depth)
+        requires CopiesDirectly<JsonCodec<Rep>, Rep>
+    {
+        Rep count = Rep();
+        JsonCodec<Rep>::Copy(from.count(), count, depth);
+        to = Duration(count);
+    }
 };
 
 struct AsTicks {
@@ -124,6 +152,11 @@ struct AsTicks {
     template <class Time>
     static void Read(Time& value, const JsonReader& reader) {
         value = Time::FromTicks(reader.Integer());
+    }
+    /// The ticks alone: a DateTime's kind is not kept.
+    template <class Time>
+    static void Copy(Time from, Time& to, int) {
+        to = Time::FromTicks(from.Ticks());
     }
 };
 
@@ -136,6 +169,10 @@ struct AsName {
     static void Read(Enum& value, const JsonReader& reader) {
         value = static_cast<Enum>(reader.Enum(EntriesOf<Enum>()));
     }
+    template <class Enum>
+    static void Copy(Enum from, Enum& to, int) {
+        to = from;
+    }
 };
 
 template <class T>
@@ -146,6 +183,7 @@ struct JsonCodec<T> {
                           writer.Options().enumsAsNames ? EntriesOf<T>() : EnumEntries());
     }
     static void Read(T& value, const JsonReader& reader) { AsName::Read(value, reader); }
+    static void Copy(T from, T& to, int) { to = from; }
 };
 
 template <class T>
@@ -159,6 +197,17 @@ struct JsonCodec<std::optional<T>> {
         } else {
             value.emplace(ReadJson<T>(reader));
         }
+    }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, int depth)
+        requires CopiesDirectly<JsonCodec<T>, T>
+    {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        T value = T();
+        JsonCodec<T>::Copy(*from, value, depth);
+        to.emplace(std::move(value));
     }
 };
 
@@ -194,6 +243,23 @@ struct JsonCodec<List> {
         }
         list = std::move(fresh);
     }
+    static void Copy(const List& from, List& to, int depth)
+        requires CopiesDirectly<JsonCodec<Element>, Element>
+    {
+        if (!from.empty()) {
+            CheckChildDepth(depth);
+        }
+        List fresh;
+        if constexpr (requires { fresh.reserve(from.size()); }) {
+            fresh.reserve(from.size());
+        }
+        for (const auto& element : from) {
+            Element value = Element();
+            JsonCodec<Element>::Copy(element, value, depth + 1);
+            fresh.insert(fresh.end(), std::move(value));
+        }
+        to = std::move(fresh);
+    }
 };
 
 /// Keys are texts, integers or enumerations (by name).
@@ -218,6 +284,22 @@ struct JsonCodec<Map> {
             fresh.insert_or_assign(KeyOf(member), ReadJson<typename Map::mapped_type>(member));
         }
         map = std::move(fresh);
+    }
+    /// Keys are taken as they are: a text, a number or an enumeration's one name reads back the same.
+    static void Copy(const Map& from, Map& to, int depth)
+        requires CopiesDirectly<JsonCodec<typename Map::mapped_type>, typename Map::mapped_type>
+    {
+        using Value = typename Map::mapped_type;
+        if (!from.empty()) {
+            CheckChildDepth(depth);
+        }
+        Map fresh;
+        for (const auto& [key, value] : from) {
+            Value copy = Value();
+            JsonCodec<Value>::Copy(value, copy, depth + 1);
+            fresh.insert_or_assign(key, std::move(copy));
+        }
+        to = std::move(fresh);
     }
 
 private:

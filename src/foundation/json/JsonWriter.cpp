@@ -13,8 +13,6 @@
 namespace plinkary {
 namespace {
 
-constexpr std::string_view ModuleName = "PlinkaryVorn";
-
 std::size_t CountMembers(const RecordType& type, void* object) {
     std::size_t count = 0;
     for (const RecordType::Base& base : type.bases) {
@@ -337,7 +335,7 @@ void JsonWriter::WriteRecord(const RecordView& record, std::string_view id) {
     if (type.Has(RecordTrait::AlwaysTagged)) {
         Member("$type").Text(RecordRegistry::TagOf(type));
     } else if (&type != &record.declaredType && Options().typeNames && (_depth > 0 || Options().tagRoot)) {
-        Member("$type").Text(RecordRegistry::TagOf(type) + ", " + std::string(ModuleName));
+        Member("$type").Text(RecordRegistry::TagOf(type) + ", " + std::string(TypeTagModule));
     }
     WriteMembers(type, record.object, type.traits);
 }

@@ -13,6 +13,9 @@
 
 namespace plinkary {
 
+/// What follows a tag in the "$type" of an object whose type differs from its pointer's: "Game.Core.ScoringMode, ...".
+inline constexpr std::string_view TypeTagModule = "PlinkaryVorn";
+
 /// An object as its pointer declares it and as it really is.
 struct RecordView {
     const RecordType& declaredType;

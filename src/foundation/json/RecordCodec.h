@@ -35,6 +35,9 @@ concept JsonRecord = RecordAccess::IsDescribed<T>;
 template <class T>
 const RecordType& RecordTypeOf();
 
+/// Sets what `CopyRecord` needs to know of a type once its members and bases are listed.
+void FinishCopyTraits(RecordType& type);
+
 /// Turns a PV_RECORD into a RecordType.
 template <class T>
 class RecordBuilder {
@@ -42,6 +45,7 @@ public:
     static RecordType Build() {
         RecordBuilder builder;
         RecordAccess::Describe<T>(builder, builder._type);
+        FinishCopyTraits(builder._type);
         return std::move(builder._type);
     }
 
@@ -75,6 +79,11 @@ public:
             }
             if constexpr (requires { typename Form::Record; }) {
                 member.recordType = &RecordTypeOf<typename Form::Record>;
+            }
+            if constexpr (!std::is_member_function_pointer_v<decltype(Pointer)> && CopiesDirectly<Form, Value>) {
+                member.copy = [](const void* from, void* to, int depth) {
+                    Form::Copy(static_cast<const T*>(from)->*Pointer, static_cast<T*>(to)->*Pointer, depth);
+                };
             }
             member.isScalar = std::is_scalar_v<Value>;
         }
@@ -131,6 +140,11 @@ struct JsonCodec<T> {
         }
         FillRecord(record, reader);
     }
+    static void Copy(const T& from, T& to, int depth) {
+        const RecordView view = ViewOf(from);
+        CopyRecord(RecordRegistry::TypeOf(view.actualType, view.declaredType), view.object,
+                   const_cast<void*>(ViewOf(to).object), depth);
+    }
 };
 
 template <class T>
@@ -142,6 +156,14 @@ struct JsonCodec<std::shared_ptr<T>> {
     }
     static void Read(std::shared_ptr<T>& record, const JsonReader& reader) {
         record = std::static_pointer_cast<T>(reader.SharedRecord(RecordTypeOf<Record>()));
+    }
+    static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, int depth) {
+        if (!from) {
+            to = nullptr;
+            return;
+        }
+        const RecordView view = ViewOf<Record>(*from);
+        to = std::static_pointer_cast<T>(CopySharedRecord(view.declaredType, view.actualType, view.object, depth));
     }
 };
 

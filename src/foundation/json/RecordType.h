@@ -24,6 +24,8 @@ struct RecordMember {
     const RecordType& (*recordType)() = nullptr;
     /// Set when the member stands for a run-time list of members.
     RecordSlots& (*slots)(void* owner) = nullptr;
+    /// Set when the member's codec copies it without JSON (`JsonCodec`'s `Copy`).
+    void (*copy)(const void* from, void* to, int depth) = nullptr;
     bool isScalar = false;
 
     bool Passes(MemberFilter filter, unsigned ownerTraits) const;
@@ -46,12 +48,25 @@ struct RecordType {
     std::shared_ptr<void> (*create)() = nullptr;
     void (*onDeserialized)(void* object) = nullptr;
     void (*registerSubtypes)() = nullptr;
+    /// Whether `CopyRecord` may copy it member by member: no run-time slots, and no key that is given twice or that the
+    /// reader takes for one of its markers, with the bases' members counted in.
+    bool copiesByMember = false;
+    /// A member, or a base's, is written as "type", which the reader may take for a type tag.
+    bool hasTypeKey = false;
 
     bool Has(RecordTrait trait) const { return (traits & TraitBits(trait)) != 0; }
     bool DerivesFrom(const RecordType& base) const;
     /// The object's address as `base` (or as this type itself); null when that is not among its listed bases.
     void* Upcast(void* object, const std::type_info& base) const;
 };
+
+/// Fills `to`, a fresh object of `type`, as reading back what writing `from` (of the same type) at `depth` would give:
+/// member by member where the codecs allow it, and through JSON where they do not. Throws JsonError as that would.
+void CopyRecord(const RecordType& type, const void* from, void* to, int depth);
+/// The same for a record held by pointer, whose real type is kept as "$type" keeps it: the new object, at the address
+/// of `declaredType` within it. Null where the read would give null.
+std::shared_ptr<void> CopySharedRecord(const RecordType& declaredType, const std::type_info& actualType,
+                                       const void* object, int depth);
 
 /// The closed list of the record types that can be met through a pointer to their base. Safe from any thread.
 namespace RecordRegistry {

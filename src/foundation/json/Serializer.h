@@ -96,6 +96,14 @@ T DeepCopy(const T& value) {
     return copy;
 }
 
+/// What writing the record with the default options and reading it back as a pointer gives (`OnDeserialized` run, a
+/// member only written left out, nothing shared with the original), made without the JSON wherever the codecs can.
+template <JsonRecord T>
+std::shared_ptr<T> CopyRecord(const T& record) {
+    const RecordView view = ViewOf(record);
+    return std::static_pointer_cast<T>(CopySharedRecord(view.declaredType, view.actualType, view.object, 0));
+}
+
 /// Lets a pointer to any of T's listed bases hold a T in JSON, tagged with `fullName` ("Game.Core.ScoringMode").
 /// Call it from the base's `static void RegisterSubtypes()`, which runs when first needed; a subtype that lives in a
 /// higher folder than its base is registered by start-up instead.

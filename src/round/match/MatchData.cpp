@@ -50,9 +50,9 @@ MatchPtr MatchData::CreateGameAndInitializeRound(const std::string& firstRoundCa
     return match;
 }
 
-// Through the JSON tree, not its text: writing and reading the text back was most of a bot turn's copy.
-MatchPtr MatchData::Clone(const JsonOptions& settings) const {
-    return FromJsonValue<MatchPtr>(ToJsonValue(*this, settings), settings);
+// Member by member, not through a JSON tree, which was most of a bot turn.
+MatchPtr MatchData::Clone() const {
+    return CopyRecord(*this);
 }
 
 void MatchData::OnDeserialized() {

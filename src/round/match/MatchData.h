@@ -42,8 +42,8 @@ public:
     /// Without an owner, a status or a round.
     static MatchPtr CreateGame(Players players);
     static MatchPtr CreateGameAndInitializeRound(const std::string& firstRoundCategoryId, Players players);
-    /// A deep copy, by way of JSON.
-    MatchPtr Clone(const JsonOptions& settings = {}) const;
+    /// A deep copy: what writing the match to JSON and reading it back gives.
+    MatchPtr Clone() const;
 
     // Players. Each lookup gives null when there is none.
     std::shared_ptr<Profile> GetUserPlayer() const;

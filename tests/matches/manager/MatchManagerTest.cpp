@@ -14,6 +14,7 @@
 #include "matches/bots/BotConfig.h"
 #include "matches/bots/BotRotation.h"
 #include "matches/versions/VersionConfig.h"
+#include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
@@ -106,6 +107,40 @@ TEST_F(MatchManagerTest, EveryRecordOfAMatchInPlayIsWrittenAsItsValueDumps) {
         JsonSource{&records.At(index), records.Slot(index).member.write}.ToValue(value, {});
         EXPECT_EQ(records.Write(index), DumpJson(value)) << records.Slot(index).key;
     }
+}
+
+// A bot's turn copies its match member by member; the copy must be what the JSON round trip gives, nulls that the
+// reader drops and members from a newer build included.
+TEST_F(MatchManagerTest, AMatchsCopyIsWhatReadingBackItsJsonGivesAtEveryStage) {
+    const auto expectCopied = [](const MatchData& match, std::string_view stage) {
+        const MatchPtr copy = match.Clone();
+        const auto read = FromJsonValue<MatchPtr>(ToJsonValue(match));
+        EXPECT_EQ(Serialize(copy), Serialize(read)) << stage;
+        ASSERT_FALSE(copy->rounds.empty()) << stage;
+        EXPECT_NE(copy->rounds.front(), match.rounds.front()) << stage;
+        EXPECT_NE(copy->players.front(), match.players.front()) << stage;
+    };
+    const std::string simple = Challenge(SimpleBot(), 20);
+    const std::string ai = Challenge(AIBot(), 30);
+    expectCopied(Match(ai), "first round");
+    PlayTurn(ai, 30);
+    ComeBackAfter(60);
+    for (const std::string& id : {simple, ai}) {
+        expectCopied(Match(id), id);
+    }
+    MatchData& match = Match(ai);
+    match.Resign(LocalPlayerId());
+    expectCopied(match, "resigned");
+
+    Json newer = ToJsonValue(match);
+    newer["fromANewerBuild"] = Json::object({{"a", 1}});
+    newer["rounds"][0]["players"][0]["bonusScores"].push_back(nullptr);
+    newer["players"].push_back(nullptr);
+    const auto read = FromJsonValue<MatchPtr>(newer);
+    read->rounds.front()->players.push_back(nullptr);
+    read->rounds.push_back(nullptr);
+    expectCopied(*read, "with nulls and unknown members");
+    EXPECT_EQ(read->Clone()->rounds.size(), match.rounds.size());
 }
 
 // What a bot answers, and when, is drawn from the match alone, so however its turn is made the same match gets the same
