@@ -148,27 +148,30 @@ bool AnimationClip::Loops() const {
     return _clip->property("loop").toBool();
 }
 
-void AnimationClip::ShowFirstFrame() const {
+namespace {
+
+// By value: the timeline's channels read a first value left open again when their track begins.
+void ShowFirstFrameOf(std::vector<Channel> channels) {
     std::set<std::pair<const QObject*, QByteArray>> seen;
-    for (Channel& channel : ChannelsOf(*_animations, *_clip)) {
+    for (Channel& channel : channels) {
         if (seen.emplace(channel.target.data(), channel.property).second) {
             channel.Show(0);
         }
     }
 }
 
-std::shared_ptr<SequenceTimeline>
-AnimationClip::CreateTimeline(const Owner* owner, const std::function<void(const std::string&)>& onCue) const {
+std::shared_ptr<SequenceTimeline> TimelineOf(QObject& clip, const std::vector<Channel>& channels, const Owner* owner,
+                                             const std::function<void(const std::string&)>& onCue) {
     auto timeline = std::make_shared<SequenceTimeline>(owner);
-    timeline->loops = Loops() ? Tween::endless : 1;
-    timeline->InsertPause(0s, TimeOf(*_clip, "duration"), nullptr);
-    for (const Channel& channel : ChannelsOf(*_animations, *_clip)) {
+    timeline->loops = clip.property("loop").toBool() ? Tween::endless : 1;
+    timeline->InsertPause(0s, TimeOf(clip, "duration"), nullptr);
+    for (const Channel& channel : channels) {
         auto curve = std::make_shared<CurveTimeline>(owner, channel.duration, std::bind_front(&Channel::Show, channel));
         curve->ease = Ease::Linear;
         timeline->Insert(channel.at, std::move(curve));
     }
 
-    auto cues = ListOf(*_clip, "parts");
+    auto cues = ListOf(clip, "parts");
     std::erase_if(cues, [](const QObject* part) { return IsTrack(*part); });
     // Cues without a time go last, when the clip's length is known.
     std::ranges::stable_partition(cues, [](const QObject* cue) { return TimeOf(*cue, "at") >= 0s; });
@@ -178,6 +181,26 @@ AnimationClip::CreateTimeline(const Owner* owner, const std::function<void(const
                               std::bind_front(onCue, cue->property("name").toString().toStdString()));
     }
     return timeline;
+}
+
+} // namespace
+
+void AnimationClip::ShowFirstFrame() const {
+    ShowFirstFrameOf(ChannelsOf(*_animations, *_clip));
+}
+
+std::shared_ptr<SequenceTimeline>
+AnimationClip::CreateTimeline(const Owner* owner, const std::function<void(const std::string&)>& onCue) const {
+    return TimelineOf(*_clip, ChannelsOf(*_animations, *_clip), owner, onCue);
+}
+
+std::shared_ptr<SequenceTimeline> AnimationClip::Start(const Owner* owner,
+                                                       const std::function<void(const std::string&)>& onCue) const {
+    // Reading the tracks goes through the script engine for every key and was most of a playing's cost, twice over:
+    // a round's hundred rows leaving together read theirs 200 times in one frame.
+    const std::vector<Channel> channels = ChannelsOf(*_animations, *_clip);
+    ShowFirstFrameOf(channels);
+    return TimelineOf(*_clip, channels, owner, onCue);
 }
 
 std::string AnimationClip::Text(const char* property) const {

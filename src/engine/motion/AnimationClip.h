@@ -28,6 +28,9 @@ public:
     void ShowFirstFrame() const;
     std::shared_ptr<SequenceTimeline> CreateTimeline(const Owner* owner,
                                                      const std::function<void(const std::string&)>& onCue) const;
+    /// Both of the above, from one reading of the tracks.
+    std::shared_ptr<SequenceTimeline> Start(const Owner* owner,
+                                            const std::function<void(const std::string&)>& onCue) const;
 
 private:
     AnimationClip(const QObject& animations, QObject& clip) : _animations(&animations), _clip(&clip) {}

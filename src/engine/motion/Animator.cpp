@@ -112,8 +112,7 @@ void Animator::Begin(const AnimationClip* clip) {
         _dueCues.clear();
     }
     if (clip) {
-        clip->ShowFirstFrame();
-        _timeline = clip->CreateTimeline(this, [this](const std::string& cue) { _dueCues.push_back(cue); });
+        _timeline = clip->Start(this, [this](const std::string& cue) { _dueCues.push_back(cue); });
         _current = clip;
     }
 }

@@ -47,6 +47,13 @@ void ScrollArea::ScrollTo(Node& target) {
     SetOffset(GetOffset() + static_cast<float>(_horizontal ? middle.x() : middle.y()) - ViewLength() / 2);
 }
 
+bool ScrollArea::IsInView(const Node& descendant, float margin) const {
+    const QQuickItem& item = descendant.Item();
+    const QRectF bounds = item.mapRectToItem(&GetNode().Item(), QRectF(0, 0, item.width(), item.height()));
+    const QRectF view(QPointF(0, 0), GetNode().Item().size());
+    return bounds.adjusted(-margin, -margin, margin, margin).intersects(view);
+}
+
 void ScrollArea::SetScrollable(bool scrollable) {
     GetNode().Set("scrollable", scrollable);
 }

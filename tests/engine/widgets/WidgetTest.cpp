@@ -435,6 +435,27 @@ TEST_F(WidgetTest, APlainPictureSharesTheKeptPixelsAndATintedOneIsDrawnApart) {
     EXPECT_NE(tinted.pixelColor(20, 20), kept.pixelColor(20, 20));
 }
 
+TEST_F(WidgetTest, AScrollAreaTellsWhatShowsInItsView) {
+    Wait(0.3s);
+    ScrollArea& page = *gallery.page;
+    const Node& first = gallery.GetNode().Require("heading");
+    const Node& last = gallery.GetNode().Require("last");
+    EXPECT_TRUE(page.IsInView(first));
+    EXPECT_FALSE(page.IsInView(last));
+
+    page.SetProgress(1);
+    EXPECT_FALSE(page.IsInView(first));
+    EXPECT_TRUE(page.IsInView(last));
+
+    // Scrolled until the heading's foot is 10 units above the view.
+    page.SetOffset(0);
+    const QQuickItem& heading = first.Item();
+    page.SetOffset(static_cast<float>(heading.mapRectToItem(&page.GetNode().Item(), heading.boundingRect()).bottom()) +
+                   10);
+    EXPECT_FALSE(page.IsInView(first, 5));
+    EXPECT_TRUE(page.IsInView(first, 15));
+}
+
 TEST_F(WidgetTest, ADragScrollsAndSwipesButTapsNothing) {
     std::vector<SwipeDirection> swipes;
     gallery.swipes->onSwipe.Connect(&owner, [&](SwipeDirection direction) { swipes.push_back(direction); });

@@ -72,8 +72,12 @@ void AnswerList::SnapTo(const AnswerView& row) {
 }
 
 void AnswerList::HideRows() {
+    // Only those that can be seen before the screen goes: each playing reads its clip through the script engine, and a
+    // full board's hundred rows made one long frame. The margin takes in a shadow that reaches into the view.
     for (const Handle<AnswerView>& row : _answerContentList) {
-        row->OnHideView();
+        if (_scrollRect->IsInView(row->GetNode(), row->GetNode().Size().y)) {
+            row->OnHideView();
+        }
     }
 }
 

@@ -27,6 +27,7 @@ public:
 
     void ScrollToBottom();
     void SnapTo(const AnswerView& row);
+    /// Plays the rows' way out, for those in view.
     void HideRows();
 
 private:

@@ -14,8 +14,15 @@ void RoundTimer::Show(const RoundClock& clock) {
     timer.Set("mainFill", clock.MainFill());
     timer.Set("totalFill", clock.TotalFill());
     timer.Set("quickDraw", clock.IsInOpening());
-    timer.Set("extraColor", clock.IsInOpening() ? colors->quickDrawColor : colors->extraTimeColor);
-    _roundDurationCountdown->SetText(std::to_string(clock.ShownSeconds()));
+    if (const Color extra = clock.IsInOpening() ? colors->quickDrawColor : colors->extraTimeColor;
+        extra != _shownExtraColor) {
+        timer.Set("extraColor", extra);
+        _shownExtraColor = extra;
+    }
+    if (const std::int64_t seconds = clock.ShownSeconds(); seconds != _shownSeconds) {
+        _roundDurationCountdown->SetText(std::to_string(seconds));
+        _shownSeconds = seconds;
+    }
 }
 
 void RoundTimer::PlayIntro() {

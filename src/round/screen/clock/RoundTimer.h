@@ -2,6 +2,10 @@
 
 #include "engine/scene/Child.h"
 #include "engine/widgets/Label.h"
+#include "foundation/math/Color.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace plinkary {
 
@@ -20,6 +24,10 @@ public:
 private:
     Inject<PVGameDatabase> _gameDatabase{this};
     Child<Label> _roundDurationCountdown{this, "countdown"};
+    /// What the seconds and the extra bar's colour last showed. Each text or colour written makes a new object for
+    /// the script heap, and written at every frame they brought on a collection in the middle of the round.
+    std::optional<std::int64_t> _shownSeconds;
+    std::optional<Color> _shownExtraColor;
 };
 
 } // namespace plinkary
