@@ -48,6 +48,12 @@ bool Animator::GetBool(const std::string& name) const {
     return _bools.contains(name) && _bools.at(name);
 }
 
+void Animator::ShowFirstFrame(std::string_view state) const {
+    if (const AnimationClip* clip = Find(&AnimationClip::Name, state)) {
+        clip->ShowFirstFrame();
+    }
+}
+
 std::string Animator::State() const {
     const AnimationClip* clip = _pending ? _pending : _current;
     return clip ? clip->Name() : std::string();

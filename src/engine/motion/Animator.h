@@ -29,6 +29,9 @@ public:
     void ResetTrigger(std::string_view trigger);
     /// The same as a trigger, by the clip's name.
     void Play(std::string_view state);
+    /// Puts that clip's targets where it starts, without playing it: for an entrance that has to wait, so that nothing
+    /// shows until it plays.
+    void ShowFirstFrame(std::string_view state) const;
 
     /// Plays the clip whose `when` has come true, and ends one whose `when` no longer holds.
     void SetBool(const std::string& name, bool value);

@@ -26,8 +26,8 @@ public:
     /// Gives the frames' incubation a larger share while the copy is on its way, for a copy that someone waits for:
     /// it then comes within a few frames rather than being made at once in one.
     void Hurry();
-    /// Lets the copy arrive inactive, so that none of its components is enabled or started until its holder activates
-    /// it: for one that must be set up before it runs, as a copy made at once is.
+    /// Lets the copy arrive inactive: its components still run `Awake` as it arrives, but none is enabled or started
+    /// until its holder activates it. For one that must be set up before it runs, as a copy made at once is.
     void ArriveInactive();
     /// Drops the copy unmade.
     void Cancel();

@@ -398,7 +398,9 @@ Routine ResultScreen::TransitionEnter(Param) {
     _transitionFinish = false;
     _gameEvent->Track(GameEvent::UI::Hide_Banner_Ads);
     _willShowBannerAfterClose = true;
-    // Its sound and the pages' entrance depend on the page in view, which comes a frame after the screen.
+    // Its sound and the pages' entrance depend on the page in view, which comes a frame after the screen; till then it
+    // stands where its entrance starts, not at the full opacity that the manager gives it.
+    _animator->ShowFirstFrame("appear");
     co_await WaitUntil([this] { return PageCount() == 0 || _roundPanels.at(static_cast<std::size_t>(_currentRound)); });
     PlaySFX(true);
     _animator->SetTrigger("appear");

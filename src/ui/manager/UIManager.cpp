@@ -211,15 +211,15 @@ void UIManager::Create(const UIBuilderPtr& builder, const Param& param, std::opt
         Remove(builder, {});
         return;
     }
+    if (made) {
+        // Its components enable here, before the manager knows it, and start in the next frame, after its show and
+        // setup, as those of a UI made at once do.
+        ui->GetNode().SetActive(true);
+    }
     _madeInFrame = Time::FrameCount();
     uiItems.insert_or_assign(builder, ui);
     ui->_manager = this;
     ui->CanvasGroupAttribute(0, true);
-    if (made) {
-        // Its components enable here and start in the next frame, after its show and setup, as those of a UI made at
-        // once do.
-        ui->GetNode().SetActive(true);
-    }
     OnShowUI.Emit(builder, ui);
     builder->OnShow.Emit(param);
 }

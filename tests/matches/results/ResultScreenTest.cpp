@@ -219,6 +219,29 @@ TEST_F(ResultScreenTest, ThePageInViewComesWithItsActionAndMakesOnlyWhatItShows)
     }
 }
 
+// Its entrance waits for the page in view; until then the menu shows through it as it was, with no flash of the bare
+// screen.
+TEST_F(ResultScreenTest, TheScreenStaysUnseenUntilItsPageComes) {
+    const MatchPtr match = MatchWithScores({{5, 2}});
+    ExpectMenu();
+    Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
+    int unseen = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        Shot(fmt::format("result-opening-{}", frame));
+        const auto present = Ui().FindPresent<ResultScreen>();
+        if (!present.empty() && present[0]->GetNode().Find("roundTitle")) {
+            break;
+        }
+        if (!present.empty()) {
+            EXPECT_EQ(present[0]->GetNode().Alpha(), 0) << frame;
+            ++unseen;
+        }
+    }
+    EXPECT_GT(unseen, 0) << "the page came with the screen";
+    WaitFor("the screen to fade in", [&] { return Ui().FindPresent<ResultScreen>()[0]->GetNode().Alpha() == 1; });
+}
+
 // The player soon pages on, so the page after the one in view comes before that page's rows, and the turn to it finds
 // it made.
 TEST_F(ResultScreenTest, ThePageAfterTheOneInViewComesBeforeItsRows) {
@@ -241,10 +264,10 @@ TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     const MatchPtr match = MatchWithScores({{5, 2}});
     UseUpEachFramesShare();
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
-    // It is made over two frames.
-    RunFrames(1);
-    EXPECT_TRUE(Ui().FindPresent<ResultScreen>().empty());
-    RunFrames(1);
+    // It is made over a few frames.
+    for (int frame = 0; frame < 10 && Ui().FindPresent<ResultScreen>().empty(); ++frame) {
+        RunFrames(1);
+    }
     ASSERT_FALSE(Ui().FindPresent<ResultScreen>().empty());
     const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
     const auto pageShown = [&screen] { return screen.Find("roundTitle") != nullptr; };

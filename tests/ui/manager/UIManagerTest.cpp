@@ -107,8 +107,10 @@ TEST_F(UIRequests, AUiMayGoAtAnyFrameOfItsEntrance) {
     }
 }
 
-/// Also tells when its components start.
+/// Also tells when its components wake, enable and start.
 class StartProbe final : public ProbeScreen {
+    void Awake() override { Note("awake", {}); }
+    void OnEnable() override { Note("enable", {}); }
     void Start() override { Note("start", {}); }
 };
 
@@ -143,15 +145,21 @@ TEST_F(UIRequests, AUiMadeLaterComesWithinItsFramesOrGoesUnmade) {
     }
 }
 
-// A UI made later waits inactive until it joins the stack, so its components start after its show and setup, as
-// those of a UI made at once do, however soon its copy comes.
+// A UI made later waits inactive until it joins the stack, so its components enable before its show and start after
+// its show and setup, as those of a UI made at once do, however soon its copy comes.
 TEST_F(UIRequests, AUiMadeLaterStartsInTheOrderOfOneMadeAtOnce) {
     Data().Add<StartProbe>("Now", UIStyle::Screen(), TypeName<ProbeScreen>());
     Data().Add<StartProbe>("Later", UIStyle::Screen().MadeLater(), TypeName<ProbeScreen>());
     Data().Add<StartProbe>("Slow", UIStyle::Screen().MadeLater(), "SlowProbeScreen");
     for (const std::string name : {"Now", "Later", "Slow"}) {
         const UIBuilderPtr builder = Ui().Show(name, "!");
-        EXPECT_THAT(Told(), ElementsAre(name + " show!", name + " setup!", name + " start", name + " entered!"));
+        if (name == "Later") {
+            // Its copy arrives now, well before the manager takes it.
+            Templates::Get().Incubate(1s);
+        }
+        // It wakes and enables before the manager knows it, so unnamed.
+        EXPECT_THAT(Told(), ElementsAre(" awake", " enable", name + " show!", name + " setup!", name + " start",
+                                        name + " entered!"));
         Ui().ForceHide(builder);
         Told();
     }
