@@ -165,6 +165,10 @@ RoundPanel& ResultScreen::BuildPage(int index) {
 }
 
 void ResultScreen::BuildPageLater(int index) {
+    // A restart of the making (a fetch) or a turn while the opening's page comes asks again for the page on its way.
+    if (_comingIndex == index && _comingPage.IsPending()) {
+        return;
+    }
     _comingIndex = index;
     _comingPage = InstantiateLater<RoundPanel>(
         *_roundPanelRoot, {this, [this, index](RoundPanel& page) {
@@ -205,8 +209,8 @@ std::optional<int> ResultScreen::NextPageToBuild() const {
     return std::nullopt;
 }
 
-// The page after the one in view first, then the rows of the page in view, then one more page a frame, then the other
-// pages' rows.
+// The page in view and its middle, then the page after it, then the rows of the page in view, then one more page a
+// frame, then the other pages' rows.
 Routine ResultScreen::BuildPages() {
     for (;;) {
         co_await NextFrame();
@@ -311,6 +315,13 @@ void ResultScreen::SaveShownPageSoon() {
 
 void ResultScreen::OnDestroy() {
     if (std::exchange(_shownPageUnsaved, false)) {
+        _matchManager->SaveUserMatch();
+    }
+}
+
+// A phone may end a paused game unasked.
+void ResultScreen::OnApplicationPause(bool paused) {
+    if (paused && std::exchange(_shownPageUnsaved, false)) {
         _matchManager->SaveUserMatch();
     }
 }

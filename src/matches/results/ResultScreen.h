@@ -29,6 +29,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     void ProcessFirstRoundReward();
     void InitUI();
@@ -87,8 +88,8 @@ private:
     std::string _pagesAnim;
     Tween _move;
     RoutineHandle _buildPages;
-    /// Saving the page in view encodes every match, so it waits for the frame after the opening or the page turn,
-    /// which have the most to make.
+    /// Saving the page in view encodes every match, so it waits two frames after the opening or the page turn, which
+    /// have the most to make; a pause or the end saves it at once.
     bool _shownPageUnsaved = false;
     RoutineHandle _enterPlacement;
     bool _placementEntered = false;

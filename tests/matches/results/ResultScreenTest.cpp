@@ -9,6 +9,7 @@
 #include "round/match/UserMatch.h"
 #include "round/statistics/UserStatistic.h"
 #include "support/FullDisk.h"
+#include "support/KilledGame.h"
 #include "support/game/MatchScreenTest.h"
 #include "tools/qa/categorylist/CategoryListUI.h"
 #include "ui/dialogs/StandardConfirmDialog.h"
@@ -34,6 +35,20 @@ protected:
         Wait(1s);
         EXPECT_THAT(TextsOf("roundTitle"), ElementsAre(title));
         EXPECT_THAT(TextsOf("playerScore"), ElementsAre(local, opponent));
+    }
+
+    /// Runs frames one at a time, so that nothing comes unseen between two looks, until `condition` holds.
+    void RunFramesUntil(std::string_view what, const std::function<bool()>& condition) {
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, 600) << "no " << what;
+            RunFrames(1);
+        }
+    }
+
+    /// The result screen's node, once the screen has come: it may come a frame or so after it is asked for.
+    const Node& ResultScreenOnceThere() {
+        RunFramesUntil("result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
+        return Ui().FindPresent<ResultScreen>().at(0)->GetNode();
     }
 
     /// Every frame from here uses up its share, as a slow phone's does: what comes in the frames' spare time comes only
@@ -74,6 +89,39 @@ TEST_F(ResultScreenTest, PagesShowTheScoreSoFarAndThePageLastSeenIsKept) {
     EXPECT_EQ(TextOf("opponentTotalScore"), "-");
     Tap("Waiting for opponent");
     ExpectMenu();
+}
+
+// The page turned to is saved a couple of frames after the turn, or at once when the game pauses: a phone may end a
+// game unasked a little later, which saves nothing more.
+TEST_F(ResultScreenTest, ThePageTurnedToOutlastsAGameKilledSoonAfter) {
+    const MatchPtr match = MatchWithScores({{5, 2}, {1, 4}, {3, 2}, {6, unplayed}});
+    Open(match->id);
+    ExpectPage("Round 1", "1", "0");
+    const struct {
+        bool paused;
+        const char* title;
+        const char* local;
+        const char* opponent;
+    } cases[] = {{false, "Round 2", "1", "1"}, {true, "Round 3", "2", "1"}};
+    for (const auto& kill : cases) {
+        SCOPED_TRACE(kill.paused ? "paused" : "a few frames on");
+        RunAndKill([this, &kill] {
+            Tap("nextRound");
+            if (kill.paused) {
+                Engine::Get().Suspend();
+            } else {
+                // The engine's own frames: the driver's wait for the workers, which the copy of the process lacks.
+                for (int frame = 0; frame < 4; ++frame) {
+                    Engine::Get().Step(Seconds{1.0 / 60});
+                }
+            }
+            raise(SIGKILL);
+        });
+        Relaunch();
+        ExpectMenu();
+        Open(match->id);
+        ExpectPage(kill.title, kill.local, kill.opponent);
+    }
 }
 
 TEST_F(ResultScreenTest, TheInfoOpensTheBonusesAndTheChatSlidesInFromTheRight) {
@@ -249,33 +297,35 @@ TEST_F(ResultScreenTest, ThePageAfterTheOneInViewComesBeforeItsRows) {
     match->rounds[0]->FindPlayer()->answers = {Said("Lion", 5)};
     UseUpEachFramesShare();
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
-    WaitFor("the result screen", [this] { return !Ui().FindPresent<ResultScreen>().empty(); });
-    const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
-    WaitFor("a row", [&] { return screen.Find("answerText") != nullptr; });
-    EXPECT_EQ(screen.FindAll("roundTitle").size(), 2U);
+    const Node& screen = ResultScreenOnceThere();
+    RunFramesUntil("row", [&screen] { return screen.Find("answerText") != nullptr; });
+    // Later pages may have come as well in the frame of the first row.
+    EXPECT_GE(screen.FindAll("roundTitle").size(), 2U);
     ExpectPage("Round 1", "1", "0");
 }
 
 // A dialog over the result comes in the frame after it, as a reward's does. The page in view, when it has not come in
 // the frames' spare time within a few frames, is made at once only in a frame that makes no screen or dialog, so that
-// two large templates never share one. Here the page comes only a little a frame, and each of the first frames makes
-// a dialog.
+// two large templates never share one. Here each of the first frames makes a dialog, and the page never comes in the
+// spare time: the frames have none, and the little that the incubation still gets goes to newer copies.
 TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
     const MatchPtr match = MatchWithScores({{5, 2}});
     UseUpEachFramesShare();
+    Object listener;
+    // Before the frame's incubation, and from the frame in which the screen's setup has begun the page.
+    Engine::Get().onFrameEnd.Connect(&listener, [this, &listener] {
+        for (int copy = 0; copy < 3 && !Ui().FindPresent<ResultScreen>().empty(); ++copy) {
+            Templates::Get().InstantiateLater("RoundPanel", Engine::Get().Canvas(),
+                                              {&listener, [](Node& made) { made.Destroy(); }});
+        }
+    });
     Ui().Show<ResultScreen>(ResultScreenParameter{.matchId = match->id});
-    // It is made over a few frames.
-    for (int frame = 0; frame < 10 && Ui().FindPresent<ResultScreen>().empty(); ++frame) {
-        RunFrames(1);
-    }
-    ASSERT_FALSE(Ui().FindPresent<ResultScreen>().empty());
-    const Node& screen = Ui().FindPresent<ResultScreen>()[0]->GetNode();
+    const Node& screen = ResultScreenOnceThere();
     const auto pageShown = [&screen] { return screen.Find("roundTitle") != nullptr; };
     // A page made in a frame's own work is there by the frame's end and was not at its start; one made in the spare
     // time comes after the frame's end.
     bool shownAtStart = false;
     std::vector<std::string> madeAtOnce;
-    Object listener;
     Engine::Get().onFrameStart.Connect(&listener, [&] { shownAtStart = pageShown(); });
     Engine::Get().onFrameEnd.Connect(&listener, [&] {
         if (!shownAtStart && pageShown()) {
@@ -286,9 +336,9 @@ TEST_F(ResultScreenTest, ThePageInViewLeavesAFrameThatMakesADialogAlone) {
         Ui().Show<StandardConfirmDialog>(StandardConfirm{.message = "Sure?"});
         RunFrames(1);
     }
-    EXPECT_THAT(madeAtOnce, ElementsAre());
-    WaitFor("the page", pageShown);
-    EXPECT_THAT(madeAtOnce, testing::Each("alone"));
+    EXPECT_FALSE(pageShown());
+    RunFramesUntil("page", pageShown);
+    EXPECT_THAT(madeAtOnce, ElementsAre("alone"));
 }
 
 TEST_F(ResultScreenTest, ARoundIsRevealedForOneStarOnce) {
