@@ -24,7 +24,8 @@ public:
     void ScrollToEnd();
     /// Brings a descendant as near to the middle of the view as it can come.
     void ScrollTo(Node& target);
-    /// Whether a descendant shows in the view, or comes within `margin` of it.
+    /// Whether a descendant shows in the view, or comes within `margin` of it, as last laid out: it is asked of many
+    /// nodes in turn, so after a change call `UpdateLayout` once before asking.
     bool IsInView(const Node& descendant, float margin = 0) const;
 
     /// Whether the player can scroll. Content that fits never scrolls.

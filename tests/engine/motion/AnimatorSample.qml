@@ -34,6 +34,10 @@ Item {
             Cue { name: "Beat"; at: 0.1 }
         }
         Clip {
+            name: "LateFade"
+            FadeOut { target: panel; at: 0.2; ease: Easing.Linear }
+        }
+        Clip {
             name: "Mistyped"
             Track { property: "opcaity"; to: 1 }
         }

@@ -101,6 +101,14 @@ TEST_F(AnimatorTest, ATriggerWaitsWhileDisabledAndAWaitEndsWithTheAnimator) {
     EXPECT_THAT(cues, ElementsAre("Halfway"));
 }
 
+TEST_F(AnimatorTest, ALateTrackWithoutAStartTakesTheValueItFindsWhenItBegins) {
+    animator.Play("LateFade");
+    RunTenths(1);
+    panel.SetAlpha(0.6f);
+    RunTenths(2);
+    EXPECT_NEAR(panel.Alpha(), 0.3, 0.001) << "halfway from the alpha set before the fade began";
+}
+
 TEST_F(AnimatorTest, AMistypedPropertyFailsByName) {
     EXPECT_THAT([this] { animator.Play("Mistyped"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::ContainsRegex("Mistyped.*opcaity")));

@@ -3,6 +3,7 @@
 #include "core/inventory/GameItem.h"
 #include "engine/window/Viewport.h"
 #include "round/screen/CoreGameUI.h"
+#include "round/screen/answers/AnswerList.h"
 #include "round/screen/answers/AnswerView.h"
 #include "round/screen/reveal/RevelationDialog.h"
 #include "support/game/RoundScreenTest.h"
@@ -72,6 +73,27 @@ TEST_F(RoundAnswersTest, ATypoScoresAtOnceAndARepeatOnlyPointsAtItsRow) {
     EXPECT_EQ(TextsOf("score"), scores);
     WaitFor("the row to come back", [this] { return Sees("Elephant"); });
     EXPECT_EQ(TextsOf("score"), scores);
+}
+
+TEST_F(RoundAnswersTest, AsTheScreenLeavesTheRowsInViewSlideOutAndTheOthersAreGoneAtOnce) {
+    StartRound();
+    for (const Answer& answer : Animals().answers | std::views::take(16)) {
+        Enter(answer.answer);
+    }
+    Wait(1s);
+    const Node& first = Screen().Answers().FindRow(controller->AnswerViewModels().front())->GetNode();
+    const Node& newest = Screen().Answers().LastAnswerRow()->GetNode();
+    ASSERT_FALSE(Sees(Animals().answers[0].answer)) << "the board is taller than its view";
+    const float rest = newest.LocalPosition().x;
+
+    // Past the cue at which the rows leave, and before the screen itself has gone.
+    Screen().Hide();
+    Wait(0.7s);
+    EXPECT_LT(newest.LocalPosition().x, rest);
+    EXPECT_LT(newest.Alpha(), 1);
+    // Out of view it does not play, but it would show were the view to grow over it now.
+    EXPECT_EQ(first.LocalPosition().x, rest);
+    EXPECT_EQ(first.Alpha(), 0);
 }
 
 TEST_F(RoundAnswersTest, KeysTypedWhileTheIntroPlaysAreKeptUntilTheClockRuns) {

@@ -72,11 +72,16 @@ void AnswerList::SnapTo(const AnswerView& row) {
 }
 
 void AnswerList::HideRows() {
-    // Only those that can be seen before the screen goes: each playing reads its clip through the script engine, and a
-    // full board's hundred rows made one long frame. The margin takes in a shadow that reaches into the view.
+    // Only those that can be seen play their way out: each playing reads its clip through the script engine, and a
+    // full board's hundred rows made one long frame. The margin takes in a shadow that reaches into the view. The rest
+    // are put at the clip's end at once, as the view can still grow over them before the screen goes (the keyboard's
+    // room handed back, with the list holding its end). The column is read as last laid out: no row comes once the
+    // screen begins to leave, 0.6 s before, and laying out again would re-arrange every row's own layout.
     for (const Handle<AnswerView>& row : _answerContentList) {
         if (_scrollRect->IsInView(row->GetNode(), row->GetNode().Size().y)) {
             row->OnHideView();
+        } else {
+            row->GetNode().SetAlpha(0);
         }
     }
 }

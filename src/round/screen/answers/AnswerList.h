@@ -27,7 +27,7 @@ public:
 
     void ScrollToBottom();
     void SnapTo(const AnswerView& row);
-    /// Plays the rows' way out, for those in view.
+    /// Plays the rows' way out for those in view, and leaves the others transparent, as the way out would.
     void HideRows();
 
 private:
