@@ -373,15 +373,67 @@ struct Circle : Shape {
     PV_RECORD(Circle, (Shape), radius)
 };
 
+// Registered, but its record does not list the base, so the reader takes its tag for no kind of Shape.
+struct Loose : Shape {
+    int size = 2;
+
+    PV_RECORD(Loose, (), size)
+};
+
 void Shape::RegisterSubtypes() {
     RegisterSubtype<Circle>("Circle");
+    RegisterSubtype<Loose>("Loose");
 }
 
 // A kind that the reader cannot make.
 struct Fixed : Mode {
     explicit Fixed(int) {}
+    std::shared_ptr<Link> link;
 
-    PV_RECORD(Fixed, (Mode))
+    PV_RECORD(Fixed, (Mode), link)
+};
+
+// A member keyed "$type", which the reader takes for the tag.
+struct Marked {
+    virtual ~Marked() = default;
+    std::string kind;
+
+    static void RegisterSubtypes();
+    PV_RECORD(Marked, (), (kind, "$type"))
+};
+
+struct Stamp : Marked {
+    int count = 0;
+
+    PV_RECORD(Stamp, (Marked), count)
+};
+
+void Marked::RegisterSubtypes() {
+    RegisterSubtype<Stamp>("Game.Stamp");
+}
+
+// Always written with a tag, even held by value, and given none.
+struct Badge {
+    int level = 0;
+
+    PV_RECORD(Badge, (), level)
+    PV_RECORD_TRAITS(AlwaysTagged)
+};
+
+// Values that are written as null, which an optional reads back as none.
+struct Nulls {
+    std::optional<std::shared_ptr<Link>> link;
+    std::optional<std::optional<int>> count;
+    std::vector<std::optional<std::shared_ptr<Link>>> links;
+    std::map<std::string, std::optional<std::optional<int>>> counts;
+
+    PV_RECORD(Nulls, (), link, count, links, counts)
+};
+
+struct Badged {
+    Badge badge;
+
+    PV_RECORD(Badged, (), badge)
 };
 
 struct Holder {
@@ -398,19 +450,45 @@ std::shared_ptr<T> RoundTrip(const T& record) {
     return FromJsonValue<std::shared_ptr<T>>(ToJsonValue(record));
 }
 
+// The real type and the text of the record made, or the error without the path, which differs where the copy goes
+// through JSON.
+template <class T, class Make>
+std::string Outcome(const Make& make) {
+    const auto errorOf = [](const JsonError& error) {
+        const std::string_view message = error.what();
+        return std::string(message.substr(message.find(": ") + 1));
+    };
+    std::shared_ptr<T> made;
+    try {
+        made = make();
+    } catch (const JsonError& error) {
+        return "throws " + errorOf(error);
+    }
+    if (!made) {
+        return "null";
+    }
+    try {
+        return std::string(typeid(*made).name()) + " " + Serialize(made, {.tagRoot = true});
+    } catch (const JsonError& error) {
+        return "made, but unwritable: " + errorOf(error);
+    }
+}
+
+struct Compared {
+    std::string what;
+    std::string copied;
+    std::string read;
+};
+
 template <class T>
-void ExpectCopiedAsReadBack(const T& record, std::string_view what) {
-    const auto copy = CopyRecord(record);
-    const auto read = RoundTrip(record);
-    ASSERT_TRUE(copy && read) << what;
-    EXPECT_EQ(typeid(*copy), typeid(*read)) << what;
-    EXPECT_EQ(Serialize(copy, {.tagRoot = true}), Serialize(read, {.tagRoot = true})) << what;
+Compared Compare(std::string_view what, const T& record) {
+    return {std::string(what), Outcome<T>([&] { return CopyRecord(record); }),
+            Outcome<T>([&] { return RoundTrip(record); })};
 }
 
 TEST(Serializer, ACopyIsWhatReadingBackTheRecordsJsonGives) {
     auto match = Deserialize<Match>(MatchText);
     match.modes.push_back(match.modes.front());
-    ExpectCopiedAsReadBack(match, "match");
     const auto copy = CopyRecord(match);
     EXPECT_TRUE(std::dynamic_pointer_cast<ComboMode>(copy->modes[0]));
     EXPECT_NE(copy->modes[0], match.modes[0]);
@@ -430,8 +508,41 @@ TEST(Serializer, ACopyIsWhatReadingBackTheRecordsJsonGives) {
     tidied.extra = Json::parse(R"({"b":[1,{"c":null}],"a":"x"})");
     tidied.ratio = std::nanf("");
     tidied.visuals = {std::make_shared<Picture>()};
-    ExpectCopiedAsReadBack(holder, "holder");
-    ExpectCopiedAsReadBack(static_cast<const Mode&>(ComboMode()), "a subtype at the root");
+
+    Nulls nulls;
+    nulls.link.emplace(nullptr);
+    nulls.count.emplace(std::nullopt);
+    nulls.links = {std::optional<std::shared_ptr<Link>>(nullptr), std::make_shared<Link>()};
+    nulls.counts = {{"none", std::optional<int>()}, {"one", 1}};
+    Marked stamp;
+    stamp.kind = "Game.Stamp";
+    Marked unknown;
+    unknown.kind = "Game.Unknown";
+    Holder loose;
+    loose.shapes = {std::make_shared<Loose>()};
+    Holder cycle;
+    auto fixed = std::make_shared<Fixed>(1);
+    fixed->link = std::make_shared<Link>();
+    fixed->link->next = fixed->link;
+    cycle.modes = {fixed};
+    const std::vector<Compared> rows{
+        Compare("match", match),
+        Compare("holder", holder),
+        Compare("a subtype at the root", static_cast<const Mode&>(ComboMode())),
+        Compare("optionals of what is written as null", nulls),
+        Compare("a member keyed $type naming a kind", stamp),
+        Compare("a member keyed $type naming nothing", unknown),
+        Compare("a kind whose record does not list the base", loose),
+        Compare("a kind the reader cannot make, holding a cycle", cycle),
+        Compare("always tagged, held by value, with no tag", Badged()),
+    };
+    fixed->link->next.reset();
+    for (const Compared& row : rows) {
+        EXPECT_EQ(row.copied, row.read) << row.what;
+    }
+    // Held and empty optionals of null are written alike.
+    const auto nullsCopy = CopyRecord(nulls);
+    EXPECT_FALSE(nullsCopy->link || nullsCopy->count || nullsCopy->links[0] || nullsCopy->counts.at("none"));
 
     const auto holderCopy = CopyRecord(holder);
     const auto holderRead = RoundTrip(holder);

@@ -186,6 +186,18 @@ struct JsonCodec<T> {
     static void Copy(T from, T& to, int) { to = from; }
 };
 
+/// Whether a value is written as null: an empty pointer or optional, or an optional of one.
+template <class T>
+bool WritesNull(const T& value) {
+    if constexpr (requires { value.has_value(); }) {
+        return !value || WritesNull(*value);
+    } else if constexpr (requires { value == nullptr; }) {
+        return value == nullptr;
+    } else {
+        return false;
+    }
+}
+
 template <class T>
 struct JsonCodec<std::optional<T>> {
     static void Write(const std::optional<T>& value, JsonWriter& writer) {
@@ -201,7 +213,8 @@ struct JsonCodec<std::optional<T>> {
     static void Copy(const std::optional<T>& from, std::optional<T>& to, int depth)
         requires CopiesDirectly<JsonCodec<T>, T>
     {
-        if (!from) {
+        // What is written as null reads back as no value.
+        if (WritesNull(from)) {
             to.reset();
             return;
         }

@@ -5,7 +5,9 @@
 
 // A copy that gives what the JSON round trip gives, without building the JSON: a bot's turn copied its match through a
 // JSON tree, which cost as much as the rest of the turn. Whatever the direct copy cannot make exactly as the reader
-// would (a codec without `Copy`, run-time slots, a key the reader would take otherwise) goes through JSON still.
+// would (a codec without `Copy`, run-time slots, a key the reader would take otherwise, a type the reader cannot make
+// or a tag that is missing) goes through JSON still. A member that is only written is not evaluated, so a write that
+// would fail there alone does not fail the copy.
 
 namespace plinkary {
 namespace {
@@ -53,6 +55,7 @@ void CopyMembers(const RecordType& type, const void* from, void* to, int depth) 
     }
     for (const RecordMember& member : type.members) {
         CheckChildDepth(depth);
+        // Only written (a computed member): reading back skips it, and evaluating it would cost what the copy saves.
         if (!member.read) {
             continue;
         }
@@ -63,6 +66,23 @@ void CopyMembers(const RecordType& type, const void* from, void* to, int depth) 
                 depth + 1, [&](JsonWriter& writer) { member.write(from, writer); },
                 [&](const JsonReader& reader) { member.read(to, reader); });
         }
+    }
+}
+
+/// A record whose members may be copied one by one.
+void CopyMembersAsRead(const RecordType& type, const void* from, void* to, int depth) {
+    CopyMembers(type, from, to, depth);
+    if (type.onDeserialized) {
+        type.onDeserialized(to);
+    }
+}
+
+bool HasTag(const RecordType& type) {
+    try {
+        RecordRegistry::TagOf(type);
+        return true;
+    } catch (const JsonError&) {
+        return false;
     }
 }
 
@@ -81,6 +101,8 @@ bool ReadsBackAs(const RecordType& type, const RecordType& declaredType, int dep
     if (!tagged) {
         return &type == &declaredType && !type.hasTypeKey;
     }
+    // The tag is a member of its own, which the writer nests.
+    CheckChildDepth(depth);
     std::string tag;
     Writing([&] { tag = RecordRegistry::TagOf(type); });
     if (!type.Has(RecordTrait::AlwaysTagged)) {
@@ -93,18 +115,15 @@ std::shared_ptr<void> CopyShared(const RecordType& declaredType, const std::type
                                  int depth) {
     const RecordType* type = nullptr;
     Writing([&] { type = &RecordRegistry::TypeOf(actualType, declaredType); });
-    if (!ReadsBackAs(*type, declaredType, depth)) {
+    if (!type->copiesByMember || !type->create || !ReadsBackAs(*type, declaredType, depth)) {
         std::shared_ptr<void> copy;
         ThroughJson(
             depth, [&](JsonWriter& writer) { writer.SharedRecord({declaredType, actualType, object}); },
             [&](const JsonReader& reader) { copy = reader.SharedRecord(declaredType); });
         return copy;
     }
-    if (!type->create) {
-        throw JsonError("expected a type tag naming a kind of " + std::string(declaredType.name));
-    }
     std::shared_ptr<void> copy = type->create();
-    CopyRecord(*type, object, copy.get(), depth);
+    CopyMembersAsRead(*type, object, copy.get(), depth);
     return {copy, type->Upcast(copy.get(), *declaredType.typeInfo)};
 }
 
@@ -130,16 +149,18 @@ void FinishCopyTraits(RecordType& type) {
 }
 
 void CopyRecord(const RecordType& type, const void* from, void* to, int depth) {
-    if (!type.copiesByMember) {
+    // Held by value, a record that is always tagged is still written with its tag, which the reader skips.
+    const bool tagged = type.Has(RecordTrait::AlwaysTagged);
+    if (!type.copiesByMember || (tagged && !HasTag(type))) {
         ThroughJson(
             depth, [&](JsonWriter& writer) { writer.Record({type, *type.typeInfo, from}); },
             [&](const JsonReader& reader) { reader.Record(type, to); });
         return;
     }
-    CopyMembers(type, from, to, depth);
-    if (type.onDeserialized) {
-        type.onDeserialized(to);
+    if (tagged) {
+        CheckChildDepth(depth);
     }
+    CopyMembersAsRead(type, from, to, depth);
 }
 
 std::shared_ptr<void> CopySharedRecord(const RecordType& declaredType, const std::type_info& actualType,

@@ -61,7 +61,8 @@ struct RecordType {
 };
 
 /// Fills `to`, a fresh object of `type`, as reading back what writing `from` (of the same type) at `depth` would give:
-/// member by member where the codecs allow it, and through JSON where they do not. Throws JsonError as that would.
+/// member by member where the codecs allow it, and through JSON where they do not. Throws JsonError as that would,
+/// but for a member that is only written, which is not evaluated.
 void CopyRecord(const RecordType& type, const void* from, void* to, int depth);
 /// The same for a record held by pointer, whose real type is kept as "$type" keeps it: the new object, at the address
 /// of `declaredType` within it. Null where the read would give null.

@@ -98,6 +98,7 @@ T DeepCopy(const T& value) {
 
 /// What writing the record with the default options and reading it back as a pointer gives (`OnDeserialized` run, a
 /// member only written left out, nothing shared with the original), made without the JSON wherever the codecs can.
+/// A member only written is not evaluated either, so its failing write does not fail the copy.
 template <JsonRecord T>
 std::shared_ptr<T> CopyRecord(const T& record) {
     const RecordView view = ViewOf(record);

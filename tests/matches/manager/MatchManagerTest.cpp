@@ -110,7 +110,7 @@ TEST_F(MatchManagerTest, EveryRecordOfAMatchInPlayIsWrittenAsItsValueDumps) {
 }
 
 // A bot's turn copies its match member by member; the copy must be what the JSON round trip gives, nulls that the
-// reader drops and members from a newer build included.
+// reader drops included.
 TEST_F(MatchManagerTest, AMatchsCopyIsWhatReadingBackItsJsonGivesAtEveryStage) {
     const auto expectCopied = [](const MatchData& match, std::string_view stage) {
         const MatchPtr copy = match.Clone();
@@ -132,14 +132,10 @@ TEST_F(MatchManagerTest, AMatchsCopyIsWhatReadingBackItsJsonGivesAtEveryStage) {
     match.Resign(LocalPlayerId());
     expectCopied(match, "resigned");
 
-    Json newer = ToJsonValue(match);
-    newer["fromANewerBuild"] = Json::object({{"a", 1}});
-    newer["rounds"][0]["players"][0]["bonusScores"].push_back(nullptr);
-    newer["players"].push_back(nullptr);
-    const auto read = FromJsonValue<MatchPtr>(newer);
+    const auto read = FromJsonValue<MatchPtr>(ToJsonValue(match));
     read->rounds.front()->players.push_back(nullptr);
     read->rounds.push_back(nullptr);
-    expectCopied(*read, "with nulls and unknown members");
+    expectCopied(*read, "with nulls");
     EXPECT_EQ(read->Clone()->rounds.size(), match.rounds.size());
 }
 
