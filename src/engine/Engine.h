@@ -50,7 +50,8 @@ public:
     /// screens, new rows of lists. Zero once the frame has used its share.
     std::chrono::microseconds FrameTimeLeft() const;
     /// Raises this frame's share to `share`: for work that someone waits for, as a hurried copy (`LaterCopy::Hurry`),
-    /// or for a frame in which nothing that moves can show the difference, as a screen made while a cover hides it.
+    /// or for a frame in which nothing that moves can show the difference, as a screen made while a cover hides it or
+    /// before it fades in from nothing.
     void WidenFrameShare(std::chrono::microseconds share) { _frameShare = std::max(_frameShare, share); }
 
     /// Once the start is over: the kinds of font that earlier starts' texts used are made in the frames' spare time, a

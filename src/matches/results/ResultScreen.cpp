@@ -172,7 +172,10 @@ void ResultScreen::BuildPageLater(int index) {
     _comingIndex = index;
     _comingPage = InstantiateLater<RoundPanel>(
         *_roundPanelRoot, {this, [this, index](RoundPanel& page) {
-                               _comingIndex = -1;
+                               // A copy of a page asked for earlier may land after a newer one was asked for.
+                               if (_comingIndex == index) {
+                                   _comingIndex = -1;
+                               }
                                if (index < PageCount() && !_roundPanels[static_cast<std::size_t>(index)]) {
                                    SetUpPage(index, page);
                                } else {

@@ -49,8 +49,8 @@ TapArea {
         grey: tab.locked
         opacity: tab.locked ? 0.45 : 1
     }
-    // Few tabs are ever locked or marked, so their marks are made only for those, and while the bar fades in rather
-    // than in its first frame.
+    // Few tabs are ever locked or marked, so their marks are made only for those, and in the frames' spare time after
+    // the bar's first frame rather than in it; each follows the tab's state whenever it comes.
     FillIn {
         x: emblem.x + emblem.size - 30
         y: emblem.y + emblem.size - 46

@@ -159,6 +159,8 @@ TEST_F(MenuFramePartsTest, AMenuClosedWhileItsSectionsAreOnTheirWayLeavesNoneBeh
         EXPECT_THAT(FindObjectsOfType<SectionAUI>(), IsEmpty());
         EXPECT_THAT(FindObjectsOfType<SectionBUI>(), IsEmpty());
         ExpectNoUi("Game.SectionAUI");
+        ExpectNoUi("Game.SectionBUI");
+        EXPECT_FALSE(Templates::Get().IsIncubating());
     }
     Ui().Show<SectionHolder>();
     ExpectMenu();
