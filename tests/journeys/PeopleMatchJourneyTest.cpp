@@ -203,8 +203,9 @@ protected:
     /// A match against the bot that a random search gives a new player: one round, and then the player resigns, as
     /// whole matches would cost minutes. The search counts the match all the same.
     static void PlayBotMatch(DrivenPlayer& player) {
-        Tap(player, "newGame");
-        Tap(player, "randomOpponent");
+        // The menu's timed popups may come over it, or over the list of opponents.
+        TapThrough(player, "newGame");
+        TapThrough(player, "randomOpponent");
         PlayRound(player, {"apple", "dog"});
         TapThrough(player, "resign");
         Tap(player, "accept");
@@ -217,7 +218,7 @@ protected:
 
     /// The number on the profile's card of matches won.
     static int MatchesWon(DrivenPlayer& player) {
-        Tap(player, "openProfile");
+        TapThrough(player, "openProfile");
         player.WaitFor("the profile", [&] { return !player.TextsOf("textNumber").empty(); });
         const int won = std::stoi(player.TextsOf("textNumber").front());
         Tap(player, "back");
@@ -237,8 +238,8 @@ protected:
 
     /// Starts a random search, which finds Bob, the only other player looking.
     static void FindBob(DrivenPlayer& ada) {
-        Tap(ada, "newGame");
-        Tap(ada, "randomOpponent");
+        TapThrough(ada, "newGame");
+        TapThrough(ada, "randomOpponent");
         ada.WaitFor("Bob as the opponent", [&] { return ada.Sees("Bob"); });
     }
 
