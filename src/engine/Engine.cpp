@@ -119,12 +119,21 @@ void Engine::Step(Seconds elapsed) {
     _nodes->Run(&Component::OnEndOfFrame);
     onFrameEnd.Emit();
     _nodes->DestroyPending();
+    const bool sceneChange = _scenes->HasPending();
     _scenes->ApplyPending();
     _nodes->DeleteBuried();
+    // A wider share spreads a screen over frames; stacked on a frame whose own work has already taken the usual share,
+    // it made that frame one of the longest (a round's end: the board's teardown, then the rank screen's making). A
+    // scene's change stands behind its cover, which shows nothing of a long frame, and whose next screen is waited for.
+    const std::chrono::microseconds widened = std::exchange(_frameShare, frameShare);
+    _noSpareTime = !sceneChange && FrameTimeLeft() == std::chrono::microseconds{};
+    if (!_noSpareTime) {
+        _frameShare = widened;
+    }
     if (_nodes->Fonts().IsExpecting()) {
         _nodes->Fonts().MakeExpected(FrameTimeLeft());
     }
-    if (_templates->IsHurried()) {
+    if (!_noSpareTime && _templates->IsHurried()) {
         WidenFrameShare(hurriedShare);
     }
     _templates->Incubate(FrameTimeLeft());

@@ -53,6 +53,9 @@ public:
     /// or for a frame in which nothing that moves can show the difference, as a screen made while a cover hides it or
     /// before it fades in from nothing.
     void WidenFrameShare(std::chrono::microseconds share) { _frameShare = std::max(_frameShare, share); }
+    /// Whether the last frame's own work used up the usual share, so that it gave work that can wait a sliver only,
+    /// however widened: those who count on its time may give that work a frame more.
+    bool HadNoSpareTime() const { return _noSpareTime; }
 
     /// Once the start is over: the kinds of font that earlier starts' texts used are made in the frames' spare time, a
     /// few a frame, and held, so that this start's screens find their engines made. A first launch has none to make.
@@ -108,6 +111,7 @@ private:
     std::shared_ptr<void> _realWork = std::make_shared<int>();
     std::chrono::steady_clock::time_point _frameStart;
     std::chrono::microseconds _frameShare{};
+    bool _noSpareTime = false;
     bool _suspended = false;
     bool _justResumed = false;
     bool _quitRequested = false;

@@ -50,17 +50,27 @@ Node& NodeStore::NodeOf(QQuickItem& item) {
     std::unique_ptr<Node>& slot = _nodes[&item];
     if (!slot) {
         slot.reset(new Node(item));
-        Node* const node = slot.get();
-        _connections[node] = {
-            QObject::connect(&item, &QQuickItem::visibleChanged, _receiver.get(),
-                             [node] {
-                                 for (Component* component : std::vector(node->_components)) {
-                                     RefreshRunning(*component);
-                                 }
-                             }),
-            QObject::connect(&item, &QObject::destroyed, _receiver.get(), [this, node] { OnItemLost(*node); })};
+        // They find the node by its item, so a node that goes before its item needs no disconnecting: cutting them one
+        // by one cost a full board's teardown 1.5 M instructions. The item takes them along when it is deleted.
+        QObject::connect(&item, &QQuickItem::visibleChanged, _receiver.get(), [this, key = &item] {
+            if (Node* const node = Find(key)) {
+                for (Component* component : std::vector(node->_components)) {
+                    RefreshRunning(*component);
+                }
+            }
+        });
+        QObject::connect(&item, &QObject::destroyed, _receiver.get(), [this, key = &item] {
+            if (Node* const node = Find(key)) {
+                OnItemLost(*node);
+            }
+        });
     }
     return *slot;
+}
+
+Node* NodeStore::Find(const QQuickItem* item) const {
+    const auto found = _nodes.find(item);
+    return found == _nodes.end() ? nullptr : found->second.get();
 }
 
 /// A template can delete its own items (a Repeater does) while their components are running. The node gets a blank
@@ -230,20 +240,17 @@ void NodeStore::DeleteComponents(const std::vector<Component*>& components) {
 void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
     std::vector<std::unique_ptr<Node>> ended;
     std::vector<QPointer<QQuickItem>> items;
+    ended.reserve(nodes.size());
+    items.reserve(nodes.size());
     for (Node* node : nodes) {
         if (auto entry = _nodes.extract(node->_item)) {
             node->EndLifetime();
-            // By handle: disconnecting by receiver searches every connection of the item.
-            if (auto connections = _connections.extract(node)) {
-                for (const QMetaObject::Connection& connection : connections.mapped()) {
-                    QObject::disconnect(connection);
-                }
-            }
             items.emplace_back(node->_item);
             ended.push_back(std::move(entry.mapped()));
         }
     }
     std::unordered_set<const QQuickItem*> doomed;
+    doomed.reserve(items.size());
     for (const QPointer<QQuickItem>& item : items) {
         doomed.insert(item.get());
     }
@@ -269,11 +276,11 @@ void NodeStore::DeleteNodes(const std::vector<Node*>& nodes) {
 
 // Deleting a large copy, such as the round screen with its board, takes many frames' time, so it leaves the scene at
 // once and goes a few copies a frame. A copy is deleted whole, after the copies within it: deleting only part of one
-// left bindings and layouts of the rest pointing into deleted items.
+// left bindings and layouts of the rest pointing into deleted items. Its fonts are kept as it goes, not here: its
+// items hold them until then, and a full board's walk for them was 1.3 M instructions of the teardown's frame.
 void NodeStore::Bury(QQuickItem& item) {
     std::vector<QQuickItem*> copies;
-    const auto collect = [this, &copies](const auto& self, QQuickItem& current) -> void {
-        _fonts.Keep(current);
+    const auto collect = [&copies](const auto& self, QQuickItem& current) -> void {
         if (Templates::IsCopyRoot(current)) {
             copies.push_back(&current);
         }
@@ -289,7 +296,7 @@ void NodeStore::Bury(QQuickItem& item) {
     }
 }
 
-void NodeStore::KeepFontsOfTexts() {
+void NodeStore::KeepFontsOf(QQuickItem& item) {
     const auto keep = [this](const auto& self, QQuickItem& current) -> void {
         _fonts.Keep(current);
         const QList<QQuickItem*> children = current.childItems();
@@ -297,7 +304,13 @@ void NodeStore::KeepFontsOfTexts() {
             self(self, *child);
         }
     };
-    keep(keep, _canvas->Item());
+    keep(keep, item);
+}
+
+void NodeStore::KeepFontsOfTexts() {
+    KeepFontsOf(_canvas->Item());
+    // The buried copies' kinds too, as the copies within them go first.
+    KeepFontsOf(*_graveyard);
 }
 
 void NodeStore::DeleteBuried() {
@@ -309,6 +322,10 @@ void NodeStore::DeleteBuried() {
     while (!_buried.empty()) {
         const QPointer<QQuickItem> item = _buried.front();
         _buried.pop_front();
+        if (item) {
+            // The copies within it are gone already, so each item is walked once.
+            KeepFontsOf(*item);
+        }
         Templates::Get().DeleteItem(item);
         ++_deletedInTeardown;
         if (std::chrono::steady_clock::now() - start > buryingTime) {

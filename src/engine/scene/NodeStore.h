@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QQuickItem>
 
-#include <array>
 #include <deque>
 #include <unordered_map>
 
@@ -51,18 +50,19 @@ public:
 
 private:
     void StartPending();
+    /// By address only: the item may be in its destructor.
+    Node* Find(const QQuickItem* item) const;
     void OnItemLost(Node& node);
     void DeleteComponents(const std::vector<Component*>& components);
     void DeleteNodes(const std::vector<Node*>& nodes);
     void Bury(QQuickItem& item);
+    void KeepFontsOf(QQuickItem& item);
     /// The script heap's garbage and the allocator's free pages, once a large teardown is over.
     void GiveBackAfterTeardown();
 
     /// The receiver of every connection to an item, so that none outlives the store.
     std::unique_ptr<QObject> _receiver;
     std::unordered_map<const QQuickItem*, std::unique_ptr<Node>> _nodes;
-    /// Each node's two connections to its item, cut when the node goes.
-    std::unordered_map<const Node*, std::array<QMetaObject::Connection, 2>> _connections;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<Handle<Node>> _doomedNodes;
     std::vector<Handle<Component>> _doomedComponents;

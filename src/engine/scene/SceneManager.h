@@ -77,6 +77,7 @@ private:
 
     SceneOperation Enqueue(std::function<void()> change);
     void ApplyPending();
+    bool HasPending() const { return !_pending.empty(); }
     void Load(const std::string& name, LoadSceneMode mode, const Callback<Container&>& bindExtras);
     void Unload(const std::vector<Scene*>& scenes);
     void Clear();

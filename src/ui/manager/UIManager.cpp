@@ -263,10 +263,15 @@ std::shared_ptr<UIManager::LaterUI> UIManager::BeginLater(const UIBuilder& build
 }
 
 Routine UIManager::AwaitLater(UIBuilderPtr builder, std::shared_ptr<LaterUI> later) {
-    // The request's own frame was the first.
-    for (int frame = 1; frame < laterFrames && later->copy.IsPending(); ++frame) {
+    // The request's own frame was the first; it counts only if its own work left the copy some time, so that a copy
+    // asked for in a long frame is not forced in the next one.
+    int frames = laterFrames;
+    for (int frame = 1; frame < frames && later->copy.IsPending(); ++frame) {
         if (builder->_state == UIBuilder::State::Removed) {
             break;
+        }
+        if (frame == 1 && Engine::Get().HadNoSpareTime()) {
+            ++frames;
         }
         Engine::Get().WidenFrameShare(laterShare);
         co_await NextFrame();

@@ -2,6 +2,7 @@
 #include "engine/scene/Child.h"
 #include "engine/scene/CopiesInOrder.h"
 #include "engine/scene/FontKeeper.h"
+#include "engine/scene/NodeStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "foundation/json/Json.h"
@@ -12,6 +13,8 @@
 #include <QQuickItem>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace plinkary {
 namespace {
@@ -110,6 +113,64 @@ TEST_F(SceneTest, ADestroyedCopyLeavesTheSceneAtOnceAndIsDeletedLaterInnerCopies
     // The engine's end deletes what is still waiting.
     Templates::Get().Instantiate("NodeSample", Node::Create("another")).Destroy();
     Frame();
+}
+
+// A buried copy's nodes go before its items, whose signals must then reach none of them; the fonts of its texts are
+// kept as it goes, and with those of the scene's texts while it waits.
+TEST_F(SceneTest, ABuriedCopyReachesNoGoneNodeAndLeavesItsFontsKept) {
+    Node& board = Templates::Get().Instantiate("NodeSample", Node::Create("holder"));
+    // First in, so deleted last, after the rows.
+    const QPointer<QQuickItem> texts = &Templates::Get().Instantiate("FontSample", board).Item();
+    std::vector<QPointer<QQuickItem>> titles;
+    for (int i = 0; i < 300; ++i) {
+        Node& title = Templates::Get().Instantiate("NodeSample", board).Require("title");
+        title.AddComponent<Witness>();
+        titles.emplace_back(&title.Item());
+    }
+    const FontKeeper& fonts = engine.GetNodes().Fonts();
+    board.Destroy();
+    Frame();
+    diary->Take();
+
+    for (const QPointer<QQuickItem>& title : titles) {
+        if (title) {
+            title->setVisible(false);
+        }
+    }
+    EXPECT_THAT(diary->Take(), ElementsAre());
+    if (texts) {
+        engine.GetNodes().KeepFontsOfTexts();
+        EXPECT_EQ(fonts.Size(), 5U);
+    }
+    for (int frame = 0; texts && frame < 1000; ++frame) {
+        Frame();
+    }
+    EXPECT_FALSE(texts);
+    EXPECT_TRUE(std::ranges::none_of(titles, [](const auto& title) { return bool(title); }));
+    EXPECT_EQ(fonts.Size(), 5U);
+    EXPECT_THAT(diary->Take(), ElementsAre());
+}
+
+// Stacked on a frame whose own work has taken the usual share, a wider one would make it longer still; a scene's
+// change, behind its cover, may take it.
+TEST_F(SceneTest, AWiderShareGoesOnlyToAFrameWhoseOwnWorkLeftSomeTime) {
+    engine.Scenes().Register("Play", [](Scene&) {});
+    const Owner owner;
+    bool busy = false;
+    engine.onFrameEnd.Connect(&owner, [&] {
+        engine.WidenFrameShare(std::chrono::milliseconds(50));
+        if (busy) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    Frame();
+    EXPECT_FALSE(engine.HadNoSpareTime());
+    busy = true;
+    Frame();
+    EXPECT_TRUE(engine.HadNoSpareTime());
+    engine.Scenes().LoadScene("Play");
+    Frame();
+    EXPECT_FALSE(engine.HadNoSpareTime());
 }
 
 TEST_F(SceneTest, ALargeTeardownOnceOverCollectsTheScriptHeapsGarbage) {

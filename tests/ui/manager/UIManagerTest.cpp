@@ -6,6 +6,8 @@
 #include "ui/manager/UIDependency.h"
 #include "ui/transitions/SkipTransition.h"
 
+#include <thread>
+
 namespace plinkary {
 namespace {
 
@@ -143,6 +145,24 @@ TEST_F(UIRequests, AUiMadeLaterComesWithinItsFramesOrGoesUnmade) {
         EXPECT_TRUE(CanTap("button"));
         Ui().ForceHide(shown);
     }
+}
+
+// Asked for in a frame whose own work left its copy no time, it is given a frame more, and no more than that.
+TEST_F(UIRequests, AUiMadeLaterAskedForInALongFrameComesAFrameLaterAtMost) {
+    Data().Add<ProbeScreen>("Slow", UIStyle::Screen().MadeLater(), "SlowProbeScreen");
+    const Owner owner;
+    UIBuilderPtr builder;
+    Engine::Get().onFrameEnd.Connect(&owner, [&] {
+        if (!builder) {
+            builder = Ui().Show("Slow", "!");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    RunFrames(3);
+    EXPECT_TRUE(Ui().FindUI(builder) || Templates::Get().IsIncubating());
+    RunFrames(1);
+    EXPECT_TRUE(Ui().FindUI(builder));
+    EXPECT_THAT(Told(), ElementsAre("Slow show!", "Slow setup!", "Slow entered!"));
 }
 
 // A UI made later waits inactive until it joins the stack, so its components enable before its show and start after
