@@ -13,6 +13,8 @@
 #include "round/match/UserMatch.h"
 #include "round/tutorial/FTUESystem.h"
 
+#include <utility>
+
 namespace plinkary {
 
 namespace {
@@ -33,16 +35,22 @@ Routine BotTurns::KeepChecking(Seconds firstCheckAfter) {
     co_await WaitForSeconds(firstCheckAfter);
     for (;;) {
         check();
+        if (std::exchange(_isListStale, false)) {
+            // The menu builds its list of matches again on this: a frame later, as the turns filled this one.
+            co_await NextFrame();
+            _manager.onFetchSuccess.Emit();
+        }
         co_await WaitForSeconds(checkInterval);
     }
 }
 
-void BotTurns::CheckBotMatches() const {
+void BotTurns::CheckBotMatches() {
     const GameData::SaveOnceEach saves(*_gameData);
     // A copy: each turn reorders the stored list.
     const std::vector<MatchPtr> matches = _manager.userMatch()->matches;
     for (const MatchPtr& match : matches) {
-        if (const MatchPtr played = IsDue(*match) ? PlayTurn(match) : nullptr) {
+        if (const MatchPtr played = IsDue(*match) ? Store(match) : nullptr) {
+            _isListStale = true;
             onTurnPlayed.Emit(played);
         }
     }
@@ -61,6 +69,14 @@ bool BotTurns::IsDue(const MatchData& match) const {
 }
 
 MatchPtr BotTurns::PlayTurn(const MatchPtr& match) const {
+    MatchPtr played = Store(match);
+    if (played) {
+        _manager.onFetchSuccess.Emit();
+    }
+    return played;
+}
+
+MatchPtr BotTurns::Store(const MatchPtr& match) const {
     // The turn counts the same round in the statistics several times over.
     const GameData::SaveOnceEach saves(*_gameData);
     MatchPtr played = _manager.autoPlayer().CreateOpponentTurn(match);
@@ -69,7 +85,6 @@ MatchPtr BotTurns::PlayTurn(const MatchPtr& match) const {
     }
     _manager.ProcessSync(match, played);
     _manager.SaveUserMatch();
-    _manager.onFetchSuccess.Emit();
     return played;
 }
 

@@ -32,8 +32,10 @@ public:
 
 private:
     Routine KeepChecking(Seconds firstCheckAfter);
-    void CheckBotMatches() const;
+    void CheckBotMatches();
     bool IsDue(const MatchData& match) const;
+    /// `PlayTurn` without telling the listeners of fetched matches.
+    MatchPtr Store(const MatchPtr& match) const;
 
     Inject<PVGameDatabase> _database{this};
     Inject<UserInfoManager> _userInfoManager{this};
@@ -41,6 +43,8 @@ private:
     Inject<GameData> _gameData{this};
     Inject<BotAIResponseHandler> _responseHandler{this};
     MatchManager& _manager;
+    /// Turns were played by the last check, and the listeners of fetched matches have yet to hear of them.
+    bool _isListStale = false;
 };
 
 } // namespace plinkary

@@ -45,14 +45,17 @@ void HeaderUI::OnHide(const Param&) {
     _titled.clear();
 }
 
+// Read from the template once: the set-up's wait asks about every screen at each frame that the menu shows, and each
+// read of the list through the template cost a third of a million instructions.
 std::optional<std::string> HeaderUI::TitleKeyOf(const std::string& name) const {
-    const Json items = GetNode().Get<Json>("items");
-    for (const Json& item : items) {
-        if (item.value("name", "") == name) {
-            return item.value("translationKey", "");
+    if (!_titleKeys) {
+        _titleKeys.emplace();
+        for (const Json& item : GetNode().Get<Json>("items")) {
+            _titleKeys->emplace_back(item.value("name", ""), item.value("translationKey", ""));
         }
     }
-    return std::nullopt;
+    const auto found = std::ranges::find(*_titleKeys, name, &std::pair<std::string, std::string>::first);
+    return found == _titleKeys->end() ? std::nullopt : std::optional(found->second);
 }
 
 Routine HeaderUI::WaitSetup() {

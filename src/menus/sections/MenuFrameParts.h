@@ -8,6 +8,11 @@
 #include "ui/rewards/RewardDialogEntry.h"
 #include "ui/screens/BaseScreen.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace plinkary {
 
 class AdvertisementManager;
@@ -44,6 +49,8 @@ private:
     Child<Label> _txtHeader{this, "txtHeader"};
     Child<Animator> _anim{this, "animator"};
 
+    /// The screens of `items` with their title keys, in the template's order.
+    mutable std::optional<std::vector<std::pair<std::string, std::string>>> _titleKeys;
     UIBuilderPtr _currentBuilder;
     /// The titled screens still shown, newest last.
     std::vector<UIBuilderPtr> _titled;

@@ -94,6 +94,21 @@ TEST_F(MatchManagerTest, ANewPlayerBeatsTheirFirstBotInFiveRoundsWithoutTheBacke
     EXPECT_EQ(Saved<UserStatistic>().statistic->playedRound, 5);
 }
 
+// The menu's list is built again when the matches are fetched, and a bot's check tells the same listeners of the turns
+// it stored, once they are stored.
+TEST_F(MatchManagerTest, ABotsCheckTellsTheListenersOfFetchedMatchesOfTheTurnItStored) {
+    const std::string id = Challenge(AIBot(), 30);
+    PlayTurn(id, 30);
+    PickUpPhone("Ada", TimeSpan::FromMinutes(3));
+    const Owner listener;
+    std::vector<std::size_t> roundsHeard;
+    Matches().onFetchSuccess.Connect(&listener, [&] { roundsHeard.push_back(Match(id).rounds.size()); });
+    Wait(5s);
+    ASSERT_EQ(Match(id).rounds.size(), 3U) << "the bot has played";
+    ASSERT_FALSE(roundsHeard.empty());
+    EXPECT_EQ(roundsHeard.back(), 3U);
+}
+
 // Saves write their text straight from the records rather than through a value; a match in play, with every kind of
 // member that rounds, bots and bonuses leave, must come out byte for byte as the records' value dumps.
 TEST_F(MatchManagerTest, EveryRecordOfAMatchInPlayIsWrittenAsItsValueDumps) {
