@@ -1,9 +1,11 @@
 #include "engine/scene/NodeStore.h"
 
+#include "engine/Engine.h"
 #include "engine/ThreadPool.h"
 #include "engine/scene/Child.h"
 #include "engine/scene/ChildOnUse.h"
 #include "engine/scene/Templates.h"
+#include "engine/window/Input.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -23,6 +25,8 @@ constexpr std::chrono::microseconds buryingTime{1500};
 constexpr int largeTeardown = 200;
 /// Frames that the heap waits for whatever fills in after a large teardown.
 constexpr int giveBackWait = 60;
+/// Copies after which the script heap collects in the next quiet frame, well before its own collection would come.
+constexpr int collectAheadCopies = 40;
 
 template <class... Args>
 void CallGuarded(Component& component, void (Component::*hook)(Args...), Args... args) {
@@ -341,12 +345,15 @@ void NodeStore::DeleteBuried() {
 // time, and a collection in the middle of what comes next would cost one of its frames: the script heap then collects
 // in its own time.
 void NodeStore::GiveBackAfterTeardown() {
+    const int made = Templates::Get().CopiesMade();
+    const bool madeThisFrame = std::exchange(_copiesAtFrameEnd, made) != made;
     if (std::exchange(_trimDue, false)) {
         ThreadPool::Run(ThreadPool::GiveBackFreeMemory);
         return;
     }
     if (_deletedInTeardown < largeTeardown) {
         _deletedInTeardown = 0;
+        CollectAhead(madeThisFrame);
         return;
     }
     const bool quiet = !Templates::Get().IsIncubating();
@@ -357,9 +364,27 @@ void NodeStore::GiveBackAfterTeardown() {
     _framesSinceTeardown = 0;
     if (quiet) {
         Templates::Get().Qml().collectGarbage();
+        _copiesAtCollection = Templates::Get().CopiesMade();
         // In the next frame: the worker holds the heap while it gives pages back, and this one has had the collection.
         _trimDue = true;
     }
+}
+
+// The heap collects by itself when an allocation finds it full, which is most often in a frame that makes copies, such
+// as an answer's row: with a round's board behind it the collection took 5-8 ms, in the frame that already made the
+// row. Collected in a frame that made nothing and did little, it costs the same, alone. A touch is not little: finding
+// what it lands on walks every item of such a board.
+void NodeStore::CollectAhead(bool madeThisFrame) {
+    const Input& input = Input::Get();
+    const bool down = input.IsPointerDown() || input.WasPointerPressed();
+    const bool touched = std::exchange(_pointerWasDown, down) || down;
+    Templates& templates = Templates::Get();
+    if (madeThisFrame || touched || templates.CopiesMade() - _copiesAtCollection < collectAheadCopies ||
+        templates.IsIncubating() || Engine::Get().FrameTimeLeft() == std::chrono::microseconds{}) {
+        return;
+    }
+    templates.Qml().collectGarbage();
+    _copiesAtCollection = templates.CopiesMade();
 }
 
 void NodeStore::Clear() {

@@ -59,6 +59,8 @@ private:
     void KeepFontsOf(QQuickItem& item);
     /// The script heap's garbage and the allocator's free pages, once a large teardown is over.
     void GiveBackAfterTeardown();
+    /// The script heap's garbage, in a quiet frame once many copies have been made since the last collection.
+    void CollectAhead(bool madeThisFrame);
 
     /// The receiver of every connection to an item, so that none outlives the store.
     std::unique_ptr<QObject> _receiver;
@@ -75,6 +77,10 @@ private:
     int _deletedInTeardown = 0;
     int _framesSinceTeardown = 0;
     bool _trimDue = false;
+    /// Of `Templates::CopiesMade`, at the last frame's end and at the last collection.
+    int _copiesAtFrameEnd = 0;
+    int _copiesAtCollection = 0;
+    bool _pointerWasDown = false;
     /// Held with the store, which ends before the application does, as a font must.
     FontKeeper _fonts;
 };

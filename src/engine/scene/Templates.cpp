@@ -279,6 +279,7 @@ Node& Templates::Instantiate(std::string_view name, Node& parent, const std::fun
 
 Node& Templates::Adopt(QQuickItem& item, std::string_view name, Node& parent,
                        const std::function<void(Node&)>& attach) {
+    ++_copiesMade;
     item.setProperty(copyRoot, true);
     item.setParent(&parent.Item());
     item.setParentItem(&parent.Item());

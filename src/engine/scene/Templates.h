@@ -78,6 +78,8 @@ public:
     bool IsIncubating() const;
     /// Whether a hurried copy is on its way.
     bool IsHurried() const;
+    /// Copies made so far, at once or later.
+    int CopiesMade() const { return _copiesMade; }
 
     /// For engine code only.
     QQmlEngine& Qml() { return *_qml; }
@@ -111,6 +113,7 @@ private:
     bool _deleting = false;
     /// Frames in a row in which copies made when idle waited, and no other copy was on its way.
     int _quietFrames = 0;
+    int _copiesMade = 0;
 };
 
 /// A copy of a template with a `T` on its root. By default the template is named like the class.

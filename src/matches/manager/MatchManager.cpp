@@ -244,12 +244,18 @@ void MatchManager::SaveResult(MatchData& match, RoundData& round, std::vector<An
 }
 
 void MatchManager::ProcessSubmitAnswer(MatchPtr match, RoundPtr round) {
-    GetUserMatch(match->id)->myLastUpdatTime = DeviceClock::Now();
+    const auto shown = GetUserMatch(match->id);
+    shown->myLastUpdatTime = DeviceClock::Now();
+    // A turn that ends the match marks the end in the same save: both must land before anyone hears of either, and
+    // a second write of the whole list cost the last round's end as much again.
+    const bool ends = round->isOver() && match->isOver() && !std::exchange(shown->completionReported, true);
     SaveUserMatch();
 
     if (round->isOver()) {
         onCompleteRound.Emit(match, round);
-        InvokeCompleteMatch(match);
+        if (ends) {
+            ReportCompleteMatch(match);
+        }
     }
     onCompleteTurn.Emit(match, round);
 
@@ -278,6 +284,10 @@ void MatchManager::InvokeCompleteMatch(MatchPtr match) {
         return;
     }
     SaveUserMatch();
+    ReportCompleteMatch(match);
+}
+
+void MatchManager::ReportCompleteMatch(const MatchPtr& match) {
     onCompleteMatch.Emit(match);
     MatchEvents::Get().OnMatchCompleted.Emit();
     _gameEvent->Track(GameEvent::Game::Complete_Match, match);

@@ -123,6 +123,8 @@ private:
 
     bool IsPlaying(const MatchData& match, bool checkVersion) const;
     MatchPtr AddNewMatch(MatchPtr match, const std::string& categoryId);
+    /// Once the end is marked as reported and saved.
+    void ReportCompleteMatch(const MatchPtr& match);
 
     Inject<GameData> _gameData{this};
     Inject<PVGameDatabase> _database{this};

@@ -5,9 +5,11 @@
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/window/Input.h"
 #include "foundation/json/Json.h"
 #include "support/TestLog.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -188,6 +190,48 @@ TEST_F(SceneTest, ALargeTeardownOnceOverCollectsTheScriptHeapsGarbage) {
         Frame();
     }
     EXPECT_FALSE(garbage);
+}
+
+// Copies made by the dozen lead to a collection of the script heap in the next frame that makes none and has no touch
+// to find a place for, rather than leaving it to come in a later frame that makes some; a few copies lead to none.
+TEST_F(SceneTest, ManyCopiesLeadToACollectionInTheNextQuietFrame) {
+    Node& holder = Node::Create("holder");
+    const auto garbageAfter = [&](int copies) {
+        for (int i = 0; i < copies; ++i) {
+            Templates::Get().Instantiate("NodeSample", holder);
+        }
+        // Made after the copies, so that no collection their making set off can have taken it.
+        auto* const unreachable = new QObject;
+        Templates::Get().Qml().newQObject(unreachable);
+        return QPointer<QObject>(unreachable);
+    };
+    const auto frame = [&] {
+        Frame();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    const QPointer<QObject> garbage = garbageAfter(60);
+    frame();
+    EXPECT_TRUE(garbage) << "collected in the frame that made the copies";
+    frame();
+    EXPECT_FALSE(garbage);
+
+    const QPointer<QObject> touched = garbageAfter(60);
+    frame();
+    Input::Get().ReportPointer({500, 500}, true);
+    frame();
+    frame();
+    Input::Get().ReportPointer({500, 500}, false);
+    frame();
+    EXPECT_TRUE(touched) << "collected under a touch or as it came up";
+    frame();
+    EXPECT_FALSE(touched);
+
+    const QPointer<QObject> little = garbageAfter(5);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_TRUE(little);
 }
 
 TEST_F(SceneTest, TheFontKeeperHoldsOneFontOfEachKindThatTextsAndFieldsUsed) {

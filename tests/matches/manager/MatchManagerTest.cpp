@@ -13,6 +13,7 @@
 #include "matches/bots/BotAIConfig.h"
 #include "matches/bots/BotConfig.h"
 #include "matches/bots/BotRotation.h"
+#include "matches/play/BackupMatchPlaying.h"
 #include "matches/versions/VersionConfig.h"
 #include "round/match/LocalPlayer.h"
 #include "round/match/UserMatch.h"
@@ -107,6 +108,51 @@ TEST_F(MatchManagerTest, ABotsCheckTellsTheListenersOfFetchedMatchesOfTheTurnItS
     ASSERT_EQ(Match(id).rounds.size(), 3U) << "the bot has played";
     ASSERT_FALSE(roundsHeard.empty());
     EXPECT_EQ(roundsHeard.back(), 3U);
+}
+
+// The turn that ends a match marks its end in the same save, so the list is written once in that frame, and the end
+// is counted once, even when the game over comes to report it after a restart.
+TEST_F(MatchManagerTest, TheTurnThatEndsAMatchIsWrittenOnceAndItsEndCountedOnce) {
+    const float winRate = Saved<UserStatistic>().statistic->playerSkills.avgRoundWon;
+    const Profile bot = *Table<BotAIConfig>().GetRandomBotByPlayerWinRate(winRate)->profile;
+    constexpr int eightCommonAnswers = 80;
+    const std::string id = Challenge(bot, eightCommonAnswers);
+    for (int pair = 0; pair < 2; ++pair) {
+        PlayTurn(id, eightCommonAnswers);
+        ComeBackAfter(3);
+        if (pair == 0) {
+            PlayTurn(id, eightCommonAnswers);
+        }
+    }
+    ASSERT_FALSE(Match(id).isOver());
+
+    int writes = 0;
+    int reportsInTheSameFrame = 0;
+    const Owner listener;
+    Matches().onCompleteMatch.Connect(&listener, [&](const MatchPtr&) {
+        EXPECT_TRUE(Saved<UserMatch>().FindUserMatch(id)->completionReported);
+        ++reportsInTheSameFrame;
+    });
+    {
+        const Files::ScopedFault counting([&](Files::Operation operation, const std::filesystem::path& path) {
+            writes += operation == Files::Operation::Rename && path.filename() == "UserMatch.dat";
+            return false;
+        });
+        const MatchPtr match = Matches().FindMatch(id);
+        AnswerViewModel answer;
+        answer.state = AnswerViewModel::State::correct;
+        answer.score = eightCommonAnswers;
+        Service<BackupMatchPlaying>().CommitTurn(match, {answer}, {}, 45);
+    }
+    ASSERT_TRUE(Match(id).isOver());
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(reportsInTheSameFrame, 1);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
+
+    ComeBackAfter(0);
+    Matches().InvokeCompleteMatch(Matches().FindMatch(id));
+    EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
+    EXPECT_EQ(Saved<UserStatistic>().statistic->losses, 0);
 }
 
 // Saves write their text straight from the records rather than through a value; a match in play, with every kind of
