@@ -8,6 +8,7 @@
 #include "engine/scene/NodeStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/FailedWrites.h"
 
 #include <utility>
 
@@ -157,6 +158,8 @@ void Engine::SetPaused(bool paused) {
     onPause.Emit(paused);
     if (paused) {
         RememberFonts();
+        // A hidden game may be ended without a word: what the pause saved goes in place first.
+        FailedWrites::Get().WaitForWrites();
     }
 }
 

@@ -264,6 +264,8 @@ void GameData::DeleteLeftoverFiles() {
 
 // A profile saved record by record is a folder; one saved whole is a file. Both count, once each.
 std::vector<std::string> GameData::GetProfileNames() const {
+    // A profile's first save may not be in place yet.
+    FailedWrites::Get().WaitForWrites();
     std::vector<std::string> names;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(ProfilesFolder(), error)) {

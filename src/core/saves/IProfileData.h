@@ -22,8 +22,9 @@ public:
     PV_RECORD(IProfileData, ())
     PV_RECORD_TRAITS(ProfileRecord)
 
-    /// Writes the record's file at once. False when the disk refused it: the bytes are then kept and written as soon
-    /// as it takes them, and the last good file stays until then.
+    /// Hands the record's bytes over at once; the file goes in place on the writing thread, in the order of the saves.
+    /// False when the disk has said that it is full: what it refuses is kept and written as soon as it takes it, and
+    /// the last good file stays until then.
     virtual bool Save();
 };
 

@@ -233,6 +233,8 @@ void SaveFiles::Supersede(const fs::path& path) {
     _waiting.erase(path);
     _changed.wait(lock, [&] { return _writing != path; });
     _failedInBackground.erase(path);
+    // Told as written later, it would drop the newer write from what waits or is kept.
+    _writtenInBackground.erase(path);
 }
 
 void SaveFiles::CollectBackground() {

@@ -30,7 +30,8 @@ public:
     /// restarts until `ForgetLoss`.
     bool IsLost(const std::filesystem::path& path) const { return _lost.contains(path); }
     void ForgetLoss(const std::filesystem::path& path);
-    /// `record` points at the slot's own type. True when the file is on the disk now; otherwise the bytes are kept.
+    /// `record` points at the slot's own type. The bytes go to `FailedWrites`, which puts the file in place on its
+    /// writing thread; false when the disk has said that it is full.
     /// Bytes that this store last put in place, and that nothing has replaced since, are not written again.
     bool Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for

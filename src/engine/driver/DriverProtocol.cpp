@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/json/Json.h"
 #include "foundation/text/Strings.h"
 
@@ -80,7 +81,10 @@ void DriverProtocol::Serve(std::istream& input, std::ostream& output) {
             line.pop_back();
         }
         if (!IsBlank(line)) {
-            output << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            Json answer = Answer(line);
+            // An answer finds the game at rest, as a kill would leave it: what it wrote is in place.
+            FailedWrites::Get().WaitForWrites();
+            output << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <system_error>
 
 namespace plinkary {
@@ -103,14 +104,17 @@ bool FailedWrites::Replace(const std::filesystem::path& file, std::string bytes,
         _collected->emplace_back(file, std::move(kept));
         return true;
     }
-    // The journal must never finish a file with bytes older than its newest.
-    if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
-        journaled->second = kept;
-        if (!WriteJournal(_journaled)) {
-            _journaled.erase(file);
-            WriteJournal(_journaled);
-        }
-    }
+    KeepJournalNewest(file, kept);
+    _latestWrite[file] = ++_writes;
+    _kept.erase(file);
+    // Real work, for which a virtual clock stands still.
+    _replacements.Add(file, {.number = _latestWrite[file], .bytes = std::move(kept.bytes), .withCopy = withCopy},
+                      Engine::Get().BeginRealWork());
+    return !_full;
+}
+
+bool FailedWrites::ReplaceNow(const std::filesystem::path& file, Entry kept) {
+    KeepJournalNewest(file, kept);
     if (TryWrite(file, kept)) {
         _kept.erase(file);
         Written();
@@ -119,6 +123,17 @@ bool FailedWrites::Replace(const std::filesystem::path& file, std::string bytes,
     }
     _kept.insert_or_assign(file, std::move(kept));
     return false;
+}
+
+// The journal must never finish a file with bytes older than its newest.
+void FailedWrites::KeepJournalNewest(const std::filesystem::path& file, const Entry& kept) {
+    if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
+        journaled->second = kept;
+        if (!WriteJournal(_journaled)) {
+            _journaled.erase(file);
+            WriteJournal(_journaled);
+        }
+    }
 }
 
 void FailedWrites::OpenJournal(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -167,6 +182,8 @@ void FailedWrites::OpenJournal(const std::filesystem::path& file, const std::fil
 }
 
 bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes) {
+    // What came before them goes in place first, and the caller hears whether these are in place now.
+    WaitForWrites();
     std::map<std::filesystem::path, Entry> journaled = _journaled;
     for (const auto& [file, entry] : writes) {
         journaled.insert_or_assign(file, entry);
@@ -178,7 +195,7 @@ bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, En
         }
         bool written = true;
         for (auto& [file, entry] : writes) {
-            written = Replace(file, std::move(entry.bytes), entry.withCopy) && written;
+            written = ReplaceNow(file, std::move(entry)) && written;
         }
         return written;
     }
@@ -228,8 +245,9 @@ bool FailedWrites::WriteJournal(const std::map<std::filesystem::path, Entry>& jo
 }
 
 void FailedWrites::CloseJournalIfLanded() {
-    if (_journaled.empty() ||
-        std::ranges::any_of(_journaled, [this](const auto& entry) { return _kept.contains(entry.first); })) {
+    if (_journaled.empty() || std::ranges::any_of(_journaled, [this](const auto& entry) {
+            return _kept.contains(entry.first) || _replacements.IsWaiting(entry.first);
+        })) {
         return;
     }
     _journaled.clear();
@@ -252,6 +270,8 @@ bool FailedWrites::Append(const std::filesystem::path& file, std::string_view by
 }
 
 void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
+    // Its writer may put newer bytes in place at once, which an older write must not follow.
+    _replacements.Cancel(file);
     _latestWrite[file] = ++_writes;
     _kept.erase(file);
     // Whoever writes it now writes newer bytes, or none.
@@ -264,7 +284,12 @@ void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
     }
 }
 
-std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file) const {
+std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file) {
+    if (std::optional<std::string> waiting = _replacements.Waiting(file)) {
+        return waiting;
+    }
+    // One that the writing thread has just been refused is kept from here on.
+    TakeRefusedSyncs();
     const auto kept = _kept.find(file);
     if (kept == _kept.end() || kept->second.append) {
         return std::nullopt;
@@ -273,6 +298,7 @@ std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file)
 }
 
 void FailedWrites::Retry() {
+    WaitForWrites();
     _nextRetry = Time::RealtimeSinceStartup() + retryInterval;
     bool wroteAny = false;
     for (auto kept = _kept.begin(); kept != _kept.end();) {
@@ -289,7 +315,13 @@ void FailedWrites::Retry() {
     }
 }
 
+void FailedWrites::WaitForWrites() {
+    _replacements.Wait();
+    TakeRefusedSyncs();
+}
+
 void FailedWrites::WaitForSyncs() {
+    WaitForWrites();
     _syncs.Wait();
     TakeRefusedSyncs();
 }
@@ -302,6 +334,7 @@ void FailedWrites::LoseKept() {
 }
 
 bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
+    _replacements.Wait();
     const std::uint64_t number = _latestWrite[file] = ++_writes;
     try {
         if (kept.append) {
@@ -325,7 +358,9 @@ bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
 }
 
 void FailedWrites::TakeRefusedSyncs() {
-    for (DiskSyncs::Refusal& refusal : _syncs.TakeRefusals()) {
+    std::vector<DiskSyncs::Refusal> refusals = _replacements.TakeRefusals();
+    std::ranges::move(_syncs.TakeRefusals(), std::back_inserter(refusals));
+    for (DiskSyncs::Refusal& refusal : refusals) {
         if (_latestWrite[refusal.file] != refusal.write.number) {
             continue;
         }
@@ -334,10 +369,15 @@ void FailedWrites::TakeRefusedSyncs() {
         } catch (const std::exception& error) {
             Failed(refusal.file, error);
         } catch (...) {
-            Failed(refusal.file, std::runtime_error("The disk refused a sync"));
+            Failed(refusal.file, std::runtime_error("The disk refused a write"));
         }
         _kept.insert_or_assign(refusal.file,
                                Entry{.bytes = std::move(refusal.write.bytes), .withCopy = refusal.write.withCopy});
+    }
+    const auto landed = _replacements.TakeLanded();
+    if (std::ranges::any_of(landed, [this](const auto& write) { return _latestWrite[write.file] == write.number; })) {
+        Written();
+        CloseJournalIfLanded();
     }
 }
 

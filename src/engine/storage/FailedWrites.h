@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/DiskReplacements.h"
 #include "engine/storage/DiskSyncs.h"
 #include "engine/storage/InPlaceFile.h"
 #include "foundation/Owner.h"
@@ -21,8 +22,11 @@ namespace plinkary {
 /// Every file the game writes goes through here, so that a disk that refuses a write loses nothing and throws nothing
 /// into the frame loop: the bytes are kept, in memory, and tried again every few seconds until the disk takes them or
 /// a newer write of the same file replaces them. Whoever finds the disk full, the player hears of it once.
-/// A replaced file is in place, for every reader and for the next start after a kill, when a write returns; the wait
-/// for the disk happens on a thread of its own, and what the disk refuses there is kept here at the end of a frame.
+/// A file replaced whole goes in place on a thread of its own, in the order of the writes, and its wait for the disk
+/// on another: a frame waits for neither. What the disk refuses there is kept here at the end of a frame. `Kept` has
+/// the newest bytes of a file until they are in place, for every reader that must see them; a kill keeps the writes
+/// that are in place, and a pause of the game waits for them all. Writes that land together, and what they must not
+/// overtake, go in place before `Together::Commit` answers.
 /// Main thread only; it lasts through reboots, so that a new save store still reads what the disk has not taken.
 class FailedWrites final : public Owner {
 public:
@@ -65,8 +69,8 @@ public:
     /// Whether this process has opened the journal, and so finished what an earlier run left in it.
     bool IsJournalOpen() const { return _journal != nullptr; }
 
-    /// Replaces the file whole, with a checked copy beside it where asked. True when the file holds the bytes now;
-    /// otherwise they are kept.
+    /// Replaces the file whole, with a checked copy beside it where asked, on the writing thread; what the disk refuses
+    /// there is kept. False when the disk has said that it is full and nothing has got through since.
     bool Replace(const std::filesystem::path& file, std::string bytes, bool withCopy = false);
     /// Adds to the end of the file. True when it is on the disk now; otherwise it is kept behind what is already kept.
     bool Append(const std::filesystem::path& file, std::string_view bytes);
@@ -74,8 +78,8 @@ public:
     void Refused(const std::filesystem::path& file, const std::exception& error) { Failed(file, error); }
     /// The writer put the file on the disk itself, or no longer wants it: nothing kept for it is written.
     void Forget(const std::filesystem::path& file, bool written = false);
-    /// What is kept to replace the file with, for a reader that must see the newest bytes.
-    std::optional<std::string> Kept(const std::filesystem::path& file) const;
+    /// What is kept or waits to replace the file with, for a reader that must see the newest bytes.
+    std::optional<std::string> Kept(const std::filesystem::path& file);
 
     /// The disk said it had no room, and nothing has got through since.
     bool IsFull() const { return _full; }
@@ -86,6 +90,8 @@ public:
     void Retry();
     /// Tries what is kept at the end of this frame, for whoever has just made room.
     void RetrySoon() { _nextRetry = {}; }
+    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused.
+    void WaitForWrites();
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
@@ -102,10 +108,14 @@ private:
         bool withCopy = false;
     };
 
-    /// The bytes of a file written whole go on with its sync.
+    /// Writes now, after what waits on the writing thread; the bytes of a file written whole go on with its sync.
     bool TryWrite(const std::filesystem::path& file, Entry& kept);
-    /// Keeps the writes whose sync the disk refused, unless the file has been written or forgotten since.
+    /// `Replace` in the frame, for writes whose caller must know whether they are in place.
+    bool ReplaceNow(const std::filesystem::path& file, Entry kept);
+    /// Keeps the writes that the disk refused, unless the file has been written or forgotten since, and tells of
+    /// those that landed.
     void TakeRefusedSyncs();
+    void KeepJournalNewest(const std::filesystem::path& file, const Entry& kept);
     void Failed(const std::filesystem::path& file, const std::exception& error);
     void Written();
     /// Writes what is collected, through the journal where it holds it.
@@ -131,6 +141,8 @@ private:
     /// What the journal holds: the newest bytes of files written together, until each of them is on the disk.
     std::map<std::filesystem::path, Entry> _journaled;
     DiskSyncs _syncs;
+    /// After `_syncs`, which it hands its files to, so that it goes first.
+    DiskReplacements _replacements{_syncs};
 };
 
 /// Whether an error says that the disk, or the user's share of it, is full.

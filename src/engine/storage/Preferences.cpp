@@ -96,6 +96,11 @@ void KeyValueStore::MarkChanged() {
 }
 
 void KeyValueStore::Load() {
+    // What the disk has not taken yet is newer than what it holds.
+    if (const auto kept = FailedWrites::Get().Kept(_file)) {
+        Take(nlohmann::json::parse(*kept, nullptr, false));
+        return;
+    }
     std::error_code error;
     const bool present = std::filesystem::symlink_status(_file, error).type() != std::filesystem::file_type::not_found;
     const auto text = present ? Files::TryRead(_file) : std::nullopt;
@@ -115,6 +120,13 @@ void KeyValueStore::Load() {
     // gains its copy.
     if (copy != text) {
         MarkChanged();
+    }
+    Take(document);
+}
+
+void KeyValueStore::Take(const nlohmann::json& document) {
+    if (!document.is_object()) {
+        return;
     }
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) {

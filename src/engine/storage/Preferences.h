@@ -2,6 +2,8 @@
 
 #include "foundation/Owner.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,6 +42,8 @@ private:
     void Write(std::string_view key, Value value);
     void MarkChanged();
     void Load();
+    /// The values of a document that is an object; anything else holds none.
+    void Take(const nlohmann::json& document);
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;

@@ -33,8 +33,14 @@ protected:
     }
     static fs::path GlobalFile() { return Folders::PersistentData() / "Global.dat"; }
 
-    static std::string TextIn(const fs::path& file) { return Cipher().Decrypt(Files::Read(file)); }
+    /// Saves go in place on the writing thread; what looks at the disk, or changes it behind the store, waits for them.
+    static void Landed() { FailedWrites::Get().WaitForWrites(); }
+    static std::string TextIn(const fs::path& file) {
+        Landed();
+        return Cipher().Decrypt(Files::Read(file));
+    }
     static void Put(const fs::path& file, const std::string& text) {
+        Landed();
         Files::WriteAtomically(file, Cipher().Encrypt(text));
     }
     static Files::ScopedFault Failing(Operation failing) {
@@ -45,6 +51,7 @@ protected:
     static void SaveVersion(int version) {
         Version() = version;
         Record<UserBrainCloud>().Save();
+        Landed();
     }
     static bool& Agreed() { return Saves().GetGlobalData<GlobalGDPR>()->agreedGDPR; }
 
@@ -60,6 +67,7 @@ protected:
         Agreed() = true;
         Saves().SaveProfileData();
         Saves().SaveGlobalData(true);
+        Landed();
         return Saves().GetProfileAsJson();
     }
     static std::vector<fs::path> EveryFile() {
@@ -261,13 +269,11 @@ TEST_F(GameDataTest, ARefusedSaveLeavesTheLastGoodFileAndIsWrittenWhenTheDiskTak
         {
             const auto fault = Failing(step);
             Version() = version;
-            if (step == Operation::Sync) {
-                // The file holds the bytes, and a kill would not take them; the refusal comes from the syncing thread.
-                EXPECT_TRUE(Record<UserBrainCloud>().Save());
-                FailedWrites::Get().WaitForSyncs();
-                EXPECT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
-            } else {
-                EXPECT_FALSE(Record<UserBrainCloud>().Save());
+            // The refusal comes from the writing thread, or from the syncing thread once the file holds the bytes.
+            EXPECT_TRUE(Record<UserBrainCloud>().Save());
+            FailedWrites::Get().WaitForSyncs();
+            EXPECT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
+            if (step != Operation::Sync) {
                 FailedWrites::Get().Retry();
                 EXPECT_THAT(TextIn(FileOf("UserBrainCloud")), testing::HasSubstr(R"("dataVersion":1,)"));
             }
@@ -323,7 +329,11 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
         Version() = version;
         Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
     }
-    SaveVersion(100);
+    // Saved while the store's thread may still be writing an older one, and collected by the next save before the
+    // newer one is in place.
+    Version() = 100;
+    Record<UserBrainCloud>().Save();
+    Saves().SaveProfileData<UserInventory>();
     Reload();
     EXPECT_EQ(Version(), 100);
 
@@ -354,10 +364,16 @@ TEST_F(GameDataTest, ASaveOfWhatTheFileHoldsNeedsNoDiskAndAnythingElseIsWrittenO
         EXPECT_TRUE(Record<UserBrainCloud>().Save());
         EXPECT_EQ(asked, 0) << "the file and its copy hold these bytes already";
         Version() = 2;
-        EXPECT_FALSE(Record<UserBrainCloud>().Save());
+        Record<UserBrainCloud>().Save();
+        Landed();
+        EXPECT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
         // The refused bytes wait to be written, so the file's own are written again too, and refused.
         Version() = 1;
-        EXPECT_FALSE(Record<UserBrainCloud>().Save());
+        asked = 0;
+        Record<UserBrainCloud>().Save();
+        Landed();
+        EXPECT_GT(asked, 0);
+        EXPECT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
     }
     FailedWrites::Get().Retry();
     FailedWrites::Get().WaitForSyncs();
@@ -384,6 +400,7 @@ TEST_F(GameDataTest, ASaveOfWhatTheFileHoldsNeedsNoDiskAndAnythingElseIsWrittenO
         ASSERT_TRUE(FailedWrites::Get().Kept(FileOf("UserBrainCloud")));
         asked = 0;
         EXPECT_TRUE(Record<UserBrainCloud>().Save());
+        Landed();
         EXPECT_GT(asked, 0);
         FailedWrites::Get().WaitForSyncs();
     }
@@ -405,6 +422,7 @@ TEST_F(GameDataTest, GlobalSavesOfOneFrameShareAWrite) {
 
     Saves().SaveGlobalData();
     Saves().SaveGlobalData(true);
+    Landed();
     fs::remove(GlobalFile());
     RunFrame();
     EXPECT_FALSE(fs::exists(GlobalFile())) << "The forced save should have cancelled the scheduled one";
@@ -415,10 +433,12 @@ TEST_F(GameDataTest, AFailedScheduledSaveDoesNotBlockTheNext) {
         const auto fault = Failing(Operation::Write);
         Saves().SaveGlobalData();
         RunFrame();
+        Landed();
     }
     EXPECT_FALSE(fs::exists(GlobalFile()));
     Saves().SaveGlobalData();
     RunFrame();
+    Landed();
     EXPECT_TRUE(fs::exists(GlobalFile()));
 }
 

@@ -62,7 +62,10 @@ TEST_F(FailedWritesTest, WhatTheDiskRefusesArrivesLaterInOrderAndTheFullDiskIsTo
 TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
     {
         const auto fault = FullDisk();
-        EXPECT_FALSE(writes.Replace(record, "saved", true));
+        writes.Replace(record, "saved", true);
+        writes.WaitForWrites();
+        EXPECT_TRUE(writes.IsFull());
+        EXPECT_EQ(writes.Kept(record), "saved");
     }
     EXPECT_FALSE(fs::exists(Files::CopyOf(record)));
     engine.Step(FailedWrites::retryInterval + 1s);
@@ -70,7 +73,8 @@ TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
     EXPECT_EQ(Files::ReadCopy(record), "saved");
 }
 
-// The file holds the bytes once the write returns; the wait for the disk comes later, on a thread of its own.
+// The file holds the bytes once the writing thread has put them in place; the wait for the disk comes later, on a
+// thread of its own.
 TEST_F(FailedWritesTest, ASyncThatTheDiskRefusesIsKeptAndWrittenAgain) {
     for (const bool ofTheFolder : {false, true}) {
         {
@@ -78,6 +82,7 @@ TEST_F(FailedWritesTest, ASyncThatTheDiskRefusesIsKeptAndWrittenAgain) {
                 return step == Files::Operation::Sync && (path == record.parent_path()) == ofTheFolder;
             });
             EXPECT_TRUE(writes.Replace(record, "saved", true));
+            writes.WaitForWrites();
             EXPECT_EQ(Files::Read(record), "saved");
             EXPECT_EQ(Files::ReadCopy(record), "saved");
             engine.Step(0.02s);

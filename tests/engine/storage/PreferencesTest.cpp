@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/files/Copies.h"
 #include "support/Damage.h"
@@ -27,6 +28,7 @@ TEST_F(PreferencesTest, ChangesAreOnDiskByTheEndOfTheFrameWithTheirTypes) {
     preferences.SetInt("deleted", 1);
     preferences.DeleteKey("deleted");
     engine.Step(16ms);
+    FailedWrites::Get().WaitForWrites();
 
     const KeyValueStore afterKill(file);
     EXPECT_EQ(afterKill.GetInt("int"), -7);
@@ -43,9 +45,13 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndAFailedSaveIsTriedAgain) {
 
     preferences.SetInt("kept", 1);
     fs::create_directory(file);
-    EXPECT_FALSE(preferences.Save());
-    fs::remove(file);
     EXPECT_TRUE(preferences.Save());
+    FailedWrites::Get().WaitForWrites();
+    EXPECT_TRUE(FailedWrites::Get().HasKept());
+    fs::remove(file);
+    engine.Step(FailedWrites::retryInterval + 1s);
+    FailedWrites::Get().WaitForWrites();
+    EXPECT_FALSE(FailedWrites::Get().HasKept());
     EXPECT_EQ(KeyValueStore(file).GetInt("kept"), 1);
 }
 
@@ -55,11 +61,13 @@ TEST_F(PreferencesTest, ADamagedFileIsMadeGoodFromItsCopy) {
     std::ofstream(store) << R"({"installId":"5f0c-9a41","Reboot":1})";
     ASSERT_TRUE(KeyValueStore(store).Save());
     for (const Damage damage : everyDamage) {
+        FailedWrites::Get().WaitForWrites();
         Inflict(damage, store);
         {
             const KeyValueStore later(store);
             EXPECT_EQ(later.GetString("installId"), "5f0c-9a41") << NameOf(damage);
         }
+        FailedWrites::Get().WaitForWrites();
         // Mended: the copy may go next.
         Inflict(damage, Files::CopyOf(store));
         const KeyValueStore mended(store);
@@ -72,6 +80,7 @@ TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {
     CredentialStore::Get().MoveFromPreferences("token");
 
     const fs::path credentials = file.parent_path() / "credentials.json";
+    FailedWrites::Get().WaitForWrites();
     EXPECT_FALSE(KeyValueStore(file).HasKey("token"));
     EXPECT_EQ(KeyValueStore(credentials).GetString("token"), "secret");
     EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_read | fs::perms::owner_write);

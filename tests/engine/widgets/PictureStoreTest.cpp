@@ -100,7 +100,8 @@ TEST(PictureStoreTest, PicturesKeptOnAFullDiskMakeRoomForASaveThatThePlayerNever
         [&](Files::Operation step, const fs::path&) { return step != Files::Operation::Read && fs::exists(kept); },
         ENOSPC);
     const fs::path record = Folders::PersistentData() / "record.json";
-    EXPECT_FALSE(FailedWrites::Get().Replace(record, "saved"));
+    FailedWrites::Get().Replace(record, "saved");
+    FailedWrites::Get().WaitForWrites();
     engine.Step(0.1s);
     EXPECT_EQ(Files::TryRead(record), "saved");
     EXPECT_FALSE(FailedWrites::Get().IsFull());

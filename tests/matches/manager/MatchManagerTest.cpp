@@ -6,6 +6,7 @@
 #include "core/saves/GameData.h"
 #include "core/time/TimeSystem.h"
 #include "engine/Engine.h"
+#include "engine/storage/FailedWrites.h"
 #include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/json/Serializer.h"
@@ -20,6 +21,8 @@
 #include "round/statistics/UserStatistic.h"
 #include "round/tutorial/FTUEData.h"
 #include "support/game/MatchTest.h"
+
+#include <mutex>
 
 namespace plinkary {
 namespace {
@@ -234,14 +237,16 @@ TEST_F(MatchManagerTest, ABotsTurnWritesARecordThatItChangesAgainOnceMoreAndLose
     PlayTurn(id, 1);
     std::map<std::string, int> writes;
     {
-        const std::thread::id main = std::this_thread::get_id();
+        std::mutex counted;
         const Files::ScopedFault counting([&](Files::Operation operation, const std::filesystem::path& path) {
-            if (operation == Files::Operation::Rename && std::this_thread::get_id() == main) {
+            if (operation == Files::Operation::Rename) {
+                const std::lock_guard lock(counted);
                 ++writes[path.filename().string()];
             }
             return false;
         });
         Wait(70s);
+        FailedWrites::Get().WaitForWrites();
     }
     ASSERT_EQ(Match(id).rounds.size(), 3U) << "the bot played its round and opened the next";
     // The statistics count the finished round, the new one, and the analytics' first-time flags.

@@ -114,6 +114,8 @@ TEST_F(ResultScreenTest, ThePageTurnedToOutlastsAGameKilledSoonAfter) {
                 for (int frame = 0; frame < 4; ++frame) {
                     Engine::Get().Step(Seconds{1.0 / 60});
                 }
+                // Those frames' saves go in place on the writing thread, as quickly as the disk takes them.
+                FailedWrites::Get().WaitForWrites();
             }
             raise(SIGKILL);
         });

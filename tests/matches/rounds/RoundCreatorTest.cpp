@@ -1,5 +1,6 @@
 #include "matches/rounds/RoundCreator.h"
 
+#include "engine/storage/FailedWrites.h"
 #include "foundation/files/Files.h"
 #include "round/categories/CategoryDB.h"
 #include "round/match/MatchEvents.h"
@@ -7,6 +8,8 @@
 #include "round/topics/CategoriesSystem.h"
 #include "round/tutorial/FTUEConfig.h"
 #include "support/game/RoundRulesTest.h"
+
+#include <atomic>
 
 namespace plinkary {
 namespace {
@@ -90,7 +93,7 @@ TEST_F(RoundCreatorTest, ATopicMatchMovesFromItsTopicToTheFollowedOnesAndElseToA
 
 // A bot's turn and a match being made open rounds on copies that their callers store and save.
 TEST_F(RoundCreatorTest, OnlyARoundOfAStoredMatchSavesTheMatches) {
-    int replaced = 0;
+    std::atomic<int> replaced = 0;
     const Files::ScopedFault counting([&](Files::Operation operation, const std::filesystem::path&) {
         replaced += operation == Files::Operation::Rename;
         return false;
@@ -101,6 +104,7 @@ TEST_F(RoundCreatorTest, OnlyARoundOfAStoredMatchSavesTheMatches) {
     Record<UserMatch>().matches.push_back(match);
     FinishRound();
     ASSERT_TRUE(creator.NewRound(*match));
+    FailedWrites::Get().WaitForWrites();
     EXPECT_GT(replaced, 0);
     Reload();
     ASSERT_EQ(Record<UserMatch>().matches.size(), 1u);

@@ -1,0 +1,100 @@
+#include "engine/storage/DiskReplacements.h"
+
+#include "foundation/files/Copies.h"
+#include "foundation/files/Files.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace plinkary {
+
+DiskReplacements::~DiskReplacements() {
+    Wait();
+}
+
+void DiskReplacements::Add(const std::filesystem::path& file, Write write, std::shared_ptr<void> busy) {
+    const std::lock_guard lock(_mutex);
+    if (!_busy) {
+        _busy = std::move(busy);
+    }
+    _waiting.emplace_back(file, std::move(write));
+    if (!std::exchange(_running, true)) {
+        // Detached, and gone once nothing waits: whoever waits for the disk waits on `_running`.
+        std::thread([this] { Run(); }).detach();
+    }
+}
+
+void DiskReplacements::Cancel(const std::filesystem::path& file) {
+    std::unique_lock lock(_mutex);
+    std::erase_if(_waiting, [&](const auto& waiting) { return waiting.first == file; });
+    _changed.wait(lock, [&] { return _writing != file; });
+}
+
+std::optional<std::string> DiskReplacements::Waiting(const std::filesystem::path& file) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _writing != file; });
+    const auto newest =
+        std::find_if(_waiting.rbegin(), _waiting.rend(), [&](const auto& waiting) { return waiting.first == file; });
+    return newest == _waiting.rend() ? std::nullopt : std::optional(newest->second.bytes);
+}
+
+bool DiskReplacements::IsWaiting(const std::filesystem::path& file) const {
+    const std::lock_guard lock(_mutex);
+    return _writing == file ||
+           std::ranges::any_of(_waiting, [&](const auto& waiting) { return waiting.first == file; });
+}
+
+void DiskReplacements::Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_running; });
+}
+
+std::vector<DiskReplacements::Refusal> DiskReplacements::TakeRefusals() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_refusals, {});
+}
+
+std::vector<DiskReplacements::Landed> DiskReplacements::TakeLanded() {
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_landed, {});
+}
+
+void DiskReplacements::Run() {
+    // Let go only once this object may be gone.
+    std::shared_ptr<void> busy;
+    std::unique_lock lock(_mutex);
+    while (!_waiting.empty()) {
+        auto [file, write] = std::move(_waiting.front());
+        _waiting.pop_front();
+        _writing = file;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            if (write.withCopy) {
+                write.files = Files::WriteWithCopyUnsynced(file, write.bytes);
+            } else {
+                write.files.push_back(Files::WriteAtomicallyUnsynced(file, write.bytes));
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::uint64_t number = write.number;
+        if (!error) {
+            _syncs.Add(file, std::move(write));
+        }
+        lock.lock();
+        if (error) {
+            _refusals.push_back({file, std::move(write), error});
+        } else {
+            _landed.push_back({file, number});
+        }
+        _writing.reset();
+        _changed.notify_all();
+    }
+    busy = std::move(_busy);
+    _running = false;
+    _changed.notify_all();
+    lock.unlock();
+}
+
+} // namespace plinkary

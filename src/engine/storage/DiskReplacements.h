@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/storage/DiskSyncs.h"
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plinkary {
+
+/// Replaces files on a thread of its own, so that no frame waits while the disk's journal is busy, and then hands each
+/// one to `DiskSyncs`. The files go in place in the order in which they came, so that a kill leaves the disk as the
+/// game left it at some moment: an earlier one than the newest, at worst. The thread lives only while there is work,
+/// so that a copy of the process forked while none is waiting starts its own.
+class DiskReplacements {
+public:
+    using Write = DiskSyncs::Write;
+    using Refusal = DiskSyncs::Refusal;
+    struct Landed {
+        std::filesystem::path file;
+        std::uint64_t number = 0;
+    };
+
+    explicit DiskReplacements(DiskSyncs& syncs) : _syncs(syncs) {}
+    /// Puts in place what is still waiting.
+    ~DiskReplacements();
+    DiskReplacements(const DiskReplacements&) = delete;
+    DiskReplacements& operator=(const DiskReplacements&) = delete;
+
+    /// `busy` is held until nothing waits any more.
+    void Add(const std::filesystem::path& file, Write write, std::shared_ptr<void> busy = {});
+    /// Drops what waits for the file, and waits for a write of it that has started.
+    void Cancel(const std::filesystem::path& file);
+    /// The newest bytes waiting for the file, after waiting for a write of it that has started.
+    std::optional<std::string> Waiting(const std::filesystem::path& file);
+    /// Whether the file has a write waiting or under way.
+    bool IsWaiting(const std::filesystem::path& file) const;
+    /// Waits until every write handed over has been tried.
+    void Wait();
+    std::vector<Refusal> TakeRefusals();
+    std::vector<Landed> TakeLanded();
+
+private:
+    void Run();
+
+    DiskSyncs& _syncs;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::pair<std::filesystem::path, Write>> _waiting;
+    std::optional<std::filesystem::path> _writing;
+    bool _running = false;
+    std::shared_ptr<void> _busy;
+    std::vector<Refusal> _refusals;
+    std::vector<Landed> _landed;
+};
+
+} // namespace plinkary
