@@ -334,13 +334,14 @@ void FailedWrites::LoseKept() {
 }
 
 bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
-    _replacements.Wait();
     const std::uint64_t number = _latestWrite[file] = ++_writes;
     try {
+        // Lines go on at once: nothing else writes their files, so they need not wait for the writing thread.
         if (kept.append) {
             Files::Append(file, kept.bytes);
             return true;
         }
+        _replacements.Wait();
         std::vector<Files::UnsyncedFile> written;
         if (kept.withCopy) {
             written = Files::WriteWithCopyUnsynced(file, kept.bytes);

@@ -108,7 +108,7 @@ private:
         bool withCopy = false;
     };
 
-    /// Writes now, after what waits on the writing thread; the bytes of a file written whole go on with its sync.
+    /// Writes now, a file written whole after what waits on the writing thread; its bytes go on with its sync.
     bool TryWrite(const std::filesystem::path& file, Entry& kept);
     /// `Replace` in the frame, for writes whose caller must know whether they are in place.
     bool ReplaceNow(const std::filesystem::path& file, Entry kept);

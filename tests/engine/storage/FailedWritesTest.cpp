@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace plinkary {
@@ -56,6 +57,42 @@ TEST_F(FailedWritesTest, WhatTheDiskRefusesArrivesLaterInOrderAndTheFullDiskIsTo
     EXPECT_FALSE(writes.IsFull());
     EXPECT_EQ(full, 1);
     EXPECT_EQ(settled, 1);
+}
+
+// No frame waits while the disk is busy, and a kill never finds a later write in place without an earlier one.
+TEST_F(FailedWritesTest, ReplacedFilesGoInPlaceOnAThreadOfTheirOwnInTheOrderOfTheWrites) {
+    const fs::path other = Folders::PersistentData() / "other.json";
+    std::promise<void> busy;
+    std::promise<void> free;
+    const std::shared_future<void> freed = free.get_future().share();
+    std::atomic<bool> held = false;
+    std::mutex seen;
+    std::vector<std::string> renamed;
+    {
+        const Files::ScopedFault watching([&](Files::Operation step, const fs::path& path) {
+            if (step == Files::Operation::Open && !held.exchange(true)) {
+                busy.set_value();
+                freed.wait();
+            }
+            if (step == Files::Operation::Rename) {
+                const std::lock_guard lock(seen);
+                renamed.push_back(path.filename().string());
+            }
+            return false;
+        });
+        EXPECT_TRUE(writes.Replace(record, "1"));
+        busy.get_future().wait();
+        EXPECT_TRUE(writes.Replace(other, "2"));
+        EXPECT_TRUE(writes.Replace(record, "3"));
+        EXPECT_FALSE(fs::exists(record));
+        EXPECT_EQ(writes.Kept(other), "2") << "a reader sees what waits";
+        free.set_value();
+        writes.WaitForWrites();
+    }
+    EXPECT_THAT(renamed, testing::ElementsAre("record.json", "other.json", "record.json"));
+    EXPECT_EQ(Files::Read(record), "3");
+    EXPECT_EQ(Files::Read(other), "2");
+    EXPECT_FALSE(writes.Kept(record));
 }
 
 // A save that waited for room still gets the checked copy that stands in for a damaged file.
