@@ -44,6 +44,11 @@ bool DiskReplacements::IsWaiting(const std::filesystem::path& file) const {
            std::ranges::any_of(_waiting, [&](const auto& waiting) { return waiting.first == file; });
 }
 
+bool DiskReplacements::HasDone(std::uint64_t number) const {
+    const std::lock_guard lock(_mutex);
+    return (!_writing || _writingNumber > number) && (_waiting.empty() || _waiting.front().second.number > number);
+}
+
 void DiskReplacements::Wait() {
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return !_running; });
@@ -67,6 +72,7 @@ void DiskReplacements::Run() {
         auto [file, write] = std::move(_waiting.front());
         _waiting.pop_front();
         _writing = file;
+        _writingNumber = write.number;
         lock.unlock();
         std::exception_ptr error;
         try {

@@ -41,6 +41,8 @@ public:
     std::optional<std::string> Waiting(const std::filesystem::path& file);
     /// Whether the file has a write waiting or under way.
     bool IsWaiting(const std::filesystem::path& file) const;
+    /// Whether no write numbered `number` or lower waits or is under way; the numbers come in rising order.
+    bool HasDone(std::uint64_t number) const;
     /// Waits until every write handed over has been tried.
     void Wait();
     std::vector<Refusal> TakeRefusals();
@@ -54,6 +56,7 @@ private:
     std::condition_variable _changed;
     std::deque<std::pair<std::filesystem::path, Write>> _waiting;
     std::optional<std::filesystem::path> _writing;
+    std::uint64_t _writingNumber = 0;
     bool _running = false;
     std::shared_ptr<void> _busy;
     std::vector<Refusal> _refusals;

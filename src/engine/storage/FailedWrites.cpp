@@ -320,6 +320,10 @@ void FailedWrites::WaitForWrites() {
     TakeRefusedSyncs();
 }
 
+Wait FailedWrites::UntilWritten() const {
+    return WaitUntil([this, last = _writes] { return _replacements.HasDone(last); });
+}
+
 void FailedWrites::WaitForSyncs() {
     WaitForWrites();
     _syncs.Wait();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "engine/storage/DiskReplacements.h"
 #include "engine/storage/DiskSyncs.h"
 #include "engine/storage/InPlaceFile.h"
@@ -92,6 +93,9 @@ public:
     void RetrySoon() { _nextRetry = {}; }
     /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused.
     void WaitForWrites();
+    /// For a routine whose next save must come after the writes handed over so far, such as a grant's: the frames go
+    /// on while it waits for them to be in place, rather than the save's own frame.
+    Wait UntilWritten() const;
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.

@@ -9,6 +9,7 @@
 #include "core/inventory/ItemTables.h"
 #include "core/player/UserProfile.h"
 #include "core/saves/GameData.h"
+#include "engine/storage/FailedWrites.h"
 #include "matches/ranks/UserExperienceHandler.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rewards/RewardDialog.h"
@@ -53,6 +54,8 @@ Routine RankProgressScreen::TransitionEnter(Param param) {
 }
 
 Routine RankProgressScreen::AwardAndAnimate() {
+    // The grant's save goes in place after what the match's end saved; on a busy disk that takes frames.
+    co_await FailedWrites::Get().UntilWritten();
     // Everything is granted in one save before anything moves: the player may leave at any moment after this. A
     // refused save moves nothing, and the experience waits for the disk or for the next award.
     const auto userProfile = _gameData->GetProfileData<UserProfile>();
