@@ -46,12 +46,29 @@ std::string ImageDownloader::GetTexture(std::string_view url) const {
     return bytes && Pictures::Get().Register(pictureId, *bytes) ? pictureId : "";
 }
 
-std::string ImageDownloader::GetSprite(const std::string& url) {
-    std::string& pictureId = _ramSpriteCache[url];
-    if (pictureId.empty() && !url.empty()) {
-        pictureId = GetTexture(UrlFormatter::Format(url));
+void ImageDownloader::GetSpriteLater(const std::string& url, Callback<const std::string&> done) const {
+    if (url.empty()) {
+        done({});
+        return;
     }
-    return pictureId;
+    const std::filesystem::path path = pathForUrl(UrlFormatter::Format(url));
+    std::string pictureId = _identify + '/' + path.filename().string();
+    if (Pictures::Get().Exists(pictureId)) {
+        done(pictureId);
+        return;
+    }
+    auto bytes = std::make_shared<std::optional<std::string>>();
+    const Lifetime owner = done.GetOwner();
+    ThreadPool::Run([path, bytes] { *bytes = Files::TryRead(path); },
+                    {owner, [bytes, pictureId = std::move(pictureId), done = std::move(done)] {
+                         if (!*bytes) {
+                             done({});
+                             return;
+                         }
+                         Pictures::Get().RegisterInBackground(
+                             pictureId, std::move(**bytes),
+                             {done.GetOwner(), [pictureId, done](bool shown) { done(shown ? pictureId : ""); }});
+                     }});
 }
 
 std::filesystem::path ImageDownloader::pathForUrl(std::string_view url) const {

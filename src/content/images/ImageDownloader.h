@@ -1,7 +1,8 @@
 #pragma once
 
+#include "foundation/Callback.h"
+
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace plinkary {
@@ -18,15 +19,15 @@ public:
 
     /// Reads the file anew, and gives an id that any Picture can show. Empty when there is no picture.
     std::string GetTexture(std::string_view url) const;
-    /// The same for an address with placeholders, and read only once.
-    std::string GetSprite(const std::string& url);
+    /// The same for an address with placeholders, read and drawn on a worker once a run: a banner's picture took the
+    /// frame that showed it 14 M instructions. `done` hears the id, empty when there is no picture.
+    void GetSpriteLater(const std::string& url, Callback<const std::string&> done) const;
 
     std::filesystem::path pathForUrl(std::string_view url) const;
     std::filesystem::path folderPath() const;
 
 private:
     std::string _identify;
-    std::map<std::string, std::string> _ramSpriteCache;
 };
 
 } // namespace plinkary

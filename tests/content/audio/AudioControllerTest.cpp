@@ -216,6 +216,16 @@ TEST_F(AudioControllerTest, DuckedMusicAlwaysComesBack) {
     EXPECT_EQ(volumeAfter(UI::Help_Open, 0.3s), 1);
 }
 
+// Its clip is read on a worker at its first play: the music waits for the sound to end, not for its length.
+TEST_F(AudioControllerTest, TheRankUpSoundDucksTheMusicUntilItHasPlayed) {
+    const Seconds length = Clip("rank_up")->Length();
+    events.Track(Game::Level_Up);
+    EXPECT_GT(Listen(0.3s), 0.02f);
+    EXPECT_FLOAT_EQ(music.Volume(), 0.3f);
+    Listen(length);
+    EXPECT_EQ(music.Volume(), 1);
+}
+
 TEST(ContextMusicPlayHandler, AnswersOnlyToItsSceneOrTransition) {
     using Contexts = std::map<std::string, std::string>;
     MusicBackgroundPlayHandler handler;

@@ -68,8 +68,15 @@ TEST_F(RemoteImageTest, ABodyThatIsNoPictureIsNeitherShownNorKept) {
         EXPECT_THAT(loaded, testing::IsEmpty());
         EXPECT_EQ(Files::Read(downloader.pathForUrl(url)), good);
     }
-    EXPECT_NE(downloader.GetSprite(site + "{platform}/banner"), "");
-    EXPECT_EQ(downloader.GetSprite(site + "other"), "");
+    std::map<std::string, std::string> sprites;
+    for (const std::string& address : {site + "{platform}/banner", site + "other"}) {
+        downloader.GetSpriteLater(address,
+                                  {&loader, [&sprites, address](const std::string& id) { sprites[address] = id; }});
+    }
+    RunFrames(3);
+    using testing::Pair;
+    EXPECT_THAT(sprites,
+                testing::ElementsAre(Pair(site + "other", ""), Pair(site + "{platform}/banner", testing::Ne(""))));
 }
 
 TEST_F(RemoteImageTest, ADamagedPictureOnDiskIsReplacedByTheNextDownload) {

@@ -20,14 +20,34 @@ void StopEffects(AudioManager& audio, const AudioClipInfos& infos) {
     }
 }
 
-void PlayOverDuckedMusic(AudioManager& audio, const AudioClipInfoPtr& info, const SoundEffectPlayable& entry) {
+AudioClipInfoPtr LongestOf(const AudioClipInfos& infos) {
+    AudioClipInfoPtr longest;
+    Seconds latestEnd{};
+    for (const AudioClipInfoPtr& info : infos) {
+        if (const Seconds end = info->delay + (info->clip.Get() ? info->clip.Get()->Length() : Seconds());
+            end > latestEnd) {
+            latestEnd = end;
+            longest = info;
+        }
+    }
+    return longest;
+}
+
+/// The music comes back when the longest clip ends. Which one that is takes the clips' lengths, so it is asked only as
+/// each ends, when they are open: asked as they start, it opened them in that frame rather than on a worker.
+void PlayOverDuckedMusic(AudioManager& audio, const SoundEffectPlayable& entry) {
     audio.FadeOut(AudioClipType::Ambient, entry.fadeBGMusicVolumeRate, entry.startFadeBGMusicTime);
     audio.FadeOut(AudioClipType::MusicBackground, entry.fadeBGMusicVolumeRate, entry.startFadeBGMusicTime);
-    const auto restore = [&audio, time = entry.endFadeBGMusicTime] {
-        audio.FadeIn(AudioClipType::Ambient, time);
-        audio.FadeIn(AudioClipType::MusicBackground, time);
-    };
-    audio.PlaySound(info, {&audio, restore});
+    for (const AudioClipInfoPtr& info : entry.audioClipInfos) {
+        const auto restore = [&audio, info, infos = entry.audioClipInfos, time = entry.endFadeBGMusicTime] {
+            // None is longest when no clip has a length: the first to end brings the music back.
+            if (const AudioClipInfoPtr longest = LongestOf(infos); !longest || longest == info) {
+                audio.FadeIn(AudioClipType::Ambient, time);
+                audio.FadeIn(AudioClipType::MusicBackground, time);
+            }
+        };
+        audio.PlaySound(info, {&audio, restore});
+    }
 }
 
 } // namespace
@@ -36,14 +56,12 @@ void SoundEffectPlayHandler::HandlePlay(const IAudioPlayable& playable, AudioMan
     if (!audio.IsSoundEnable()) {
         return;
     }
-    const auto* entry = dynamic_cast<const SoundEffectPlayable*>(&playable);
-    const AudioClipInfoPtr ducking = entry && entry->isFadeBGMusic ? GetLongestClip(playable) : nullptr;
+    if (const auto* entry = dynamic_cast<const SoundEffectPlayable*>(&playable); entry && entry->isFadeBGMusic) {
+        PlayOverDuckedMusic(audio, *entry);
+        return;
+    }
     for (const AudioClipInfoPtr& info : playable.audioClipInfos) {
-        if (info == ducking) {
-            PlayOverDuckedMusic(audio, info, *entry);
-        } else {
-            audio.PlaySound(info);
-        }
+        audio.PlaySound(info);
     }
 }
 
@@ -52,16 +70,7 @@ void SoundEffectPlayHandler::HandleStop(const IAudioPlayable& playable, AudioMan
 }
 
 AudioClipInfoPtr SoundEffectPlayHandler::GetLongestClip(const IAudioPlayable& playable) {
-    AudioClipInfoPtr longest;
-    Seconds latestEnd{};
-    for (const AudioClipInfoPtr& info : playable.audioClipInfos) {
-        if (const Seconds end = info->delay + (info->clip.Get() ? info->clip.Get()->Length() : Seconds());
-            end > latestEnd) {
-            latestEnd = end;
-            longest = info;
-        }
-    }
-    return longest;
+    return LongestOf(playable.audioClipInfos);
 }
 
 void SoundEffectRandomPlayHandler::HandlePlay(const IAudioPlayable& playable, AudioManager& audio, const Param&) const {

@@ -36,7 +36,14 @@ void BaseBannerInhouseView::LoadBannerImage(const char* childName, const std::st
     ImageLoader& loader = GetNode().Require(childName).GetOrAddComponent<ImageLoader>();
     loader.Load(UrlFormatter::Format(url));
     if (loader.image->GetSource().empty()) {
-        loader.SetSprite(_bannerSystem->Downloader().GetSprite(url));
+        _bannerSystem->Downloader().GetSpriteLater(
+            url, {this, [this, name = std::string(childName)](const std::string& pictureId) {
+                      // The fresh copy may have come first.
+                      ImageLoader& shown = GetNode().Require(name).GetOrAddComponent<ImageLoader>();
+                      if (shown.image->GetSource().empty()) {
+                          shown.SetSprite(pictureId);
+                      }
+                  }});
     }
 }
 
