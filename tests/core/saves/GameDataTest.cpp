@@ -264,19 +264,42 @@ TEST_F(GameDataTest, ARecordLostWithItsCopyWaitsForTheCloudCopyAcrossRestarts) {
     EXPECT_TRUE(Saves().HasLostRecords()) << "a record saved fresh still holds less than the cloud copy";
 
     const auto held = Saves().GetProfileData<UserInventory>();
-    {
-        // The mark goes only once the restored record is in place: a kill between them would leave the fresh record
-        // unmarked, and it would never be filled in from the cloud copy.
-        StepOrder order("UserInventory.dat", ".UserInventory.dat.lost");
-        Saves().RestoreLostRecords(cloud.get());
-        Landed();
-        EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf(".UserInventory.dat.lost"));
-    }
+    Saves().RestoreLostRecords(cloud.get());
     EXPECT_EQ(held->inventoryQuantities.at("currency"), 59'220) << "restored in the record that services hold";
     EXPECT_FALSE(Saves().HasLostRecords());
     Reload();
     EXPECT_FALSE(Saves().HasLostRecords());
     EXPECT_EQ(Saves().GetProfileAsJson(), before);
+}
+
+// A kill between them would leave the fresh record unmarked: it would never be filled in from the cloud copy, and the
+// next upload would spread the loss.
+TEST_F(GameDataTest, ALostMarkGoesOnlyOnceTheRecordGivenBackIsInPlace) {
+    const std::string before = SaveEveryRecord();
+    for (const bool adopted : {false, true}) {
+        SCOPED_TRACE(adopted ? "the cloud profile adopted" : "the lost record restored");
+        Inflict(Damage::Truncated, FileOf("UserInventory"));
+        Inflict(Damage::Garbage, Files::CopyOf(FileOf("UserInventory")));
+        Reload();
+        Record<UserInventory>().inventoryQuantities["stars"] = 1;
+        Saves().SaveProfileData();
+        Landed();
+        ASSERT_TRUE(fs::exists(FileOf("UserInventory").parent_path() / ".UserInventory.dat.lost"));
+        {
+            StepOrder order("UserInventory.dat", ".UserInventory.dat.lost");
+            const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(before);
+            if (adopted) {
+                Saves().SetProfileData(Saves().GetCurrentProfileName(), cloud);
+            } else {
+                Saves().RestoreLostRecords(cloud.get());
+            }
+            Landed();
+            EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf(".UserInventory.dat.lost"));
+        }
+        Reload();
+        EXPECT_FALSE(Saves().HasLostRecords());
+        EXPECT_EQ(Record<UserInventory>().inventoryQuantities.at("currency"), 59'220);
+    }
 }
 
 TEST_F(GameDataTest, OnlyStaleUnfinishedWritesAreCleanedAtStart) {
