@@ -298,7 +298,8 @@ std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file)
 }
 
 void FailedWrites::Retry() {
-    WaitForWrites();
+    _replacements.Wait();
+    TakeRefusedSyncs();
     _nextRetry = Time::RealtimeSinceStartup() + retryInterval;
     bool wroteAny = false;
     for (auto kept = _kept.begin(); kept != _kept.end();) {

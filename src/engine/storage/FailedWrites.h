@@ -116,8 +116,9 @@ private:
     bool TryWrite(const std::filesystem::path& file, Entry& kept);
     /// `Replace` in the frame, for writes whose caller must know whether they are in place.
     bool ReplaceNow(const std::filesystem::path& file, Entry kept);
-    /// Keeps the writes that the disk refused, and tells of those that landed: at the end of a frame only, since
-    /// whoever hears that the disk has settled saves again, and would otherwise do so in the middle of a write.
+    /// Keeps the writes that the disk refused, and tells of those that landed: only at the end of a frame or before
+    /// a retry, since whoever hears that the disk has settled saves again, and would otherwise do so in the middle of a
+    /// write.
     void TakeRefusedSyncs();
     /// Keeps the writes that the disk refused, unless the file has been written or forgotten since.
     void KeepRefused();

@@ -22,6 +22,7 @@
 #include "round/tutorial/FTUEData.h"
 #include "support/game/MatchTest.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace plinkary {
@@ -129,7 +130,7 @@ TEST_F(MatchManagerTest, TheTurnThatEndsAMatchIsWrittenOnceAndItsEndCountedOnce)
     }
     ASSERT_FALSE(Match(id).isOver());
 
-    int writes = 0;
+    std::atomic<int> writes = 0;
     int reportsInTheSameFrame = 0;
     const Owner listener;
     Matches().onCompleteMatch.Connect(&listener, [&](const MatchPtr&) {
@@ -146,9 +147,10 @@ TEST_F(MatchManagerTest, TheTurnThatEndsAMatchIsWrittenOnceAndItsEndCountedOnce)
         answer.state = AnswerViewModel::State::correct;
         answer.score = eightCommonAnswers;
         Service<BackupMatchPlaying>().CommitTurn(match, {answer}, {}, 45);
+        FailedWrites::Get().WaitForWrites();
     }
     ASSERT_TRUE(Match(id).isOver());
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes.load(), 1);
     EXPECT_EQ(reportsInTheSameFrame, 1);
     EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
 
