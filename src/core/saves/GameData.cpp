@@ -215,9 +215,12 @@ void GameData::SetProfileData(std::string profileName, std::shared_ptr<ProfileDa
     _profileData = std::move(profile);
     for (std::size_t i = 0; i < _profileData->Records().Size(); ++i) {
         _files->ForgetUnknownMembers(RecordFile(profileName, _profileData->Records().Slot(i)));
-        _files->ForgetLoss(RecordFile(profileName, _profileData->Records().Slot(i)));
     }
     SaveProfileData();
+    // Once the adopted records are saved: a kill before would find a fresh record unmarked.
+    for (std::size_t i = 0; i < _profileData->Records().Size(); ++i) {
+        _files->ForgetLoss(RecordFile(profileName, _profileData->Records().Slot(i)));
+    }
     DeleteLeftoverFiles();
     OnProfileDataLoaded.Emit();
 }

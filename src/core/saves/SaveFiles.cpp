@@ -178,6 +178,8 @@ void SaveFiles::MarkLossOnDisk(const fs::path& path) {
 
 void SaveFiles::ForgetLoss(const fs::path& path) {
     if (_lost.erase(path) > 0) {
+        // After the save that gave the record back: a kill between them would leave the fresh record unmarked.
+        FailedWrites::Get().WaitForWrites();
         Files::Remove(LostMarkOf(path));
     }
 }
@@ -205,7 +207,8 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
     CollectBackground();
-    Waiting waiting{.slot = slot, .snapshot = std::move(snapshot), .unknownMembers = std::nullopt};
+    Waiting waiting{
+        .slot = slot, .snapshot = std::move(snapshot), .unknownMembers = std::nullopt, .writes = &FailedWrites::Get()};
     if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
         waiting.unknownMembers = unknown->second;
     }
@@ -271,6 +274,8 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         bool failed = false;
         try {
             if (bytes) {
+                // Not before the saves handed over ahead of it, such as the turn that a cleared backup follows.
+                next.mapped().writes->WaitForWritesFromAnyThread();
                 Files::WriteWithCopy(next.key(), *bytes);
             }
         } catch (...) {

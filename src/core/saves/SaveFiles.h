@@ -13,6 +13,8 @@
 
 namespace plinkary {
 
+class FailedWrites;
+
 /// Reads and writes enciphered records without losing what is on disk: a file is replaced atomically, with a checked
 /// copy beside it that stands in for a damaged file; an unreadable one is moved aside first; and top-level members
 /// that this build does not know are written back. A write that the disk refuses goes to `FailedWrites`, which tries
@@ -36,8 +38,8 @@ public:
     bool Write(const std::filesystem::path& path, const RecordSlot& slot, const void* record);
     /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
     /// neither. `snapshot` points at the slot's own type, and nothing may change it any more. A later write of the
-    /// same file replaces one that has not started. What the disk refused is kept, encoded, at the next call on the
-    /// caller's thread, or at the next retry.
+    /// same file replaces one that has not started; the file goes in place after those handed over before it. What
+    /// the disk refused is kept, encoded, at the next call on the caller's thread, or at the next retry.
     void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot,
                            std::shared_ptr<const void> snapshot);
     /// Waits until the writes in the background have been tried.
@@ -59,6 +61,8 @@ private:
         RecordSlot slot;
         std::shared_ptr<const void> snapshot;
         std::optional<std::string> unknownMembers;
+        /// Whose files, handed over before this write, go in place first.
+        FailedWrites* writes = nullptr;
     };
 
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);

@@ -289,7 +289,7 @@ std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file)
         return waiting;
     }
     // One that the writing thread has just been refused is kept from here on.
-    TakeRefusedSyncs();
+    KeepRefused();
     const auto kept = _kept.find(file);
     if (kept == _kept.end() || kept->second.append) {
         return std::nullopt;
@@ -298,7 +298,8 @@ std::optional<std::string> FailedWrites::Kept(const std::filesystem::path& file)
 }
 
 void FailedWrites::Retry() {
-    WaitForWrites();
+    _replacements.Wait();
+    TakeRefusedSyncs();
     _nextRetry = Time::RealtimeSinceStartup() + retryInterval;
     bool wroteAny = false;
     for (auto kept = _kept.begin(); kept != _kept.end();) {
@@ -317,7 +318,7 @@ void FailedWrites::Retry() {
 
 void FailedWrites::WaitForWrites() {
     _replacements.Wait();
-    TakeRefusedSyncs();
+    KeepRefused();
 }
 
 Wait FailedWrites::UntilWritten() const {
@@ -327,7 +328,7 @@ Wait FailedWrites::UntilWritten() const {
 void FailedWrites::WaitForSyncs() {
     WaitForWrites();
     _syncs.Wait();
-    TakeRefusedSyncs();
+    KeepRefused();
 }
 
 void FailedWrites::LoseKept() {
@@ -363,6 +364,15 @@ bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
 }
 
 void FailedWrites::TakeRefusedSyncs() {
+    KeepRefused();
+    const auto landed = _replacements.TakeLanded();
+    if (std::ranges::any_of(landed, [this](const auto& write) { return _latestWrite[write.file] == write.number; })) {
+        Written();
+        CloseJournalIfLanded();
+    }
+}
+
+void FailedWrites::KeepRefused() {
     std::vector<DiskSyncs::Refusal> refusals = _replacements.TakeRefusals();
     std::ranges::move(_syncs.TakeRefusals(), std::back_inserter(refusals));
     for (DiskSyncs::Refusal& refusal : refusals) {
@@ -378,11 +388,6 @@ void FailedWrites::TakeRefusedSyncs() {
         }
         _kept.insert_or_assign(refusal.file,
                                Entry{.bytes = std::move(refusal.write.bytes), .withCopy = refusal.write.withCopy});
-    }
-    const auto landed = _replacements.TakeLanded();
-    if (std::ranges::any_of(landed, [this](const auto& write) { return _latestWrite[write.file] == write.number; })) {
-        Written();
-        CloseJournalIfLanded();
     }
 }
 

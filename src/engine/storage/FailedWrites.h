@@ -91,13 +91,17 @@ public:
     void Retry();
     /// Tries what is kept at the end of this frame, for whoever has just made room.
     void RetrySoon() { _nextRetry = {}; }
-    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused.
+    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused. Those that
+    /// landed are told at the end of the frame.
     void WaitForWrites();
     /// For a routine whose next save must come after the writes handed over so far, such as a grant's: the frames go
     /// on while it waits for them to be in place, rather than the save's own frame.
     Wait UntilWritten() const;
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
+    /// Only waits until every file handed over has been tried: for a writer on another thread whose file must not go
+    /// in place before them. Callable from any thread.
+    void WaitForWritesFromAnyThread() { _replacements.Wait(); }
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
     void LoseKept();
 
@@ -116,9 +120,12 @@ private:
     bool TryWrite(const std::filesystem::path& file, Entry& kept);
     /// `Replace` in the frame, for writes whose caller must know whether they are in place.
     bool ReplaceNow(const std::filesystem::path& file, Entry kept);
-    /// Keeps the writes that the disk refused, unless the file has been written or forgotten since, and tells of
-    /// those that landed.
+    /// Keeps the writes that the disk refused, and tells of those that landed: only at the end of a frame or before
+    /// a retry, since whoever hears that the disk has settled saves again, and would otherwise do so in the middle of a
+    /// write.
     void TakeRefusedSyncs();
+    /// Keeps the writes that the disk refused, unless the file has been written or forgotten since.
+    void KeepRefused();
     void KeepJournalNewest(const std::filesystem::path& file, const Entry& kept);
     void Failed(const std::filesystem::path& file, const std::exception& error);
     void Written();

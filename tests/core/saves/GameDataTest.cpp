@@ -15,7 +15,9 @@
 #include "support/game/SavedGameTest.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,44 @@ namespace {
 
 namespace fs = std::filesystem;
 using Files::Operation;
+
+/// The names of the files that go in place or are removed, in the order in which they do. The first step of `held`
+/// waits until `overtaker` has gone, or for half a second: long enough for a step that may overtake it to do so.
+class StepOrder {
+public:
+    StepOrder(std::string held, std::string overtaker)
+        : _held(std::move(held)),
+          _overtaker(std::move(overtaker)),
+          _watching([this](Operation operation, const fs::path& path) {
+              if (operation == Operation::Rename || operation == Operation::Remove) {
+                  Take(path.filename().string());
+              }
+              return false;
+          }) {}
+
+    /// Past the last step when it has not happened.
+    std::ptrdiff_t IndexOf(std::string_view name) {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::find(_steps, name) - _steps.begin();
+    }
+
+private:
+    void Take(const std::string& name) {
+        std::unique_lock lock(_mutex);
+        if (name == _held && std::ranges::find(_steps, _held) == _steps.end()) {
+            _changed.wait_for(lock, 0.5s, [&] { return std::ranges::find(_steps, _overtaker) != _steps.end(); });
+        }
+        _steps.push_back(name);
+        _changed.notify_all();
+    }
+
+    std::string _held;
+    std::string _overtaker;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<std::string> _steps;
+    Files::ScopedFault _watching;
+};
 
 class GameDataTest : public SavedGameTest {
 protected:
@@ -232,6 +272,36 @@ TEST_F(GameDataTest, ARecordLostWithItsCopyWaitsForTheCloudCopyAcrossRestarts) {
     EXPECT_EQ(Saves().GetProfileAsJson(), before);
 }
 
+// A kill between them would leave the fresh record unmarked: it would never be filled in from the cloud copy, and the
+// next upload would spread the loss.
+TEST_F(GameDataTest, ALostMarkGoesOnlyOnceTheRecordGivenBackIsInPlace) {
+    const std::string before = SaveEveryRecord();
+    for (const bool adopted : {false, true}) {
+        SCOPED_TRACE(adopted ? "the cloud profile adopted" : "the lost record restored");
+        Inflict(Damage::Truncated, FileOf("UserInventory"));
+        Inflict(Damage::Garbage, Files::CopyOf(FileOf("UserInventory")));
+        Reload();
+        Record<UserInventory>().inventoryQuantities["stars"] = 1;
+        Saves().SaveProfileData();
+        Landed();
+        ASSERT_TRUE(fs::exists(FileOf("UserInventory").parent_path() / ".UserInventory.dat.lost"));
+        {
+            StepOrder order("UserInventory.dat", ".UserInventory.dat.lost");
+            const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(before);
+            if (adopted) {
+                Saves().SetProfileData(Saves().GetCurrentProfileName(), cloud);
+            } else {
+                Saves().RestoreLostRecords(cloud.get());
+            }
+            Landed();
+            EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf(".UserInventory.dat.lost"));
+        }
+        Reload();
+        EXPECT_FALSE(Saves().HasLostRecords());
+        EXPECT_EQ(Record<UserInventory>().inventoryQuantities.at("currency"), 59'220);
+    }
+}
+
 TEST_F(GameDataTest, OnlyStaleUnfinishedWritesAreCleanedAtStart) {
     const fs::path folder = FileOf("UserInventory").parent_path();
     const fs::path stale = folder / ".partial-a1B2c3";
@@ -353,6 +423,18 @@ TEST_F(GameDataTest, ASaveInTheBackgroundArrivesAndALaterSaveWins) {
     Reload();
     EXPECT_EQ(Version(), 102);
     EXPECT_FALSE(FailedWrites::Get().HasKept());
+}
+
+// A save in the background, such as the round's backup cleared once its turn is saved, lands after the saves handed
+// over before it: a kill must not find the backup cleared and the turn not yet in place.
+TEST_F(GameDataTest, ASaveInTheBackgroundDoesNotOvertakeTheSavesBeforeIt) {
+    StepOrder order("UserInventory.dat", "UserBrainCloud.dat");
+    Record<UserInventory>().inventoryQuantities["currency"] = 5;
+    Record<UserInventory>().Save();
+    Version() = 8;
+    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+    Saves().FlushSaves();
+    EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf("UserBrainCloud.dat"));
 }
 
 TEST_F(GameDataTest, ASaveOfWhatTheFileHoldsNeedsNoDiskAndAnythingElseIsWrittenOrTold) {

@@ -95,6 +95,36 @@ TEST_F(FailedWritesTest, ReplacedFilesGoInPlaceOnAThreadOfTheirOwnInTheOrderOfTh
     EXPECT_FALSE(writes.Kept(record));
 }
 
+// Whoever waits for the disk to settle saves again once told, as a held grant does. Told while writes that land
+// together are about to go in place, it would find its newer bytes put under their older ones.
+TEST_F(FailedWritesTest, WhatASettledDiskSetsOffIsNotOvertakenByTheWritesThatWereGoing) {
+    const fs::path other = Folders::PersistentData() / "other.json";
+    writes.OpenJournal(Folders::PersistentData() / ".journal", Folders::PersistentData());
+    int settled = 0;
+    writes.onSettled.Connect(Lifetime::Forever(), [&] {
+        ++settled;
+        writes.Replace(other, "newer");
+    });
+    {
+        const auto fault = FullDisk();
+        writes.Replace(record, "refused");
+        writes.WaitForWrites();
+    }
+    ASSERT_TRUE(writes.IsFull());
+    // In place in the background, which settles the disk.
+    writes.Replace(record, "taken");
+    {
+        const FailedWrites::Together together;
+        writes.Replace(record, "together");
+        writes.Replace(other, "older");
+    }
+    engine.Step(0.02s);
+    writes.WaitForWrites();
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(Files::Read(record), "together");
+    EXPECT_EQ(Files::Read(other), "newer");
+}
+
 // A save that waited for room still gets the checked copy that stands in for a damaged file.
 TEST_F(FailedWritesTest, AWriteWithACopyThatWaitedForRoomWritesBoth) {
     {

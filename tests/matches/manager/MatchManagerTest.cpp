@@ -150,7 +150,7 @@ TEST_F(MatchManagerTest, TheTurnThatEndsAMatchIsWrittenOnceAndItsEndCountedOnce)
         FailedWrites::Get().WaitForWrites();
     }
     ASSERT_TRUE(Match(id).isOver());
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes.load(), 1);
     EXPECT_EQ(reportsInTheSameFrame, 1);
     EXPECT_EQ(Saved<UserStatistic>().statistic->wins, 1);
 
