@@ -9,7 +9,14 @@
 namespace plinkary {
 
 DiskReplacements::~DiskReplacements() {
+    Finish();
+}
+
+void DiskReplacements::Finish() {
     Wait();
+    if (_thread.joinable()) {
+        _thread.join();
+    }
 }
 
 void DiskReplacements::Add(const std::filesystem::path& file, Write write, std::shared_ptr<void> busy) {
@@ -19,8 +26,11 @@ void DiskReplacements::Add(const std::filesystem::path& file, Write write, std::
     }
     _waiting.emplace_back(file, std::move(write));
     if (!std::exchange(_running, true)) {
-        // Detached, and gone once nothing waits: whoever waits for the disk waits on `_running`.
-        std::thread([this] { Run(); }).detach();
+        // The last one has done its work, and at most returns now.
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+        _thread = std::thread([this] { Run(); });
     }
 }
 
@@ -59,9 +69,9 @@ std::vector<DiskReplacements::Refusal> DiskReplacements::TakeRefusals() {
     return std::exchange(_refusals, {});
 }
 
-std::vector<DiskReplacements::Landed> DiskReplacements::TakeLanded() {
+bool DiskReplacements::TakeLanded() {
     const std::lock_guard lock(_mutex);
-    return std::exchange(_landed, {});
+    return std::exchange(_landed, false);
 }
 
 void DiskReplacements::Run() {
@@ -84,7 +94,6 @@ void DiskReplacements::Run() {
         } catch (...) {
             error = std::current_exception();
         }
-        const std::uint64_t number = write.number;
         if (!error) {
             _syncs.Add(file, std::move(write));
         }
@@ -92,7 +101,7 @@ void DiskReplacements::Run() {
         if (error) {
             _refusals.push_back({file, std::move(write), error});
         } else {
-            _landed.push_back({file, number});
+            _landed = true;
         }
         _writing.reset();
         _changed.notify_all();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,15 +18,12 @@ namespace plinkary {
 /// Replaces files on a thread of its own, so that no frame waits while the disk's journal is busy, and then hands each
 /// one to `DiskSyncs`. The files go in place in the order in which they came, so that a kill leaves the disk as the
 /// game left it at some moment: an earlier one than the newest, at worst. The thread lives only while there is work,
-/// so that a copy of the process forked while none is waiting starts its own.
+/// so that a copy of the process forked while none is waiting starts its own; it is joined before the next one starts
+/// and by a wait on the main thread, so that what it holds is freed by then.
 class DiskReplacements {
 public:
     using Write = DiskSyncs::Write;
     using Refusal = DiskSyncs::Refusal;
-    struct Landed {
-        std::filesystem::path file;
-        std::uint64_t number = 0;
-    };
 
     explicit DiskReplacements(DiskSyncs& syncs) : _syncs(syncs) {}
     /// Puts in place what is still waiting.
@@ -43,10 +41,13 @@ public:
     bool IsWaiting(const std::filesystem::path& file) const;
     /// Whether no write numbered `number` or lower waits or is under way; the numbers come in rising order.
     bool HasDone(std::uint64_t number) const;
-    /// Waits until every write handed over has been tried.
+    /// Waits until every write handed over has been tried. Callable from any thread.
     void Wait();
+    /// `Wait`, and the thread is gone with what it held. Main thread only.
+    void Finish();
     std::vector<Refusal> TakeRefusals();
-    std::vector<Landed> TakeLanded();
+    /// Whether a write has gone in place since the last call: the disk takes writes.
+    bool TakeLanded();
 
 private:
     void Run();
@@ -58,9 +59,12 @@ private:
     std::optional<std::filesystem::path> _writing;
     std::uint64_t _writingNumber = 0;
     bool _running = false;
+    /// Touched on the main thread only.
+    std::thread _thread;
     std::shared_ptr<void> _busy;
     std::vector<Refusal> _refusals;
-    std::vector<Landed> _landed;
+    /// A flag rather than a list, so that nothing the thread leaves outlives a wait for it.
+    bool _landed = false;
 };
 
 } // namespace plinkary

@@ -317,7 +317,7 @@ void FailedWrites::Retry() {
 }
 
 void FailedWrites::WaitForWrites() {
-    _replacements.Wait();
+    _replacements.Finish();
     KeepRefused();
 }
 
@@ -365,8 +365,7 @@ bool FailedWrites::TryWrite(const std::filesystem::path& file, Entry& kept) {
 
 void FailedWrites::TakeRefusedSyncs() {
     KeepRefused();
-    const auto landed = _replacements.TakeLanded();
-    if (std::ranges::any_of(landed, [this](const auto& write) { return _latestWrite[write.file] == write.number; })) {
+    if (_replacements.TakeLanded()) {
         Written();
         CloseJournalIfLanded();
     }
