@@ -68,13 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Files::WriteAtomically(file, cipher.Encrypt(std::string(input.substr(end + 1))));
     const std::shared_ptr<void> first = files.Read(file, *slot);
     if (first) {
+        // The file goes in place on the writing thread.
         files.Write(file, *slot, first.get());
+        FailedWrites::Get().WaitForWrites();
         const std::string written = Files::Read(file);
         const std::shared_ptr<void> second = files.Read(file, *slot);
         if (!second) {
             std::abort(); // The game cannot read what it wrote.
         }
         files.Write(file, *slot, second.get());
+        FailedWrites::Get().WaitForWrites();
         if (Files::Read(file) != written) {
             std::abort(); // A save changed what was read back.
         }
