@@ -323,7 +323,15 @@ void GameData::SwitchAndCreateProfileData(const std::string& name) {
 void GameData::CreateProfileDataFromSource(const std::string& source, const std::string& destination) const {
     const fs::path from = WholeProfileFile(source);
     const fs::path to = WholeProfileFile(destination);
-    if (fs::exists(from) && !fs::exists(to)) {
+    // Either one's newest save may still wait to go in place, or be kept after the disk refused it.
+    FailedWrites& writes = FailedWrites::Get();
+    writes.WaitForWrites();
+    if (writes.Kept(to) || fs::exists(to)) {
+        return;
+    }
+    if (std::optional<std::string> kept = writes.Kept(from)) {
+        writes.Replace(to, std::move(*kept), true);
+    } else if (fs::exists(from)) {
         Files::Copy(from, to);
     }
 }

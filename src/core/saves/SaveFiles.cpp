@@ -207,8 +207,11 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
     CollectBackground();
-    Waiting waiting{
-        .slot = slot, .snapshot = std::move(snapshot), .unknownMembers = std::nullopt, .writes = &FailedWrites::Get()};
+    Waiting waiting{.slot = slot,
+                    .snapshot = std::move(snapshot),
+                    .unknownMembers = std::nullopt,
+                    .writes = &FailedWrites::Get(),
+                    .after = FailedWrites::Get().LastWrite()};
     if (const auto unknown = _unknownMembers.find(path); unknown != _unknownMembers.end()) {
         waiting.unknownMembers = unknown->second;
     }
@@ -275,7 +278,7 @@ void SaveFiles::WriteWaiting(const std::stop_token& stop) {
         try {
             if (bytes) {
                 // Not before the saves handed over ahead of it, such as the turn that a cleared backup follows.
-                next.mapped().writes->WaitForWritesFromAnyThread();
+                next.mapped().writes->WaitForWritesFromAnyThread(next.mapped().after);
                 Files::WriteWithCopy(next.key(), *bytes);
             }
         } catch (...) {
@@ -325,6 +328,10 @@ void SaveFiles::Delete(const fs::path& path) {
     Supersede(path);
     _inPlace.erase(path);
     FailedWrites::Get().Forget(path);
+    // Not ahead of the saves handed over before it, such as an adopted profile's records: a kill would find this file
+    // gone and those not yet in place. Deletes are rare, and wait in the frame.
+    Flush();
+    FailedWrites::Get().WaitForWrites();
     Files::RemoveWithCopy(path);
     Files::Remove(DamagedCopyOf(path));
     _damaged.erase(path);

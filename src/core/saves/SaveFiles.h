@@ -44,7 +44,7 @@ public:
                            std::shared_ptr<const void> snapshot);
     /// Waits until the writes in the background have been tried.
     void Flush();
-    /// A missing file is no error.
+    /// After the writes of other files handed over before it are in place, or kept. A missing file is no error.
     void Delete(const std::filesystem::path& path);
 
     /// The next write of this file carries nothing over from what was read.
@@ -63,6 +63,8 @@ private:
         std::optional<std::string> unknownMembers;
         /// Whose files, handed over before this write, go in place first.
         FailedWrites* writes = nullptr;
+        /// The last of them.
+        std::uint64_t after = 0;
     };
 
     std::string Encode(const std::filesystem::path& path, const RecordSlot& slot, const void* record);

@@ -37,6 +37,8 @@ void DiskReplacements::Add(const std::filesystem::path& file, Write write, std::
 void DiskReplacements::Cancel(const std::filesystem::path& file) {
     std::unique_lock lock(_mutex);
     std::erase_if(_waiting, [&](const auto& waiting) { return waiting.first == file; });
+    // Someone may wait for no more than those.
+    _changed.notify_all();
     _changed.wait(lock, [&] { return _writing != file; });
 }
 
@@ -56,6 +58,15 @@ bool DiskReplacements::IsWaiting(const std::filesystem::path& file) const {
 
 bool DiskReplacements::HasDone(std::uint64_t number) const {
     const std::lock_guard lock(_mutex);
+    return IsDone(number);
+}
+
+void DiskReplacements::WaitFor(std::uint64_t number) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return IsDone(number); });
+}
+
+bool DiskReplacements::IsDone(std::uint64_t number) const {
     return (!_writing || _writingNumber > number) && (_waiting.empty() || _waiting.front().second.number > number);
 }
 

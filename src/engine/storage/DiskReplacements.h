@@ -41,6 +41,8 @@ public:
     bool IsWaiting(const std::filesystem::path& file) const;
     /// Whether no write numbered `number` or lower waits or is under way; the numbers come in rising order.
     bool HasDone(std::uint64_t number) const;
+    /// Waits until `HasDone(number)`. Callable from any thread.
+    void WaitFor(std::uint64_t number);
     /// Waits until every write handed over has been tried. Callable from any thread.
     void Wait();
     /// `Wait`, and the thread is gone with what it held. Main thread only.
@@ -51,6 +53,7 @@ public:
 
 private:
     void Run();
+    bool IsDone(std::uint64_t number) const;
 
     DiskSyncs& _syncs;
     mutable std::mutex _mutex;

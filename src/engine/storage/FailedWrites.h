@@ -99,9 +99,11 @@ public:
     Wait UntilWritten() const;
     /// Waits until the disk has answered for every file written, and keeps what it refused.
     void WaitForSyncs();
-    /// Only waits until every file handed over has been tried: for a writer on another thread whose file must not go
-    /// in place before them. Callable from any thread.
-    void WaitForWritesFromAnyThread() { _replacements.Wait(); }
+    /// Tells the writes handed over so far from later ones, for `WaitForWritesFromAnyThread`.
+    std::uint64_t LastWrite() const { return _writes; }
+    /// Only waits until the files handed over up to `LastWrite() == last` have been tried: for a writer on another
+    /// thread whose file must not go in place before them, and need not wait for later ones. Callable from any thread.
+    void WaitForWritesFromAnyThread(std::uint64_t last) { _replacements.WaitFor(last); }
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
     void LoseKept();
 

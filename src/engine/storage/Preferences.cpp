@@ -164,10 +164,18 @@ void CredentialStore::MoveFromPreferences(std::string_view key) {
     if (!HasKey(key)) {
         SetString(key, preferences.GetString(key));
     }
-    if (Save()) {
-        preferences.DeleteKey(key);
-        preferences.Save();
+    // The plain copy goes only once this file holds the secret: were its write refused while the preferences' went in
+    // place, a kill would lose it. A secret moves once, so the wait is no frame's of play.
+    FailedWrites& writes = FailedWrites::Get();
+    if (!Save()) {
+        return;
     }
+    writes.WaitForSyncs();
+    if (writes.Kept(File())) {
+        return;
+    }
+    preferences.DeleteKey(key);
+    preferences.Save();
 }
 
 } // namespace plinkary

@@ -34,6 +34,9 @@ public:
     /// A failure is logged and answers false; the changes stay for the next attempt.
     bool Save();
 
+protected:
+    const std::filesystem::path& File() const { return _file; }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -67,7 +70,8 @@ public:
     static CredentialStore& Get();
     CredentialStore();
 
-    /// Takes over a secret that is still in the plain preferences, and deletes it there.
+    /// Takes over a secret that is still in the plain preferences, and deletes it there once this file holds it on the
+    /// disk; until then it stays in both, and the next call tries again.
     void MoveFromPreferences(std::string_view key);
 };
 

@@ -18,6 +18,8 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,19 +30,27 @@ namespace {
 namespace fs = std::filesystem;
 using Files::Operation;
 
-/// The names of the files that go in place or are removed, in the order in which they do. The first step of `held`
-/// waits until `overtaker` has gone, or for half a second: long enough for a step that may overtake it to do so.
+/// The names of the files that go in place or are removed, in the order in which they do. The first step of each
+/// held name waits until its overtaker has gone, or for half a second: long enough for a step that may overtake it to
+/// do so.
 class StepOrder {
 public:
     StepOrder(std::string held, std::string overtaker)
-        : _held(std::move(held)),
-          _overtaker(std::move(overtaker)),
+        : _heldUntil{{std::move(held), std::move(overtaker)}},
           _watching([this](Operation operation, const fs::path& path) {
               if (operation == Operation::Rename || operation == Operation::Remove) {
                   Take(path.filename().string());
               }
               return false;
           }) {}
+
+    /// Before the steps begin.
+    void AlsoHold(std::string held, std::string overtaker) {
+        const std::lock_guard lock(_mutex);
+        _heldUntil.emplace_back(std::move(held), std::move(overtaker));
+    }
+    /// A step of the test's own, which a held name may wait for.
+    void Mark(const std::string& name) { Take(name); }
 
     /// Past the last step when it has not happened.
     std::ptrdiff_t IndexOf(std::string_view name) {
@@ -51,15 +61,17 @@ public:
 private:
     void Take(const std::string& name) {
         std::unique_lock lock(_mutex);
-        if (name == _held && std::ranges::find(_steps, _held) == _steps.end()) {
-            _changed.wait_for(lock, 0.5s, [&] { return std::ranges::find(_steps, _overtaker) != _steps.end(); });
+        const auto seen = [&](const std::string& step) { return std::ranges::find(_steps, step) != _steps.end(); };
+        for (const auto& [held, overtaker] : _heldUntil) {
+            if (name == held && !seen(held)) {
+                _changed.wait_for(lock, 0.5s, [&] { return seen(overtaker); });
+            }
         }
         _steps.push_back(name);
         _changed.notify_all();
     }
 
-    std::string _held;
-    std::string _overtaker;
+    std::vector<std::pair<std::string, std::string>> _heldUntil;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::vector<std::string> _steps;
@@ -437,6 +449,37 @@ TEST_F(GameDataTest, ASaveInTheBackgroundDoesNotOvertakeTheSavesBeforeIt) {
     EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf("UserBrainCloud.dat"));
 }
 
+// It waits for the saves handed over before it, and for none after it: a stream of saves would keep it from the disk.
+TEST_F(GameDataTest, ASaveInTheBackgroundWaitsOnlyForTheSavesBeforeIt) {
+    StepOrder order("UserInventory.dat", "later save handed over");
+    order.AlsoHold("Global.dat", "UserBrainCloud.dat");
+    Record<UserInventory>().inventoryQuantities["currency"] = 5;
+    Record<UserInventory>().Save();
+    Version() = 8;
+    Saves().SaveProfileDataInBackground(std::make_shared<UserBrainCloud>(Record<UserBrainCloud>()));
+    Agreed() = true;
+    Saves().SaveGlobalData(true);
+    order.Mark("later save handed over");
+    Saves().FlushSaves();
+    EXPECT_LT(order.IndexOf("UserInventory.dat"), order.IndexOf("UserBrainCloud.dat"));
+    EXPECT_LT(order.IndexOf("UserBrainCloud.dat"), order.IndexOf("Global.dat"));
+}
+
+// Adopting a cloud profile removes what the previous account left: a kill must not find those files gone and the
+// adopted records not yet in place.
+TEST_F(GameDataTest, AFileIsDeletedOnlyAfterTheSavesBeforeIt) {
+    SaveVersion(7);
+    Record<UserInventory>().inventoryQuantities["currency"] = 500;
+    Record<UserInventory>().Save();
+    Landed();
+    StepOrder order("UserBrainCloud.dat", "UserInventory.dat");
+    const auto cloud = Deserialize<std::shared_ptr<ProfileData>>(R"({"userBrainCloud":{"dataVersion":9}})");
+    Saves().SetProfileData(Saves().GetCurrentProfileName(), cloud);
+    Landed();
+    EXPECT_LT(order.IndexOf("UserBrainCloud.dat"), order.IndexOf("UserInventory.dat"));
+    EXPECT_FALSE(fs::exists(FileOf("UserInventory")));
+}
+
 TEST_F(GameDataTest, ASaveOfWhatTheFileHoldsNeedsNoDiskAndAnythingElseIsWrittenOrTold) {
     SaveVersion(1);
     FailedWrites::Get().WaitForSyncs();
@@ -571,8 +614,10 @@ TEST_F(GameDataTest, ProfilesAreKeptApartAndStartFromPrototypes) {
     EXPECT_EQ(Version(), 7);
 
     Saves().CreateProfileData("whole");
+    // Its save may still wait to go in place.
+    Saves().CreateProfileDataFromSource("whole", "copied");
     Saves().CreateProfileData("default");
-    EXPECT_EQ(Saves().GetProfileNames(), (std::vector<std::string>{"default", "whole"}));
+    EXPECT_EQ(Saves().GetProfileNames(), (std::vector<std::string>{"copied", "default", "whole"}));
 
     EXPECT_THROW(Saves().LoadOrCreateProfileData(""), ProfileNameIsNullException);
     EXPECT_THROW(Saves().LoadOrCreateProfileData("../up"), std::invalid_argument);

@@ -86,6 +86,28 @@ TEST_F(PreferencesTest, ASecretMovesToAPrivateFile) {
     EXPECT_EQ(fs::status(credentials).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// Were the secret's own write refused while the preferences' without it went in place, a kill would lose it.
+TEST_F(PreferencesTest, ASecretLeavesThePreferencesOnlyOnceItsOwnFileHoldsIt) {
+    const fs::path credentials = file.parent_path() / "credentials.json";
+    Preferences::Get().SetString("token", "secret");
+    Preferences::Get().Save();
+    {
+        const Files::ScopedFault refusing([](Files::Operation step, const fs::path& path) {
+            return step == Files::Operation::Rename &&
+                   path.filename().string().find("credentials") != std::string::npos;
+        });
+        CredentialStore::Get().MoveFromPreferences("token");
+        FailedWrites::Get().WaitForWrites();
+        EXPECT_EQ(KeyValueStore(file).GetString("token"), "secret");
+        EXPECT_FALSE(fs::exists(credentials));
+    }
+    engine.Step(FailedWrites::retryInterval + 1s);
+    CredentialStore::Get().MoveFromPreferences("token");
+    FailedWrites::Get().WaitForWrites();
+    EXPECT_FALSE(KeyValueStore(file).HasKey("token"));
+    EXPECT_EQ(KeyValueStore(credentials).GetString("token"), "secret");
+}
+
 TEST_F(PreferencesTest, DeletingEveryPreferenceDeletesTheCredentialsToo) {
     CredentialStore::Get().SetString("token", "secret");
     Preferences::Get().DeleteAll();
