@@ -101,8 +101,9 @@ public:
     void WaitForSyncs();
     /// Tells the writes handed over so far from later ones, for `WaitForWritesFromAnyThread`.
     std::uint64_t LastWrite() const { return _writes; }
-    /// Only waits until the files handed over up to `LastWrite() == last` have been tried: for a writer on another
-    /// thread whose file must not go in place before them, and need not wait for later ones. Callable from any thread.
+    /// Only waits until the files handed over by the time `LastWrite` answered `last` have been tried: for a writer on
+    /// another thread whose file must not go in place before them, and need not wait for later ones. Callable from any
+    /// thread.
     void WaitForWritesFromAnyThread(std::uint64_t last) { _replacements.WaitFor(last); }
     /// For tests: forgets what is kept, as a kill of the process does; what is on the disk stays.
     void LoseKept();

@@ -165,11 +165,11 @@ void CredentialStore::MoveFromPreferences(std::string_view key) {
         SetString(key, preferences.GetString(key));
     }
     // The plain copy goes only once this file holds the secret: were its write refused while the preferences' went in
-    // place, a kill would lose it. A secret moves once, so the wait is no frame's of play.
-    FailedWrites& writes = FailedWrites::Get();
+    // place, a kill would lose it. A secret moves once, so the wait is rare.
     if (!Save()) {
         return;
     }
+    FailedWrites& writes = FailedWrites::Get();
     writes.WaitForSyncs();
     if (writes.Kept(File())) {
         return;
