@@ -219,6 +219,13 @@ bool Remove(const fs::path& path) {
     return fs::remove_all(path) > 0;
 }
 
+void SetAsideWhenLarger(const fs::path& path, std::uintmax_t maxBytes) {
+    std::error_code error;
+    if (fs::file_size(path, error) > maxBytes && !error) {
+        fs::rename(path, path.string() + ".old", error);
+    }
+}
+
 void CreatePrivateDirectory(const fs::path& path) {
     if (path.empty() || fs::is_directory(path)) {
         return;

@@ -50,6 +50,10 @@ void Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Removes a file, or a folder with its contents. False when there was nothing.
 bool Remove(const std::filesystem::path& path);
+/// For a file that only grows, such as a log, so that it never fills the disk: once it holds more than `maxBytes`,
+/// it becomes the one copy kept beside it (".old", replacing the one before), and the next line starts a new file.
+/// Failures are ignored: the file then grows on.
+void SetAsideWhenLarger(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 /// Creates the folder and its missing parents. Folders that exist keep their permissions.
 void CreatePrivateDirectory(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 #include "engine/storage/FailedWrites.h"
 #include "engine/storage/Folders.h"
 #include "foundation/Log.h"
+#include "foundation/files/Files.h"
 #include "foundation/json/JsonWriter.h"
 
 #include <cmath>
@@ -66,6 +67,7 @@ void AnalyticsFile::Send(std::string_view provider, std::string_view operation, 
     }
     line.Finish();
     text.out += '\n';
+    Files::SetAsideWhenLarger(_file, maxBytes);
     FailedWrites::Get().Append(_file, text.out);
 }
 

@@ -3,22 +3,11 @@
 #include "engine/Engine.h"
 #include "engine/ThreadPool.h"
 #include "engine/storage/FailedWrites.h"
+#include "foundation/files/Files.h"
 #include "foundation/json/Json.h"
 #include "foundation/time/DeviceClock.h"
 
 namespace plinkary {
-namespace {
-
-/// A fault that repeats every frame must not fill the disk: a full file replaces the one before it.
-void SetAsideWhenFull(const std::filesystem::path& file) {
-    constexpr std::uintmax_t maxBytes = 1 << 20;
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) > maxBytes && !error) {
-        std::filesystem::rename(file, file.string() + ".old", error);
-    }
-}
-
-} // namespace
 
 FileCrashReporter::FileCrashReporter(std::filesystem::path file) : _file(std::move(file)) {}
 
@@ -37,7 +26,8 @@ void FileCrashReporter::LogException(std::string_view message) {
         line = DumpJson(report) + '\n';
     }
     const auto append = [file = _file, line = std::move(line)] {
-        SetAsideWhenFull(file);
+        // A fault that repeats every frame must not fill the disk.
+        Files::SetAsideWhenLarger(file, maxBytes);
         FailedWrites::Get().Append(file, line);
     };
     if (ThreadPool::IsMainThread()) {

@@ -11,6 +11,9 @@ namespace plinkary {
 /// Appends reports to a file, one JSON object a line. Every logged exception becomes one too, from any thread.
 class FileCrashReporter final : public ICrashReporter {
 public:
+    /// Beyond it, the file is set aside and a new one begins.
+    static constexpr std::uintmax_t maxBytes = 1 << 20;
+
     explicit FileCrashReporter(std::filesystem::path file);
 
     void SetUserId(std::string userId) override;

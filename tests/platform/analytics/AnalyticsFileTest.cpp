@@ -49,5 +49,22 @@ TEST(AnalyticsFile, EachCallIsOneLineThatDumpsAsItsValue) {
     EXPECT_EQ(lines.back(), "");
 }
 
+// The real services send their events away; the stand-in must not fill the phone with them over the months.
+TEST(AnalyticsFile, KeepsOnlyTheNewestEventsOnceTheFileIsFull) {
+    const Engine engine;
+    const TemporaryFolder folder;
+    AnalyticsFile file(folder.Path() / "analytics.jsonl");
+    file.Send("Stats", "event", "first", {{"padding", std::string(AnalyticsFile::maxBytes, 'x')}});
+    file.Send("Stats", "event", "second", {});
+    file.Send("Stats", "event", "third", {});
+
+    const auto lines = Split(Trim(Files::Read(file.File())), '\n');
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(JsonString(ParseJson(lines[0]), "event"), "second");
+    EXPECT_EQ(JsonString(ParseJson(lines[1]), "event"), "third");
+    const std::string setAside = Files::Read(file.File().string() + ".old");
+    EXPECT_EQ(JsonString(ParseJson(setAside), "event"), "first");
+}
+
 } // namespace
 } // namespace plinkary
