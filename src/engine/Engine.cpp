@@ -10,6 +10,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/FailedWrites.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
 #include <utility>
 
 #ifdef __GLIBC__
@@ -200,7 +203,17 @@ std::chrono::microseconds Engine::FrameTimeLeft() const {
 }
 
 std::shared_ptr<void> Engine::BeginRealWork() {
-    return _realWork;
+    ++*_realWork;
+    return {nullptr, [count = _realWork](void*) {
+                --*count;
+                // Whoever waits for real work sleeps in the main thread's event loop, which nothing else may wake.
+                if (const QCoreApplication* const application = QCoreApplication::instance()) {
+                    if (QAbstractEventDispatcher* const events =
+                            QAbstractEventDispatcher::instance(application->thread())) {
+                        events->wakeUp();
+                    }
+                }
+            }};
 }
 
 Node& Engine::Canvas() {

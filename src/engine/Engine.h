@@ -64,10 +64,10 @@ public:
     /// Runs `function` on the main thread at the start of the next frame. Callable from any thread.
     void Post(Callback<> function);
 
-    /// Marks real work (a request, a worker thread) as under way until the last copy of the token is dropped.
-    /// A virtual clock stands still meanwhile.
+    /// Marks real work (a request, a worker thread) as under way until the last copy of the token is dropped, which
+    /// wakes the main thread's event loop. A virtual clock stands still meanwhile.
     [[nodiscard]] std::shared_ptr<void> BeginRealWork();
-    bool HasRealWork() const { return _realWork.use_count() > 1; }
+    bool HasRealWork() const { return *_realWork > 0; }
 
     /// The root of all nodes: 1080 units wide and as high as the window's shape makes it.
     Node& Canvas();
@@ -108,7 +108,8 @@ private:
 
     std::mutex _postedMutex;
     std::vector<Callback<>> _posted;
-    std::shared_ptr<void> _realWork = std::make_shared<int>();
+    /// Tokens out. Shared with them, as a worker may drop one after the engine has gone.
+    std::shared_ptr<std::atomic<int>> _realWork = std::make_shared<std::atomic<int>>(0);
     std::chrono::steady_clock::time_point _frameStart;
     std::chrono::microseconds _frameShare{};
     bool _noSpareTime = false;

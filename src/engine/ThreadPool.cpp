@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
 // Under a sanitizer its own allocator stands in for the C library's, whose trimming would walk heaps never set up.
@@ -53,12 +52,8 @@ void ThreadPool::Run(std::function<void()> work, Callback<> onDone) {
                     onDone();
                 }
             }));
-            // Whoever waits for real work may be asleep in the main thread's event loop, which nothing else wakes.
+            // Once the result is posted, so that whoever waits for real work finds it.
             busy.reset();
-            if (QAbstractEventDispatcher* const events =
-                    QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())) {
-                events->wakeUp();
-            }
         });
 }
 

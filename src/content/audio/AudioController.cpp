@@ -6,7 +6,9 @@
 #include "content/bundles/AssetManagerEx.h"
 #include "core/events/GameEvent.h"
 #include "core/events/GameEventManager.h"
+#include "core/startup/Bootstrap.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 
 namespace plinkary {
 namespace {
@@ -49,12 +51,28 @@ void AudioController::LoadClips() {
         auto clip = bundle.GetPendingAudioClip(info->clipName);
         if (!clip) {
             Log::Error("{} names the missing clip \"{}\"", assetName, info->clipName);
-        } else if (info->type == AudioClipType::MusicBackground) {
-            // Music is long, and each piece starts as its scene does, in a frame that has the scene to make.
-            clip->OpenAside();
         }
         info->clip.SetPending(std::move(clip));
     }
+    // Music is long, and each piece starts as its scene does, in a frame that has the scene to make, so it is opened on
+    // a worker ahead: the menu's now, the rest once the start is over and its first screen has come in, since until
+    // then they only added to the work that the player waits for.
+    for (const MusicBackgroundPlayable& playable : audioConfiguration->musicPlayables) {
+        if (playable.FilterEventToStart(GameEvent::BGM::MenuEnter)) {
+            for (const AudioClipInfoPtr& info : playable.audioClipInfos) {
+                info->clip.OpenAside();
+            }
+        }
+    }
+    StartCoroutine([this]() -> Routine {
+        co_await WaitUntil([] { return !Bootstrap::IsBooting() && !Templates::Get().IsIncubating(); });
+        co_await WaitForSeconds(0.5s);
+        for (const AudioClipInfoPtr& info : audioConfiguration->AllClipInfos()) {
+            if (info->type == AudioClipType::MusicBackground) {
+                info->clip.OpenAside();
+            }
+        }
+    });
 }
 
 void AudioController::OpenAhead(int eventId) const {

@@ -17,7 +17,8 @@ void ImageDownloader::DownloadAndCacheImage(const std::string& url) const {
         }
         // Checking the bytes draws the whole picture, and the write waits for the disk: neither belongs in a frame.
         ThreadPool::Run([path, bytes = response.body] {
-            if (!Pictures::IsPicture(bytes)) {
+            // Each start downloads the banners again, and most often gets what was checked and kept the last time.
+            if (Files::TryRead(path) == bytes || !Pictures::IsPicture(bytes)) {
                 return;
             }
             try {

@@ -13,7 +13,7 @@ public:
     /// Names the folder inside the data folder.
     explicit ImageDownloader(std::string identify) : _identify(std::move(identify)) {}
 
-    /// Always downloads. A failure, or a body that is no picture, leaves the old file alone.
+    /// Always downloads. A failure, a body that is no picture or the same bytes again leave the old file alone.
     void DownloadAndCacheImage(const std::string& url) const;
     bool IsCached(std::string_view url) const;
 

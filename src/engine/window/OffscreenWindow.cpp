@@ -5,9 +5,8 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QTimer>
 #include <QTouchEvent>
-
-#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -28,13 +27,18 @@ constexpr auto LongestRealWait = 120s;
 Seconds eventTime = 1s;
 
 void AwaitRealWork() {
+    if (!Engine::Get().HasRealWork()) {
+        return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + LongestRealWait;
+    // The end of each piece of real work wakes the event loop; the timer only wakes it to check the deadline.
+    QTimer deadlineCheck;
+    deadlineCheck.start(1s);
     while (Engine::Get().HasRealWork()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("a request or worker has not finished in two minutes");
         }
-        std::this_thread::sleep_for(200us);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -79,6 +79,24 @@ TEST_F(RemoteImageTest, ABodyThatIsNoPictureIsNeitherShownNorKept) {
                 testing::ElementsAre(Pair(site + "other", ""), Pair(site + "{platform}/banner", testing::Ne(""))));
 }
 
+TEST_F(RemoteImageTest, TheSamePictureAgainLeavesTheKeptFileAsItIs) {
+    ImageDownloader downloader("banners");
+    const std::string url = site + "banner";
+    const std::filesystem::path path = downloader.pathForUrl(url);
+    downloader.DownloadAndCacheImage(url);
+    RunFrames(3);
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(path, old);
+
+    downloader.DownloadAndCacheImage(url);
+    RunFrames(3);
+    EXPECT_EQ(std::filesystem::last_write_time(path), old);
+    body = Svg(R"(<circle r="4"/>)");
+    downloader.DownloadAndCacheImage(url);
+    RunFrames(3);
+    EXPECT_EQ(Files::TryRead(path), body);
+}
+
 TEST_F(RemoteImageTest, ADamagedPictureOnDiskIsReplacedByTheNextDownload) {
     ImageDownloader downloader("banners");
     const std::string url = site + "banner";
