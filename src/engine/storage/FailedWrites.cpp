@@ -138,7 +138,6 @@ void FailedWrites::KeepJournalNewest(const std::filesystem::path& file, const En
     }
     if (_replacements.IsWaitingForAny([this](const auto& waiting) { return !_journaled.contains(waiting); })) {
         WaitForWrites();
-        CloseJournalIfLanded();
     }
     if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
         journaled->second = kept;
@@ -281,7 +280,6 @@ void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
         // Its journaled bytes, and what waits before them, go in place first: dropped from the journal while they
         // wait, they would leave the others of their grant to land alone.
         WaitForWrites();
-        CloseJournalIfLanded();
     }
     // Its writer may put newer bytes in place at once, which an older write must not follow.
     _replacements.Cancel(file);
@@ -332,6 +330,7 @@ void FailedWrites::Retry() {
 void FailedWrites::WaitForWrites() {
     _replacements.Finish();
     KeepRefused();
+    CloseJournalIfLanded();
 }
 
 Wait FailedWrites::UntilWritten() const {

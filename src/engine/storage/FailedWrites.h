@@ -93,8 +93,8 @@ public:
     void Retry();
     /// Tries what is kept at the end of this frame, for whoever has just made room.
     void RetrySoon() { _nextRetry = {}; }
-    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused. Those that
-    /// landed are told at the end of the frame.
+    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused; a journal
+    /// whose files are all in place is emptied. Those that landed are told at the end of the frame.
     void WaitForWrites();
     /// For a routine whose next save must come after the writes handed over so far, such as a grant's: the frames go
     /// on while it waits for them to be in place, rather than the save's own frame.

@@ -26,14 +26,13 @@ protected:
     }
 
     /// Takes the star and its mark back, and lets both reach the disk.
-    void Undo() {
+    static void Undo() {
         Grant undo(Items());
         undo.Touch(Mark());
         Items().Remove("star", 1);
         Mark()->freeCoins.lastCollect = DateTime();
         ASSERT_TRUE(undo.Save());
         FailedWrites::Get().WaitForSyncs();
-        RunFrame();
     }
 };
 
@@ -130,8 +129,6 @@ TEST_F(GrantTest, ADamagedJournalAtRestFinishesNothingOverNewerSaves) {
     Items().Add("star", 1);
     ASSERT_TRUE(Items().Save());
     FailedWrites::Get().WaitForSyncs();
-    // At rest: the frame that hears of the landings empties the journal.
-    RunFrame();
     const std::filesystem::path journal = Folders::PersistentData() / journalFile;
     const std::string bytes = Files::Read(journal);
     for (const std::size_t half : {0, 1}) {
