@@ -194,7 +194,7 @@ void FailedWrites::OpenJournal(const std::filesystem::path& file, const std::fil
 }
 
 bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes) {
-    // What came before them goes in place first, and the caller hears whether these are in place now.
+    // What came before them goes in place first: after a kill, the journal would land these without it.
     WaitForWrites();
     std::map<std::filesystem::path, Entry> journaled = _journaled;
     for (const auto& [file, entry] : writes) {
