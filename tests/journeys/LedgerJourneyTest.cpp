@@ -29,7 +29,8 @@ TEST_F(LedgerJourneyTest, TheSavedLedgerCountsWhatTheNextStartFinishesFromTheJou
         const auto mark = Service<GameData>().GetProfileData<UserBonus>();
         mark->freeCoins.lastCollect = DateTime(2027, 3, 10, 12, 0, 0, DateTimeKind::Utc);
         mark->Save();
-        ASSERT_FALSE(together.Commit());
+        ASSERT_TRUE(together.Commit()) << "the journal holds them";
+        FailedWrites::Get().WaitForWrites();
     }
 
     const TemporaryFolder logs;

@@ -17,14 +17,21 @@ inline constexpr char journalFile[] = ".journal";
 /// While it lives, the disk has no room: every write fails as a full disk fails it, and reads still work. Files whose
 /// names hold `spared` are still written, as a full disk still takes the overwriting of bytes that a file already has;
 /// so is the journal. What was written before has reached the disk first, so that only later writes meet the full disk.
-inline Files::ScopedFault FullDisk(std::string spared = {}) {
+inline Files::ScopedFault FullDisk(std::string spared = {}, bool journalTaken = true) {
     FailedWrites::Get().WaitForSyncs();
     return Files::ScopedFault(
-        [spared = std::move(spared)](Files::Operation step, const std::filesystem::path& file) {
+        [spared = std::move(spared), journalTaken](Files::Operation step, const std::filesystem::path& file) {
             const std::string name = file.filename().string();
-            return step != Files::Operation::Read && name != journalFile && (spared.empty() || !Contains(name, spared));
+            return step != Files::Operation::Read && (!journalTaken || name != journalFile) &&
+                   (spared.empty() || !Contains(name, spared));
         },
         ENOSPC);
+}
+
+/// A disk that was full before the start could make room for the journal: files written together go in place one by
+/// one, and a grant of several files is refused as one of a single file is.
+inline Files::ScopedFault FullDiskWithoutJournal(std::string spared = {}) {
+    return FullDisk(std::move(spared), false);
 }
 
 } // namespace plinkary

@@ -56,6 +56,12 @@ bool DiskReplacements::IsWaiting(const std::filesystem::path& file) const {
            std::ranges::any_of(_waiting, [&](const auto& waiting) { return waiting.first == file; });
 }
 
+bool DiskReplacements::IsWaitingForAny(const std::function<bool(const std::filesystem::path&)>& which) const {
+    const std::lock_guard lock(_mutex);
+    return (_writing && which(*_writing)) ||
+           std::ranges::any_of(_waiting, [&](const auto& waiting) { return which(waiting.first); });
+}
+
 bool DiskReplacements::HasDone(std::uint64_t number) const {
     const std::lock_guard lock(_mutex);
     return IsDone(number);

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,8 @@ public:
     std::optional<std::string> Waiting(const std::filesystem::path& file);
     /// Whether the file has a write waiting or under way.
     bool IsWaiting(const std::filesystem::path& file) const;
+    /// Whether a file of which `which` says true has a write waiting or under way.
+    bool IsWaitingForAny(const std::function<bool(const std::filesystem::path&)>& which) const;
     /// Whether no write numbered `number` or lower waits or is under way; the numbers come in rising order.
     bool HasDone(std::uint64_t number) const;
     /// Waits until `HasDone(number)`. Callable from any thread.

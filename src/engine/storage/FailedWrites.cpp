@@ -105,12 +105,16 @@ bool FailedWrites::Replace(const std::filesystem::path& file, std::string bytes,
         return true;
     }
     KeepJournalNewest(file, kept);
+    HandOver(file, std::move(kept));
+    return !_full;
+}
+
+void FailedWrites::HandOver(const std::filesystem::path& file, Entry kept) {
     _latestWrite[file] = ++_writes;
     _kept.erase(file);
     // Real work, for which a virtual clock stands still.
-    _replacements.Add(file, {.number = _latestWrite[file], .bytes = std::move(kept.bytes), .withCopy = withCopy},
+    _replacements.Add(file, {.number = _latestWrite[file], .bytes = std::move(kept.bytes), .withCopy = kept.withCopy},
                       Engine::Get().BeginRealWork());
-    return !_full;
 }
 
 bool FailedWrites::ReplaceNow(const std::filesystem::path& file, Entry kept) {
@@ -125,8 +129,16 @@ bool FailedWrites::ReplaceNow(const std::filesystem::path& file, Entry kept) {
     return false;
 }
 
-// The journal must never finish a file with bytes older than its newest.
+// The journal must never finish a file with bytes older than its newest, nor with newer bytes ahead of the writes of
+// other files that still wait before them: a kill would land the later save without the earlier ones. Writes of the
+// files it holds may wait, since it finishes each of them with its newest bytes.
 void FailedWrites::KeepJournalNewest(const std::filesystem::path& file, const Entry& kept) {
+    if (!_journaled.contains(file)) {
+        return;
+    }
+    if (_replacements.IsWaitingForAny([this](const auto& waiting) { return !_journaled.contains(waiting); })) {
+        WaitForWrites();
+    }
     if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
         journaled->second = kept;
         if (!WriteJournal(_journaled)) {
@@ -182,7 +194,7 @@ void FailedWrites::OpenJournal(const std::filesystem::path& file, const std::fil
 }
 
 bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes) {
-    // What came before them goes in place first, and the caller hears whether these are in place now.
+    // What came before them goes in place first: after a kill, the journal would land these without it.
     WaitForWrites();
     std::map<std::filesystem::path, Entry> journaled = _journaled;
     for (const auto& [file, entry] : writes) {
@@ -199,23 +211,13 @@ bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, En
         }
         return written;
     }
+    // The disk has them now: a kill is finished from the journal, and what the writing thread is refused is kept
+    // and tried again, with the journal standing until every one of them is in place.
     _journaled = std::move(journaled);
-    bool written = true;
-    bool wroteAny = false;
     for (auto& [file, entry] : writes) {
-        if (TryWrite(file, entry)) {
-            _kept.erase(file);
-            wroteAny = true;
-        } else {
-            _kept.insert_or_assign(file, std::move(entry));
-            written = false;
-        }
+        HandOver(file, std::move(entry));
     }
-    if (wroteAny) {
-        Written();
-    }
-    CloseJournalIfLanded();
-    return written;
+    return true;
 }
 
 bool FailedWrites::WriteJournal(const std::map<std::filesystem::path, Entry>& journaled) {
@@ -245,9 +247,13 @@ bool FailedWrites::WriteJournal(const std::map<std::filesystem::path, Entry>& jo
 }
 
 void FailedWrites::CloseJournalIfLanded() {
-    if (_journaled.empty() || std::ranges::any_of(_journaled, [this](const auto& entry) {
-            return _kept.contains(entry.first) || _replacements.IsWaiting(entry.first);
-        })) {
+    const auto waiting = [this](const auto& entry) { return _replacements.IsWaiting(entry.first); };
+    if (_journaled.empty() || std::ranges::any_of(_journaled, waiting)) {
+        return;
+    }
+    // Only now: the writing thread tells of a refusal as it finishes the file, after the last look at what is kept.
+    KeepRefused();
+    if (std::ranges::any_of(_journaled, [this](const auto& entry) { return _kept.contains(entry.first); })) {
         return;
     }
     _journaled.clear();
@@ -270,6 +276,11 @@ bool FailedWrites::Append(const std::filesystem::path& file, std::string_view by
 }
 
 void FailedWrites::Forget(const std::filesystem::path& file, bool written) {
+    if (_journaled.contains(file)) {
+        // Its journaled bytes, and what waits before them, go in place first: dropped from the journal while they
+        // wait, they would leave the others of their grant to land alone.
+        WaitForWrites();
+    }
     // Its writer may put newer bytes in place at once, which an older write must not follow.
     _replacements.Cancel(file);
     _latestWrite[file] = ++_writes;
@@ -319,6 +330,7 @@ void FailedWrites::Retry() {
 void FailedWrites::WaitForWrites() {
     _replacements.Finish();
     KeepRefused();
+    CloseJournalIfLanded();
 }
 
 Wait FailedWrites::UntilWritten() const {

@@ -26,8 +26,8 @@ namespace plinkary {
 /// A file replaced whole goes in place on a thread of its own, in the order of the writes, and its wait for the disk
 /// on another: a frame waits for neither. What the disk refuses there is kept here at the end of a frame. `Kept` has
 /// the newest bytes of a file until they are in place, for every reader that must see them; a kill keeps the writes
-/// that are in place, and a pause of the game waits for them all. Writes that land together, and what they must not
-/// overtake, go in place before `Together::Commit` answers.
+/// that are in place, and a pause of the game waits for them all. Writes that land together go into a journal, after
+/// what they must not overtake is in place, and then to the writing thread; a kill is finished from the journal.
 /// Main thread only; it lasts through reboots, so that a new save store still reads what the disk has not taken.
 class FailedWrites final : public Owner {
 public:
@@ -38,7 +38,8 @@ public:
 
     /// The whole-file writes made while it lives reach the disk on `Commit`, and together across a kill: they are
     /// written first into the journal, and an unfinished journal is finished at the next start (`OpenJournal`). When
-    /// the journal cannot hold them, they are written in the order in which they came. One inside another joins it.
+    /// the journal cannot hold them, or there is only one, they are written in the frame in the order in which they
+    /// came. One inside another joins it.
     class Together {
     public:
         Together();
@@ -46,8 +47,9 @@ public:
         Together(const Together&) = delete;
         Together& operator=(const Together&) = delete;
 
-        /// True when every file holds its bytes now; the rest is kept, as `Replace` keeps it, and still lands with
-        /// the others across a kill. One that joins another says true, and the other tells.
+        /// True when the disk holds them: the journal does, and the files go in place on the writing thread, or
+        /// each file written in the frame holds its bytes now. What is refused is kept, as `Replace` keeps it, and the
+        /// journal stands until every file it names is in place. One that joins another says true, and the other tells.
         bool Commit();
 
     private:
@@ -91,8 +93,8 @@ public:
     void Retry();
     /// Tries what is kept at the end of this frame, for whoever has just made room.
     void RetrySoon() { _nextRetry = {}; }
-    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused. Those that
-    /// landed are told at the end of the frame.
+    /// Waits until every file written is in place, which a kill keeps, and keeps what the disk refused; a journal
+    /// whose files are all in place is emptied. Those that landed are told at the end of the frame.
     void WaitForWrites();
     /// For a routine whose next save must come after the writes handed over so far, such as a grant's: the frames go
     /// on while it waits for them to be in place, rather than the save's own frame.
@@ -123,12 +125,16 @@ private:
     bool TryWrite(const std::filesystem::path& file, Entry& kept);
     /// `Replace` in the frame, for writes whose caller must know whether they are in place.
     bool ReplaceNow(const std::filesystem::path& file, Entry kept);
+    /// Gives the file's newest bytes to the writing thread.
+    void HandOver(const std::filesystem::path& file, Entry kept);
     /// Keeps the writes that the disk refused, and tells of those that landed: only at the end of a frame or before
     /// a retry, since whoever hears that the disk has settled saves again, and would otherwise do so in the middle of a
     /// write.
     void TakeRefusedSyncs();
     /// Keeps the writes that the disk refused, unless the file has been written or forgotten since.
     void KeepRefused();
+    /// Puts the newer bytes of a file that the journal holds into it, once nothing waits before them that it does not
+    /// hold.
     void KeepJournalNewest(const std::filesystem::path& file, const Entry& kept);
     void Failed(const std::filesystem::path& file, const std::exception& error);
     void Written();
@@ -136,7 +142,7 @@ private:
     bool WriteTogether(std::vector<std::pair<std::filesystem::path, Entry>> writes);
     /// Writes the journal with what waits in it; false when it cannot hold that.
     bool WriteJournal(const std::map<std::filesystem::path, Entry>& journaled);
-    /// Empties the journal once every file that it names holds its bytes.
+    /// Empties the journal once every file that it names is in place.
     void CloseJournalIfLanded();
 
     std::map<std::filesystem::path, Entry> _kept;

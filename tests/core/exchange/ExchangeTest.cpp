@@ -251,7 +251,7 @@ TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextSta
     setting()->soundEnabled = false;
     setting()->Save();
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         process();
         EXPECT_THAT(outcomes, ElementsAre());
         // Counted as received while it waits, so that it is not claimed again.
@@ -287,7 +287,7 @@ TEST_F(ExchangeTest, ACallersMarkIsHeldWithItsExchangeAndLandsWithItAtTheNextSta
 TEST_F(ExchangeTest, ExchangesHeldOneAfterAnotherLandInThatOrderAtTheNextStart) {
     const auto setting = [] { return Saves().GetProfileData<UserSetting>(); };
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         for (int index = 1; index <= 8; ++index) {
             const auto mark =
                 RecordMark::Make(setting(), [index](UserSetting& record) { record.firstLaunchTicks = index; });

@@ -24,37 +24,69 @@ protected:
         Mark()->freeCoins.lastCollect = DateTime(2026, 5, 1);
         return grant.Save();
     }
+
+    /// Takes the star and its mark back, and lets both reach the disk.
+    static void Undo() {
+        Grant undo(Items());
+        undo.Touch(Mark());
+        Items().Remove("star", 1);
+        Mark()->freeCoins.lastCollect = DateTime();
+        ASSERT_TRUE(undo.Save());
+        FailedWrites::Get().WaitForSyncs();
+    }
 };
 
-// Whichever of the two files the disk refuses, the other must not reach it alone, now or when the disk takes writes.
-TEST_F(GrantTest, TheGoodsAndTheirMarkLandTogetherOrNeitherIsKept) {
+// The journal holds the grant before either file goes in place, so a full disk that then refuses either one loses
+// nothing: what was refused is kept and tried again, and until both are in place a kill is finished from the journal.
+TEST_F(GrantTest, AGrantTheDiskRefusesOnceItsJournalHoldsItIsKeptAndLandsWhole) {
     for (const std::string_view refused : {"", "UserInventory", "UserBonus"}) {
-        SCOPED_TRACE(refused.empty() ? "every file" : refused);
-        {
-            const Files::ScopedFault fault(
-                [refused](Files::Operation step, const std::filesystem::path& file) {
-                    return step != Files::Operation::Read && Contains(file.filename().string(), refused);
-                },
-                ENOSPC);
-            EXPECT_FALSE(Pay());
-            EXPECT_EQ(Held("star"), 0);
-            EXPECT_FALSE(Marked());
-            FailedWrites::Get().Retry();
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} refused, {}", refused.empty() ? "every file" : refused,
+                                     killed ? "killed while full" : "room again"));
+            {
+                const Files::ScopedFault fault(
+                    [refused](Files::Operation step, const std::filesystem::path& file) {
+                        const std::string name = file.filename().string();
+                        return step != Files::Operation::Read && name != journalFile && Contains(name, refused);
+                    },
+                    ENOSPC);
+                EXPECT_TRUE(Pay());
+                FailedWrites::Get().WaitForWrites();
+                RunFrame();
+                FailedWrites::Get().Retry();
+                RunFrame();
+                EXPECT_TRUE(FailedWrites::Get().HasKept());
+                if (killed) {
+                    FailedWrites::Get().LoseKept();
+                }
+            }
+            if (!killed) {
+                FailedWrites::Get().Retry();
+                EXPECT_FALSE(FailedWrites::Get().HasKept());
+            }
+            Restart();
+            EXPECT_EQ(Held("star"), 1);
+            EXPECT_TRUE(Marked());
+            Undo();
         }
-        FailedWrites::Get().Retry();
-        EXPECT_FALSE(FailedWrites::Get().HasKept());
-        Restart();
-        EXPECT_EQ(Held("star"), 0);
-        EXPECT_FALSE(Marked());
     }
-    EXPECT_TRUE(Pay());
+
+    // Alone, the goods go in place in the frame, and a refusal takes them back, on the disk too.
+    {
+        const auto fault = FullDisk();
+        Grant grant(Items());
+        Items().Add("star", 1);
+        EXPECT_FALSE(grant.Save());
+        EXPECT_EQ(Held("star"), 0);
+    }
+    FailedWrites::Get().Retry();
     Restart();
-    EXPECT_EQ(Held("star"), 1);
-    EXPECT_TRUE(Marked());
+    EXPECT_EQ(Held("star"), 0);
 }
 
 // The game is killed at each step of the grant's writes in turn, or the disk fills at that step and the game is killed
-// while it is still full: the next start finds the star with its mark, or neither, and a claim still due pays once.
+// while it is still full: every step comes once the journal holds the grant, so the next start finds the star with its
+// mark.
 TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
     enum class Stop { Killed, Filled };
     for (const Stop stop : {Stop::Killed, Stop::Filled}) {
@@ -75,23 +107,17 @@ TEST_F(GrantTest, AKillAtAnyStepOfItsSavesLeavesTheGoodsWithTheirMark) {
                     },
                     ENOSPC);
                 [[maybe_unused]] const bool paid = Pay();
+                // The steps come on the writing thread, while the files wait.
+                FailedWrites::Get().WaitForWrites();
                 if (stop == Stop::Filled) {
                     raise(SIGKILL);
                 }
             });
             finished = stop == Stop::Killed ? ranToTheEnd : step > 40;
             Restart();
-            ASSERT_EQ(Held("star"), Marked() ? 1 : 0);
-            if (!Marked()) {
-                ASSERT_TRUE(Pay());
-                Restart();
-                ASSERT_EQ(Held("star"), 1);
-            }
-            Grant undo(Items());
-            undo.Touch(Mark());
-            Items().Remove("star", 1);
-            Mark()->freeCoins.lastCollect = DateTime();
-            ASSERT_TRUE(undo.Save());
+            ASSERT_EQ(Held("star"), 1);
+            ASSERT_TRUE(Marked());
+            Undo();
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/Folders.h"
 #include "foundation/files/Copies.h"
 #include "foundation/files/Files.h"
+#include "support/KilledGame.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +124,55 @@ TEST_F(FailedWritesTest, WhatASettledDiskSetsOffIsNotOvertakenByTheWritesThatWer
     EXPECT_EQ(settled, 1);
     EXPECT_EQ(Files::Read(record), "together");
     EXPECT_EQ(Files::Read(other), "newer");
+}
+
+// A kill is finished from the journal at the next start, so a newer save that goes into it at once would land there
+// without the saves of other files that wait on a busy disk before it; a file dropped from it while its grant's bytes
+// wait would leave the others of the grant to land alone.
+TEST_F(FailedWritesTest, WhatFollowsAGrantNeverLandsThroughTheJournalAheadOfWhatWaitedBeforeIt) {
+    const fs::path folder = Folders::PersistentData();
+    const fs::path goods = folder / "goods.json";
+    const fs::path mark = folder / "mark.json";
+    const fs::path other = folder / "other.json";
+    const auto read = [](const fs::path& file) { return Files::TryRead(file).value_or("none"); };
+    writes.OpenJournal(folder / ".journal", folder);
+    for (const bool forgotten : {false, true}) {
+        SCOPED_TRACE(forgotten ? "a file of the grant forgotten" : "a newer save of a file of the grant");
+        RunAndKill([&] {
+            // A busy disk: nothing is in place by the time the game is killed, unless something waits for it.
+            const Files::ScopedFault slow([](Files::Operation step, const fs::path&) {
+                if (step == Files::Operation::Rename) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                return false;
+            });
+            {
+                // The file that the next step touches waits behind the other.
+                const FailedWrites::Together together;
+                writes.Replace(forgotten ? mark : goods, "granted");
+                writes.Replace(forgotten ? goods : mark, "granted");
+            }
+            if (forgotten) {
+                writes.Forget(goods);
+            } else {
+                writes.Replace(other, "saved");
+                writes.Replace(goods, "newer");
+            }
+            raise(SIGKILL);
+        });
+        writes.LoseKept();
+        writes.OpenJournal(folder / ".journal", folder);
+        EXPECT_EQ(read(mark), "granted");
+        if (forgotten) {
+            EXPECT_EQ(read(goods), "granted");
+        } else if (read(goods) != "granted") {
+            EXPECT_EQ(read(goods), "newer");
+            EXPECT_EQ(read(other), "saved");
+        }
+        for (const fs::path& file : {goods, mark, other}) {
+            fs::remove(file);
+        }
+    }
 }
 
 // A save that waited for room still gets the checked copy that stands in for a damaged file.

@@ -101,7 +101,7 @@ TEST_F(GameOverScreenTest, OnAFullDiskTheRewardsWaitUnshownAndThePlayerGoesOn) {
     const int coins = Coins();
     Open(match->id);
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Tap("Next");
         ExpectFullPhoneNotice();
         ExpectUi("Game.ResultScreen");

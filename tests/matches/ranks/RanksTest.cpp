@@ -123,7 +123,7 @@ TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRo
     Me().userExperience.totalXp = 80;
     const int coins = Items().GetItemQuantity(ItemId::Coins);
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Award(5);
         ExpectFullPhoneNotice();
         Wait(2s);

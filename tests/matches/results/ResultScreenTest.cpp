@@ -368,7 +368,7 @@ TEST_F(ResultScreenTest, ARevealTheDiskRefusesShowsNothingAndCostsNothing) {
     const MatchPtr match = MatchWithScores({{5, unplayed}});
     Open(match->id);
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Tap("revealAnswers");
         ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RevelationDialog"));

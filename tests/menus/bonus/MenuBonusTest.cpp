@@ -236,7 +236,7 @@ TEST_F(MenuBonusTest, FreeCoinsHeldWhenTheGameIsKilledAreShownAndTimedAtTheNextS
     Wait(1.5s);
     const int before = Coins();
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Tap("freeCoins");
         Tap("Watch");
         Tap("Collect");
@@ -267,7 +267,7 @@ TEST_F(MenuBonusTest, ABonusHeldForTheDiskIsCollectedOnceAndPaidOnceRoomReturns)
     Wait(0.5s);
     const int before = Coins();
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Tap("bonusWin");
         ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));

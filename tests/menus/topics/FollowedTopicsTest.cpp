@@ -125,7 +125,7 @@ TEST_F(FollowedTopicsTest, ATopicBoughtOnAFullDiskStaysLockedAndCostsNothing) {
     Service<IInventory>().Save();
     OpenList();
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Row(17).OnUnlockClick(); // Animals II, 400
         Tap("Yes");
         Wait(1s);

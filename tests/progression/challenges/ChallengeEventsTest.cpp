@@ -204,7 +204,7 @@ TEST_F(ChallengeEventsTest, AnObjectiveTheDiskRefusesStaysDueAndIsPaidOnceWhenTh
     const int coins = Items().GetItemQuantity("currency");
     User().Get(running.id).Progress = 35;
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         EXPECT_TRUE(Events().ClaimAvailableReward().empty());
         EXPECT_EQ(Items().GetItemQuantity("currency"), coins);
         EXPECT_FALSE(User().Get(running.id).ClaimedObjective1);

@@ -58,7 +58,7 @@ TEST_F(DailyLoginBonusScreenTest, ADayTheDiskRefusesIsNotShownAsPaidAndIsPaidOnc
     ExpectBonus();
     const int start = Coins();
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Tap("claimedButton");
         ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));

@@ -71,7 +71,7 @@ TEST_F(OneTimeOfferScreenTest, AGiftTheDiskRefusesStaysOnOfferAndIsPaidOnceWhenT
     StartDueOn(0);
     const int coins = Quantity("currency");
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Tap("buy");
         ExpectFullPhoneNotice();
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
@@ -90,7 +90,7 @@ TEST_F(OneTimeOfferScreenTest, AnOfferPaidOnAFullDiskIsNotShownAsPaidAndIsGrante
     StartDueOn(2);
     const int coins = Quantity("currency");
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Tap("buy");
         WaitFor("the payment sheet", [] { return Store().IsSheetOpen(); });
         Tap("payPurchase");

@@ -164,7 +164,7 @@ TEST_F(StoryModeSystemTest, OnAFullDiskNothingIsPaidOrRerolledAndEachIsDoneOnceW
     FindAnswers(20);
     ASSERT_TRUE(Story().IsRerollable());
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Story().RerollCurrentLevelTopic();
         EXPECT_EQ(Model().CurrentLevelInfoId(), "two");
         EXPECT_EQ(Model().CurrentLevelAnswers.size(), 20U);
@@ -198,7 +198,7 @@ TEST_F(StoryModeSystemTest, TheLevelCompletedScreenCelebratesNoRewardThatTheDisk
             .GetComponent<ParticleBurst>();
     };
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Service<UIManager>().StartCoroutine(Story().ShowStoryModeCompletedScreen());
         WaitFor("the way out", [this] { return CanTap("close"); });
         EXPECT_FALSE(rewardBurst()->IsPlaying());

@@ -123,7 +123,7 @@ TEST_F(TournamentSystemTest, APrizeTheDiskRefusesIsNeitherShownNorMarkedAndIsPai
     PlayTier("www");
     const int coins = Coins();
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Collect();
         RunFrames(3);
         EXPECT_FALSE(SeesUi("Game.RewardDialog"));
