@@ -206,6 +206,12 @@ bool SaveFiles::Write(const fs::path& path, const RecordSlot& slot, const void* 
 }
 
 void SaveFiles::WriteInBackground(const fs::path& path, const RecordSlot& slot, std::shared_ptr<const void> snapshot) {
+    // Saved here, its newer bytes go into the journal; from another thread they would drop the file from it, and a
+    // grant that the disk refused would land at the next start without this part of it.
+    if (FailedWrites::Get().IsJournaled(path)) {
+        Write(path, slot, snapshot.get());
+        return;
+    }
     CollectBackground();
     Waiting waiting{.slot = slot,
                     .snapshot = std::move(snapshot),

@@ -39,7 +39,8 @@ public:
     /// The same, but the record is encoded and the file written on a thread of its own, so that the caller waits for
     /// neither. `snapshot` points at the slot's own type, and nothing may change it any more. A later write of the
     /// same file replaces one that has not started; the file goes in place after those handed over before it. What
-    /// the disk refused is kept, encoded, at the next call on the caller's thread, or at the next retry.
+    /// the disk refused is kept, encoded, at the next call on the caller's thread, or at the next retry. A file that
+    /// the journal of a grant still holds is written as `Write` writes it, so that the journal gets its newest bytes.
     void WriteInBackground(const std::filesystem::path& path, const RecordSlot& slot,
                            std::shared_ptr<const void> snapshot);
     /// Waits until the writes in the background have been tried.

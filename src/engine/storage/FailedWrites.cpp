@@ -142,8 +142,12 @@ void FailedWrites::KeepJournalNewest(const std::filesystem::path& file, const En
     if (const auto journaled = _journaled.find(file); journaled != _journaled.end()) {
         journaled->second = kept;
         if (!WriteJournal(_journaled)) {
-            _journaled.erase(file);
-            WriteJournal(_journaled);
+            // Too big for it. Its grant's bytes go in place first: dropped while they wait, the file would leave the
+            // others of its grant to land alone.
+            WaitForWrites();
+            if (_journaled.erase(file) > 0) {
+                WriteJournal(_journaled);
+            }
         }
     }
 }

@@ -71,6 +71,8 @@ public:
     void OpenJournal(const std::filesystem::path& file, const std::filesystem::path& folder);
     /// Whether this process has opened the journal, and so finished what an earlier run left in it.
     bool IsJournalOpen() const { return _journal != nullptr; }
+    /// Whether the journal holds the file: the bytes that a grant gave it may not be in place yet.
+    bool IsJournaled(const std::filesystem::path& file) const { return _journaled.contains(file); }
 
     /// Replaces the file whole, with a checked copy beside it where asked, on the writing thread; what the disk refuses
     /// there is kept. False when the disk has said that it is full and nothing has got through since.

@@ -84,6 +84,24 @@ TEST_F(GrantTest, AGrantTheDiskRefusesOnceItsJournalHoldsItIsKeptAndLandsWhole) 
     EXPECT_EQ(Held("star"), 0);
 }
 
+// A round saves its challenge points off the main thread, into a record that a grant has just marked: on a full disk
+// that refused the grant after its journal took it, the journal must still hold the mark, or a kill lands the goods
+// without it and the reward is due again.
+TEST_F(GrantTest, AGrantTheDiskRefusedStaysWholeThroughASaveOfItsMarkOffTheMainThread) {
+    {
+        const auto fault = FullDisk();
+        ASSERT_TRUE(Pay());
+        FailedWrites::Get().WaitForWrites();
+        Saves().SaveProfileDataInBackground(*Mark());
+        Saves().FlushSaves();
+        ASSERT_TRUE(FailedWrites::Get().HasKept());
+        FailedWrites::Get().LoseKept();
+    }
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    EXPECT_TRUE(Marked());
+}
+
 // The game is killed at each step of the grant's writes in turn, or the disk fills at that step and the game is killed
 // while it is still full: every step comes once the journal holds the grant, so the next start finds the star with its
 // mark.

@@ -128,16 +128,21 @@ TEST_F(FailedWritesTest, WhatASettledDiskSetsOffIsNotOvertakenByTheWritesThatWer
 
 // A kill is finished from the journal at the next start, so a newer save that goes into it at once would land there
 // without the saves of other files that wait on a busy disk before it; a file dropped from it while its grant's bytes
-// wait would leave the others of the grant to land alone.
+// wait would leave the others of the grant to land alone, and so would one whose newer bytes no longer fit in it.
 TEST_F(FailedWritesTest, WhatFollowsAGrantNeverLandsThroughTheJournalAheadOfWhatWaitedBeforeIt) {
     const fs::path folder = Folders::PersistentData();
     const fs::path goods = folder / "goods.json";
     const fs::path mark = folder / "mark.json";
     const fs::path other = folder / "other.json";
     const auto read = [](const fs::path& file) { return Files::TryRead(file).value_or("none"); };
+    const std::string big(FailedWrites::journalHalfSize, 'x');
     writes.OpenJournal(folder / ".journal", folder);
-    for (const bool forgotten : {false, true}) {
-        SCOPED_TRACE(forgotten ? "a file of the grant forgotten" : "a newer save of a file of the grant");
+    enum class Next { Saved, Forgotten, Outgrown };
+    for (const Next next : {Next::Saved, Next::Forgotten, Next::Outgrown}) {
+        const bool forgotten = next == Next::Forgotten;
+        SCOPED_TRACE(forgotten                ? "a file of the grant forgotten"
+                     : next == Next::Outgrown ? "a save of a file of the grant too big for the journal"
+                                              : "a newer save of a file of the grant");
         RunAndKill([&] {
             // A busy disk: nothing is in place by the time the game is killed, unless something waits for it.
             const Files::ScopedFault slow([](Files::Operation step, const fs::path&) {
@@ -154,6 +159,8 @@ TEST_F(FailedWritesTest, WhatFollowsAGrantNeverLandsThroughTheJournalAheadOfWhat
             }
             if (forgotten) {
                 writes.Forget(goods);
+            } else if (next == Next::Outgrown) {
+                writes.Replace(goods, big);
             } else {
                 writes.Replace(other, "saved");
                 writes.Replace(goods, "newer");
@@ -165,6 +172,8 @@ TEST_F(FailedWritesTest, WhatFollowsAGrantNeverLandsThroughTheJournalAheadOfWhat
         EXPECT_EQ(read(mark), "granted");
         if (forgotten) {
             EXPECT_EQ(read(goods), "granted");
+        } else if (next == Next::Outgrown) {
+            EXPECT_THAT(read(goods), testing::AnyOf("granted", big));
         } else if (read(goods) != "granted") {
             EXPECT_EQ(read(goods), "newer");
             EXPECT_EQ(read(other), "saved");
