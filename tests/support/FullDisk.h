@@ -29,7 +29,7 @@ inline Files::ScopedFault FullDisk(std::string spared = {}, bool journalTaken = 
 }
 
 /// A disk that was full before the start could make room for the journal: files written together go in place one by
-/// one, and a grant of several files is refused as one of a single file is.
+/// one, in the frame, and a grant is refused.
 inline Files::ScopedFault FullDiskWithoutJournal(std::string spared = {}) {
     return FullDisk(std::move(spared), false);
 }

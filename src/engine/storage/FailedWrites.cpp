@@ -204,7 +204,9 @@ bool FailedWrites::WriteTogether(std::vector<std::pair<std::filesystem::path, En
     for (const auto& [file, entry] : writes) {
         journaled.insert_or_assign(file, entry);
     }
-    if (writes.size() < 2 || !WriteJournal(journaled)) {
+    // A file alone goes through the journal too: its caller must know that the disk has it, and a rename in the frame
+    // waits for a busy disk's own journal (over half a second, measured, under another program's heavy writes).
+    if (!writes.empty() && !WriteJournal(journaled)) {
         if (writes.size() > 1) {
             Log::Warning("The journal cannot hold {} files written together; they are written one by one",
                          writes.size());

@@ -37,9 +37,9 @@ public:
     static constexpr std::size_t journalHalfSize = 192 * 1024;
 
     /// The whole-file writes made while it lives reach the disk on `Commit`, and together across a kill: they are
-    /// written first into the journal, and an unfinished journal is finished at the next start (`OpenJournal`). When
-    /// the journal cannot hold them, or there is only one, they are written in the frame in the order in which they
-    /// came. One inside another joins it.
+    /// written first into the journal, and an unfinished journal is finished at the next start (`OpenJournal`). A
+    /// single write goes through the journal too, since its caller must know that the disk has it. When the journal
+    /// cannot hold them, they are written in the frame in the order in which they came. One inside another joins it.
     class Together {
     public:
         Together();

@@ -95,6 +95,9 @@ TEST_F(ExchangeTest, NeitherAThrowingListenerNorAFullDiskStopsTheQueue) {
         Process(Exchange({Fixed("star", 3)}));
     }
     Process(Exchange({Fixed("star", 4)}));
+    // The disk's settling is told at the end of the frame in which the grant went in place.
+    FailedWrites::Get().WaitForWrites();
+    RunFrame();
     EXPECT_THAT(outcomes, ElementsAre("1 star", "4 star", "2 star", "3 star"));
     EXPECT_EQ(Held("star"), 10);
 }
@@ -145,7 +148,7 @@ TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
         FailedWrites::Get().Forget(Files::CopyOf(inventoryFile));
     };
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Process(Exchange({Fixed("star", 1)}, {{Item("currency"), 4}}));
         EXPECT_THAT(outcomes, ElementsAre());
         killed();
@@ -164,7 +167,7 @@ TEST_F(ExchangeTest, AGrantHeldWhenTheGameStopsIsPaidOnceAtTheNextStart) {
 
     // Killed after the goods reached the disk but before the file forgot them: the ledger says they were paid.
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Process(Exchange({Fixed("star", 2)}));
     }
     {
@@ -191,6 +194,10 @@ TEST_F(ExchangeTest, AGrantWhoseCopyAloneReachedTheDiskIsPaidOnce) {
                 if (step == Files::Operation::Read || step == Files::Operation::Remove ||
                     Contains(file.filename().string(), heldGrantsFile)) {
                     return false;
+                }
+                // As on a start that had no room for the journal, so that the grant goes in place in the frame.
+                if (file.filename() == journalFile) {
+                    return true;
                 }
                 return step == Files::Operation::Rename ? ++*renamed > 1 : *renamed > 0;
             },

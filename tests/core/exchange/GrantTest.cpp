@@ -71,9 +71,25 @@ TEST_F(GrantTest, AGrantTheDiskRefusesOnceItsJournalHoldsItIsKeptAndLandsWhole) 
         }
     }
 
-    // Alone, the goods go in place in the frame, and a refusal takes them back, on the disk too.
+    // Alone, the goods go through the journal too, and a kill while the disk is full still keeps them.
     {
         const auto fault = FullDisk();
+        Grant grant(Items());
+        Items().Add("star", 1);
+        EXPECT_TRUE(grant.Save());
+        FailedWrites::Get().WaitForWrites();
+        RunFrame();
+        EXPECT_TRUE(FailedWrites::Get().HasKept());
+        FailedWrites::Get().LoseKept();
+    }
+    Restart();
+    EXPECT_EQ(Held("star"), 1);
+    Undo();
+
+    // Where the journal cannot hold them, they go in place in the frame, and a refusal takes them back, on the disk
+    // too.
+    {
+        const auto fault = FullDiskWithoutJournal();
         Grant grant(Items());
         Items().Add("star", 1);
         EXPECT_FALSE(grant.Save());

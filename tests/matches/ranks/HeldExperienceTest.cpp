@@ -42,7 +42,7 @@ TEST_F(HeldExperienceTest, AnAwardTheDiskRefusedIsAddedOnceAfterTheGameIsKilled)
     ASSERT_GT(round, 0);
     ASSERT_EQ(Award(), round);
     RunAndKill([this] {
-        const auto fault = FullDisk(".held-experience");
+        const auto fault = FullDiskWithoutJournal(".held-experience");
         Award();
         raise(SIGKILL);
     });

@@ -146,7 +146,7 @@ TEST_F(RankProgress, ARankUpTheDiskRefusesMovesNothingAndIsPaidOnceWhenThereIsRo
 TEST_F(RankProgress, AnAwardTheDiskRefusedIsAddedToTheNextOneWhenTheScreenWasLeft) {
     Me().userExperience.totalXp = 0;
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Award(2);
         ExpectFullPhoneNotice();
         Tap("next");

@@ -252,7 +252,7 @@ TEST_F(SettingsTest, ALinkOnAFullDiskRestartsWithoutWaitingAndItsBonusIsPaidOnce
     const int before = Coins();
     OpenSettings();
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         SignIn();
         ExpectFullPhoneNotice();
         ExpectMenu();

@@ -78,7 +78,7 @@ TEST_F(PowerupTest, APowerUpWhosePaymentTheDiskRefusesIsNotUsedAndCostsNothing) 
     ListenTo("extra_time");
     Items().Set("extra_time", 0);
     {
-        const auto fault = FullDisk();
+        const auto fault = FullDiskWithoutJournal();
         Use("extra_time");
         EXPECT_EQ(Items().GetItemQuantity("currency"), 90);
     }

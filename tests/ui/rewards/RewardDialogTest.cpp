@@ -125,7 +125,7 @@ TEST_F(RewardDialogs, AnExtraTheDiskRefusesIsNotShownAndIsPaidOnceAfterARestart)
     Items().Save();
     const int before = Items().GetItemQuantity(ItemId::Coins);
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Show(RewardDialog::Parameter{"BONUS", {coins}});
         Wait(4.7s);
         Tap("Claim ×3");
