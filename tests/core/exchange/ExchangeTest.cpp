@@ -219,8 +219,9 @@ TEST_F(ExchangeTest, AGrantWhoseCopyAloneReachedTheDiskIsPaidOnce) {
 // The older half of the file may still list a grant that has since been paid; damage to the newer one brings it back.
 TEST_F(ExchangeTest, AGrantPaidAfterBeingHeldIsNotPaidAgainWhenTheFileIsDamaged) {
     {
-        const auto fault = FullDisk(heldGrantsFile);
+        const auto fault = FullDiskWithoutJournal(heldGrantsFile);
         Process(Exchange({Fixed("star", 2)}));
+        ASSERT_THAT(outcomes, ElementsAre()) << "held, not paid";
     }
     FailedWrites::Get().Retry();
     ASSERT_EQ(Held("star"), 2);
